@@ -48,6 +48,8 @@ int show_message(QWidget *parent, QMessageBox::Icon icon, const QString &title,
 int message_box_presenter::present(const request &req)
 {
     QMessageBox box(req.icon, req.title, req.text, req.buttons, req.parent);
+    // Texts carry file names and values from the files: never render them as markup.
+    box.setTextFormat(Qt::PlainText);
     if (req.defaultButton != QMessageBox::NoButton)
         box.setDefaultButton(req.defaultButton);
     return box.exec();

@@ -1,0 +1,274 @@
+// The data file from the dimensions through the mean body size.
+
+#include "data_file.h"
+#include "data_file_sections.h"
+
+#include "qv_file.h"
+
+#include "../model/fleet.h"
+#include "../model/population.h"
+#include "../model/qv_model.h"
+#include "../model/qv_movement.h"
+#include "../model/season.h"
+#include "../model/tablemodel.h"
+
+namespace data_file {
+
+namespace {
+
+const QStringList catch_labels = {QStringLiteral("year"), QStringLiteral("season"),
+                                  QStringLiteral("fleet"), QStringLiteral("catch"),
+                                  QStringLiteral("catch_se")};
+const QStringList observation_labels = {QStringLiteral("year"), QStringLiteral("month"),
+                                        QStringLiteral("fleet"), QStringLiteral("obs"),
+                                        QStringLiteral("err")};
+// The fleet is the third value of these rows.
+const int fleet_column = 2;
+
+QString fleet_name(int position)
+{
+    return QStringLiteral("fleet %1").arg(position + 1);
+}
+
+} // namespace
+
+// ---- reading --------------------------------------------------------------
+
+void read_dimensions(data_reader &in)
+{
+    qv_model *model = in.model();
+    model->set_start_year(in.integer(QStringLiteral("start year")));
+    model->set_end_year(in.integer(QStringLiteral("end year")));
+    model->set_num_seasons(in.count(QStringLiteral("seasons per year"),
+                                    QStringLiteral("number of seasons"), 1, max_dimension));
+    for (int season = 1; season <= model->get_num_seasons(); ++season)
+        model->set_months_per_season(season, in.real(QStringLiteral("months per season")));
+    model->rescale_months_per_season();
+    model->set_num_subseasons(in.integer(QStringLiteral("subseasons")));
+    model->set_spawn_season(in.integer(QStringLiteral("spawning season")));
+    model->set_num_genders(in.count(QStringLiteral("number of genders"),
+                                    QStringLiteral("number of genders"), 1, 2));
+    model->set_num_ages(in.count(QStringLiteral("number of ages"),
+                                 QStringLiteral("number of ages"), 0, max_dimension));
+    const int areas = in.count(QStringLiteral("number of areas"),
+                               QStringLiteral("number of areas"), 1, max_dimension);
+    model->set_num_areas(areas);
+    model->getPopulation()->Move()->setNumAreas(areas);
+    model->set_num_fleets(in.count(QStringLiteral("number of fleets"),
+                                   QStringLiteral("number of fleets"), 1, max_dimension));
+}
+
+void read_fleet_table(data_reader &in)
+{
+    qv_model *model = in.model();
+    for (int i = 0; i < model->get_num_fleets(); ++i) {
+        Fleet *fleet = model->getFleet(i);
+        fleet->reset();
+        fleet->setActive(true);
+        fleet->setNumAges(model->get_num_ages());
+        // Types outside 1 to 4 get no fleet number and areas outside the
+        // model no population: both would misplace the fleet on writing.
+        fleet->setTypeInt(in.count(QStringLiteral("fleet type"),
+                                   QStringLiteral("type of ") + fleet_name(i), 1, 4));
+        fleet->setSeasTiming(double(in.real(QStringLiteral("timing"))));
+        fleet->setArea(in.count(QStringLiteral("area"), QStringLiteral("area of ") + fleet_name(i),
+                                1, model->get_num_areas()));
+        fleet->setCatchUnits(in.integer(QStringLiteral("catch units")));
+        fleet->setCatchMultiplier(in.integer(QStringLiteral("use_catch_mult")));
+        fleet->setName(in.text(QStringLiteral("fleet name")));
+        fleet->setNumGenders(model->get_num_genders());
+        fleet->setNumSeasons(model->get_num_seasons());
+        fleet->setStartYear(model->get_start_year());
+        fleet->setTotalYears(model->getTotalYears());
+    }
+    model->assignFleetNumbers();
+}
+
+void read_catch(data_reader &in)
+{
+    in.terminated_rows(catch_labels, QStringLiteral("catch"), [&in](const QStringList &row) {
+        Fleet *fleet = in.fleet(row, fleet_column, QStringLiteral("catch"));
+        if (row.at(0).toInt() == -999)
+            fleet->set_catch_equil(double(row.at(3).toFloat()));
+        fleet->addCatchObservation(row);
+    });
+}
+
+void read_abundance(data_reader &in)
+{
+    qv_model *model = in.model();
+    bool told = false;
+    for (int i = 0; i < model->get_num_fleets(); ++i) {
+        const qint64 number = qAbs(qint64(in.integer()));
+        Fleet *fleet = model->getFleet(i);
+        fleet->setAbundUnits(in.integer());
+        fleet->setAbundErrType(in.integer());
+        // Once per file: the values go to the fleet at this position anyway.
+        if (number != i + 1 && !told) {
+            in.file()->error(QStringLiteral("Fleet number does not match."));
+            told = true;
+        }
+    }
+    in.terminated_rows(observation_labels, QStringLiteral("abundance"),
+                       [&in](const QStringList &row) {
+        in.fleet(row, fleet_column, QStringLiteral("abundance"))->addAbundanceObs(row);
+    });
+}
+
+void read_discards(data_reader &in)
+{
+    qv_model *model = in.model();
+    const int fleets = in.count(QStringLiteral("num fleets with discard"),
+                                QStringLiteral("number of fleets with discards"), 0,
+                                model->get_num_fleets());
+    if (fleets == 0)
+        return;
+    for (int i = 0; i < fleets; ++i) {
+        const QStringList setup = in.values(3);
+        Fleet *fleet = in.fleet(setup, 0, QStringLiteral("discard setup"));
+        fleet->setDiscardUnits(setup.at(1).toInt());
+        fleet->setDiscardErrType(setup.at(2).toInt());
+    }
+    in.terminated_rows(observation_labels, QStringLiteral("discard"),
+                       [&in](const QStringList &row) {
+        in.fleet(row, fleet_column, QStringLiteral("discard"))->addDiscard(row);
+    });
+}
+
+void read_mean_body_size(data_reader &in)
+{
+    qv_model *model = in.model();
+    const int flag = in.integer();
+    model->setUseMeanBwt(flag);
+    if (flag <= 0)
+        return;
+    const int df = in.integer();
+    for (int i = 0; i < model->get_num_fleets(); ++i)
+        model->getFleet(i)->setMbwtDF(df);
+    in.terminated_rows(6, QStringLiteral("mean body size"), [&in](const QStringList &row) {
+        in.fleet(row, fleet_column, QStringLiteral("mean body size"))->addMbwtObservation(row);
+    });
+}
+
+// ---- writing --------------------------------------------------------------
+
+void write_dimensions(data_writer &out)
+{
+    const qv_model *model = out.model();
+    out.line(QStringLiteral("%1 #_styr").arg(model->get_start_year()));
+    out.line(QStringLiteral("%1 #_endyr").arg(model->get_end_year()));
+    out.line(QStringLiteral("%1 #_nseas").arg(model->get_num_seasons()));
+    QString months;
+    for (int season = 1; season <= model->get_num_seasons(); ++season)
+        months += QLatin1Char(' ') + real_text(double(model->getSeason(season)->getNumMonths()));
+    out.line(months + QStringLiteral(" #_months/season"));
+    out.line(QStringLiteral("%1 #_N_subseasons(even number, minimum is 2)")
+                 .arg(model->get_num_subseasons()));
+    out.line(QStringLiteral("%1 #_spawn_month").arg(model->get_spawn_season()));
+    out.line(QStringLiteral("%1 #_Ngenders").arg(model->get_num_genders()));
+    out.line(QStringLiteral("%1 #_Nages=accumulator age").arg(model->get_num_ages()));
+    out.line(QStringLiteral("%1 #_N_areas").arg(model->get_num_areas()));
+    out.line(QStringLiteral("%1 #_Nfleets (including surveys)").arg(out.fleets().count()));
+}
+
+void write_fleet_table(data_writer &out)
+{
+    out.line(QStringLiteral("#_fleet_type: 1=catch fleet; 2=bycatch only fleet; 3=survey; 4=ignore "));
+    out.line(QStringLiteral("#_survey_timing: -1=for use of catch-at-age to override the month value associated with a datum "));
+    out.line(QStringLiteral("#_fleet_area:  area the fleet/survey operates in "));
+    out.line(QStringLiteral("#_units of catch:  1=bio; 2=num (ignored for surveys; their units read later)"));
+    out.line(QStringLiteral("#_catch_mult: 0=no; 1=yes"));
+    out.line(QStringLiteral("#_rows are fleets"));
+    out.line(QStringLiteral("#_fleet_type, timing, area, units, need_catch_mult fleetname"));
+    for (const Fleet *fleet : out.fleets()) {
+        const QStringList items = {QString::number(fleet->getTypeInt()),
+                                   real_text(double(fleet->getSeasTiming())),
+                                   QString::number(fleet->getArea()),
+                                   QString::number(fleet->getCatchUnits()),
+                                   QString::number(fleet->getCatchMultiplier()),
+                                   out.name(fleet)};
+        out.list(items, 5, QString::number(out.number(fleet)));
+    }
+}
+
+void write_catch(data_writer &out)
+{
+    out.line(QStringLiteral("#_Catch data: yr, seas, fleet, catch, catch_se"));
+    out.line(QStringLiteral("#_catch_se:  standard error of log(catch); can be overridden in control file with detailed F input"));
+    // Only fishing and bycatch fleets have a catch.
+    const auto catches = [](Fleet *fleet) {
+        return fleet->getTypeInt() <= 2 ? fleet->getCatchModel() : nullptr;
+    };
+    out.rows(out.fleet_rows(catches, 5, fleet_column), 5);
+    out.line(QStringLiteral("-9999 0 0 0 0"));
+    out.line(QStringLiteral("#"));
+}
+
+void write_abundance(data_writer &out)
+{
+    out.line(QStringLiteral(" #_CPUE_and_surveyabundance_observations"));
+    out.line(QStringLiteral("#_Units:  0=numbers; 1=biomass; 2=F; >=30 for special types"));
+    out.line(QStringLiteral("#_Errtype:  -1=normal; 0=lognormal; >0=T"));
+    out.line(QStringLiteral("#_Fleet Units Errtype"));
+    for (const Fleet *fleet : out.fleets()) {
+        out.line(QStringLiteral("%1 %2 %3 # %4")
+                     .arg(out.number(fleet))
+                     .arg(fleet->getAbundUnits())
+                     .arg(fleet->getAbundErrType())
+                     .arg(out.name(fleet)));
+    }
+    out.line(QStringLiteral("#_yr month fleet obs stderr"));
+    const auto abundance = [](Fleet *fleet) { return fleet->getAbundanceModel(); };
+    out.rows(out.fleet_rows(abundance, 5, fleet_column), 4, true);
+    out.line(QStringLiteral("-9999 1 1 1 1 # terminator for survey observations "));
+    out.line(QStringLiteral("#"));
+}
+
+void write_discards(data_writer &out)
+{
+    const auto discards = [](Fleet *fleet) { return fleet->getDiscardModel(); };
+    const QList<written_row> rows = out.fleet_rows(discards, 5, fleet_column);
+    QList<const Fleet *> fleets;
+    for (const written_row &row : rows) {
+        if (!fleets.contains(row.fleet))
+            fleets.append(row.fleet);
+    }
+    out.line(QStringLiteral("%1 #_N_fleets_with_discard").arg(fleets.count()));
+    out.line(QStringLiteral("#_discard_units (1=same_as_catchunits(bio/num); 2=fraction; 3=numbers)"));
+    out.line(QStringLiteral("#_discard_errtype:  >0 for DF of T-dist(read CV below); 0 for normal with CV; -1 for normal with se; -2 for lognormal"));
+    out.line(QStringLiteral("# note, only have units and errtype for fleets with discard "));
+    out.line(QStringLiteral("#_Fleet units errtype"));
+    for (const Fleet *fleet : fleets) {
+        out.line(QStringLiteral("%1 %2 %3 # %4")
+                     .arg(out.number(fleet))
+                     .arg(fleet->getDiscardUnits())
+                     .arg(fleet->getDiscardErrType())
+                     .arg(out.name(fleet)));
+    }
+    out.line(QStringLiteral("#_yr month fleet obs stderr"));
+    out.rows(rows, 5, true);
+    const QString terminator = QStringLiteral("-9999 0 0 0.0 0.0 # terminator for discard data ");
+    out.line(fleets.isEmpty() ? QStringLiteral("# ") + terminator : terminator);
+    out.line(QStringLiteral("#"));
+}
+
+void write_mean_body_size(data_writer &out)
+{
+    const auto body_size = [](Fleet *fleet) { return fleet->getMbwtModel(); };
+    const QList<written_row> rows = out.fleet_rows(body_size, 6, fleet_column);
+    const bool used = !rows.isEmpty();
+    out.line(QStringLiteral("%1 #_use meanbodysize_data (0/1)").arg(used ? 1 : 0));
+    const QString df = QStringLiteral("#_DF_for_meanbodysize_T-distribution_like");
+    if (used)
+        out.line(QStringLiteral("%1 ").arg(out.first_fleet()->getMbwtDF()) + df);
+    else
+        out.line(QStringLiteral("#_COND_0 ") + df);
+    out.line(QStringLiteral("# note:  use positive partition value for mean body wt, negative partition for mean body length"));
+    out.line(QStringLiteral("#_yr month fleet part obs stderr"));
+    out.rows(rows, 4);
+    const QString terminator = QStringLiteral("-9999 0 0 0 0 0 # terminator for mean body size data ");
+    out.line(used ? terminator : QStringLiteral("# ") + terminator);
+    out.line(QStringLiteral("#"));
+}
+
+} // namespace data_file

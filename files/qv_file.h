@@ -1,0 +1,102 @@
+#ifndef QV_FILE_H
+#define QV_FILE_H
+
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+#include <QStringList>
+
+class QSaveFile;
+class QWidget;
+
+// The one text file of every model file: reads it as a stream of blank- or
+// tab-separated value tokens (with "#" comments and the "#C" comment head),
+// and writes it one CR LF line at a time.
+class qv_file : public QFile
+{
+    Q_OBJECT
+
+public:
+    // The parent (a widget, or null) owns the file and parents its boxes.
+    explicit qv_file(const QString &name, QWidget *parent = nullptr);
+    ~qv_file() override;
+
+    // Every opening, for reading or writing, starts a fresh reading state
+    // (line counter, current line, token queue, end of file); the comment
+    // list is kept, so comments read from one file go to the next written.
+    // Opening for writing (WriteOnly without ReadOnly or Append) writes into a
+    // temporary file beside the target; close() puts it in place only when
+    // every byte was written, so a failed save never destroys the old file.
+    using QFile::open;
+    bool open(OpenMode flags) override;
+    void close() override;
+    // True while a write opened by open() is in progress.
+    bool is_writing() const;
+    // True when the last write was put in place whole by close().
+    bool write_ok() const;
+
+    QStringList get_comments() const;
+    void set_comments(const QStringList &list);
+
+    // Reading
+    QString read_line();
+    void tokenize_line(const QString &text);
+    void next_line();
+    QString get_next_token();
+    QString get_next_token(const QString &text);
+    QString get_line();
+    bool at_line_end() const;
+    void skip_line();
+    void unget_token(const QString &token);
+    QString get_next_value(const QString &label);
+    QStringList read_comments();
+    // True once a line or value was asked for past the end since the file
+    // was opened; readers stop their lists on it.
+    bool eof_reached() const;
+
+    // Writing; each returns the bytes written (negative when the file is
+    // not open for writing).
+    int write_line(const QString &text);
+    int write_newline();
+    int write_comments();
+    int write_value(const QString &value, int width, const QString &comment);
+    int write_value(int value, int width, const QString &comment);
+    int write_value(double value, int width, const QString &comment);
+    int write_list(const QStringList &items, int width, const QString &comment);
+    int write_char(QChar c);
+
+    // Appends the file name and the current line number to a message.
+    void add_location(QString &msg) const;
+
+public slots:
+    int error(const QString &msg);
+    int message(const QString &msg);
+
+private:
+    void reset_reading_state();
+    void discard_write();
+    void split_into_tokens(const QString &text);
+    QString take_token();
+    bool read_raw_line();
+    qint64 put(const char *data, qint64 size);
+    QWidget *box_parent() const;
+
+    QStringList comments;
+    int line_num = 0;
+    QString line;
+    // The tokens of the current line; those before token_pos are taken.
+    QStringList tokens;
+    int token_pos = 0;
+    bool eof_hit = false;
+    bool eof_shown = false;
+    QSaveFile *saving = nullptr;
+    bool last_write_ok = false;
+    QByteArray raw;     // reused line buffer
+    int raw_size = 0;
+};
+
+// Plain information boxes for the reading and writing code.
+void reading_message(const QString &text);
+void writing_message(const QString &text);
+
+#endif // QV_FILE_H

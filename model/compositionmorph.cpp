@@ -1,0 +1,6 @@
+#include "compositionmorph.h"
+
+compositionMorph::compositionMorph(QObject *parent)
+    : composition(parent)
+{
+}

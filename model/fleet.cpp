@@ -1,0 +1,499 @@
+#include "fleet.h"
+
+#include "compositionage.h"
+#include "compositiongeneral.h"
+#include "compositionlength.h"
+#include "compositionmorph.h"
+#include "fleet_composition.h"
+#include "parametermodel.h"
+#include "q_ratio.h"
+#include "qv_model.h"
+#include "qvobservation.h"
+#include "selectivity.h"
+#include "table_copy.h"
+#include "tablemodel.h"
+#include "year_month_value.h"
+
+namespace {
+
+QString shortReal(double value)
+{
+    return QString::number(value, 'g', 6);
+}
+
+tablemodel *makeTable(QObject *parent, const QStringList &labels)
+{
+    tablemodel *table = new tablemodel(parent);
+    table->setColumnCount(labels.count());
+    table->setHeader(labels);
+    return table;
+}
+
+// Rows only: the target keeps its own columns and labels.
+void copyRows(tablemodel *to, const tablemodel *from)
+{
+    to->setRowCount(0);
+    to->setRowCount(from->rowCount());
+    for (int row = 0; row < from->rowCount(); ++row)
+        to->setRowData(row, from->getRowData(row));
+}
+
+}
+
+Fleet::Fleet(qv_model *model)
+    : QObject(model),
+      active(true),
+      number(1),
+      type(Fishing),
+      area(1),
+      seasTiming(0.5f),
+      totalYears(1),
+      startYear(model != nullptr ? model->get_start_year() : 0),
+      numSeasons(1),
+      numGenders(2),
+      allocGroup(0),
+      catchUnits(2),
+      equCatchSE(0.1),
+      catchSE(0.1),
+      catchMult(0),
+      maxCatch(-1.0f),
+      catchModel(makeTable(this, {"Year", "Season", "Fleet", "Catch", "Catch_Se"})),
+      abundModel(makeTable(this, {"Year", "Season", "Fleet", "Value", "Std. err of log"})),
+      discardModel(makeTable(this, {"Year", "Season", "Fleet", "Observation", "Error"})),
+      lengthComp(nullptr),
+      ageComp(nullptr),
+      morphComp(nullptr),
+      mbwtDF(0),
+      lambdaModel(nullptr),
+      catchEquil(0.0),
+      abundUnits(0),
+      abundErrType(0),
+      discardUnits(0),
+      discardErrType(0),
+      qSetupRead(false),
+      addToSurveyCV(0),
+      addToDiscardSD(0),
+      addToBodyWtCV(0),
+      multByLenCompN(1),
+      multByAgeCompN(1),
+      multBySAA(1)
+{
+    mbwtObs.reset(new mbwtObservation());
+    lengthComp = new fleet_comp_length(this);
+    ageComp = new fleet_comp_age(this);
+    saaObs.reset(new saaObservation());
+    recapObs.reset(new recapObservation());
+    morphComp = new fleet_comp_morph(this);
+    lambdaModel = makeTable(this, {"Component", "Phase", "Lambda", "SizeFreq"});
+    q.reset(new q_ratio());
+    sizeSelex.reset(new selectivity(0));
+    ageSelex.reset(new selectivity(0));
+    reset();
+}
+
+Fleet::~Fleet()
+{
+    clearGenComps();
+    qDeleteAll(abundValues);
+    abundValues.clear();
+    qDeleteAll(abundErrors);
+    abundErrors.clear();
+}
+
+void Fleet::clearGenComps()
+{
+    while (!genComps.isEmpty())
+        delete genComps.takeLast();
+}
+
+void Fleet::reset()
+{
+    setName(QStringLiteral("new_fleet"));
+    number = 1;
+    active = true;
+    equCatchSE = 0.1;
+    type = Fishing;
+    area = 1;
+    seasTiming = 0.5f;
+    totalYears = 1;
+    catchSE = 0.1;
+    numSeasons = 1;
+    numGenders = 2;
+    allocGroup = 0;
+    catchUnits = 2;
+    catchMult = 0;
+    catchEquil = 0.0;
+    catchModel->setRowCount(0);
+    abundUnits = 0;
+    abundErrType = 0;
+    abundModel->setRowCount(0);
+    discardUnits = 0;
+    discardErrType = 0;
+    discardModel->setRowCount(0);
+
+    mbwtDF = 0;
+    mbwtObs->setNumObs(0);
+
+    const float zero = QStringLiteral("0.0").toFloat();
+    lengthComp->minTailComp = zero;
+    lengthComp->addToData = zero;
+    lengthComp->combineGen = 0;
+    lengthComp->compressBins = 0;
+    lengthComp->compError = 0;
+    lengthComp->compErrorParm = 0;
+    lengthComp->obsModel->setRowCount(0);
+    lengthComp->setNumberBins(0, numGenders);
+
+    ageComp->minTailComp = zero;
+    ageComp->addToData = QStringLiteral("0.0000001").toFloat();
+    ageComp->combineGen = 0;
+    ageComp->compressBins = 0;
+    ageComp->compError = 0;
+    ageComp->compErrorParm = 0;
+    ageComp->obsModel->setRowCount(0);
+    ageComp->setNumberBins(0, numGenders);
+    ageComp->setNumberErrorDefs(0);
+
+    saaObs->setNumObs(0);
+    saaObs->setNumBins(0, numGenders);
+
+    clearGenComps();
+    setGenModelTotal(0);
+
+    recapObs->setNumObs(0);
+
+    morphComp->minTailComp = zero;
+    morphComp->addToData = zero;
+    morphComp->combineGen = 0;
+    morphComp->compressBins = 0;
+    morphComp->compError = 0;
+    morphComp->compErrorParm = 0;
+    morphComp->obsModel->setRowCount(0);
+    morphComp->setNumberMorphs(0);
+
+    qSetupRead = false;
+    q->reset();
+    sizeSelex->setPattern(0);
+    ageSelex->setPattern(0);
+
+    addToSurveyCV = 0.0f;
+    addToDiscardSD = 0.0f;
+    addToBodyWtCV = 0.0f;
+    multByLenCompN = 1.0f;
+    multByAgeCompN = 1.0f;
+    multBySAA = 1.0f;
+    lambdaModel->setRowCount(0);
+}
+
+qv_model *Fleet::owningModel(const Fleet &fleet) const
+{
+    return qobject_cast<qv_model *>(fleet.parent());
+}
+
+void Fleet::copyCompSettings(fleet_composition *target, const fleet_composition *source)
+{
+    target->minTailComp = source->minTailComp;
+    target->addToData = source->addToData;
+    target->combineGen = source->combineGen;
+    target->compressBins = source->compressBins;
+    target->compError = source->compError;
+    target->compErrorParm = source->compErrorParm;
+}
+
+// The bins follow the model's compositions and this fleet's genders; every
+// table, selectivity line and the catchability setup are copied whole.
+Fleet *Fleet::copy(const Fleet &source)
+{
+    if (&source == this)
+        return this;
+    qv_model *model = owningModel(source);
+    if (model == nullptr)
+        model = owningModel(*this);
+
+    setName(QStringLiteral("%1_Copy").arg(source.getName()));
+    active = true;
+
+    number = source.number;
+    type = source.type;
+    area = source.area;
+    seasTiming = source.seasTiming;
+    startYear = source.startYear;
+    totalYears = source.totalYears;
+    numSeasons = source.numSeasons;
+    catchUnits = source.catchUnits;
+    catchSE = source.catchSE;
+    equCatchSE = source.equCatchSE;
+    catchEquil = source.catchEquil;
+    catchMult = source.catchMult > 0 ? 1 : 0;
+
+    copyRows(catchModel, source.catchModel);
+    abundUnits = source.abundUnits;
+    abundErrType = source.abundErrType;
+    copyRows(abundModel, source.abundModel);
+    discardUnits = source.discardUnits;
+    discardErrType = source.discardErrType;
+    copyRows(discardModel, source.discardModel);
+
+    mbwtDF = source.mbwtDF;
+    copyRows(mbwtObs->getTable(), source.mbwtObs->getTable());
+
+    const int lengthBins = model ? model->get_length_composition()->getNumberBins() : 0;
+    const int ageBins = model ? model->get_age_composition()->getNumberBins() : 0;
+
+    copyCompSettings(lengthComp, source.lengthComp);
+    lengthComp->setNumberBins(lengthBins, numGenders);
+    copyRows(lengthComp->obsModel, source.lengthComp->obsModel);
+
+    copyCompSettings(ageComp, source.ageComp);
+    ageComp->setNumberBins(ageBins, numGenders);
+    copyRows(ageComp->obsModel, source.ageComp->obsModel);
+
+    saaObs->setNumBins(ageBins, numGenders);
+    copyRows(saaObs->getTable(), source.saaObs->getTable());
+
+    setGenModelTotal(source.genComps.count());
+    for (int i = 0; i < genComps.count(); ++i) {
+        const fleet_comp_general *from = source.genComps.at(i);
+        fleet_comp_general *to = genComps.at(i);
+        copyCompSettings(to, from);
+        // A method the model no longer has gives no bins.
+        const compositionGeneral *method = model ? model->getGeneralCompMethod(i) : nullptr;
+        to->setNumberBins(method ? method->getNumberBins() : 0, numGenders);
+        copyRows(to->obsModel, from->obsModel);
+    }
+
+    copyRows(recapObs->getTable(), source.recapObs->getTable());
+
+    copyCompSettings(morphComp, source.morphComp);
+    if (model != nullptr && model->getDoMorphComp() && model->get_morph_composition() != nullptr) {
+        morphComp->setNumberMorphs(model->get_morph_composition()->getNumberBins());
+        copyRows(morphComp->obsModel, source.morphComp->obsModel);
+    } else {
+        // Morphs off: keep the rows as they are, for when they are switched on.
+        copyTable(morphComp->obsModel, source.morphComp->obsModel);
+    }
+
+    q->copy(*source.q);
+    qSetupRead = source.qSetupRead;
+
+    sizeSelex->copy(*source.sizeSelex);
+    ageSelex->copy(*source.ageSelex);
+    if (model != nullptr)
+        setNumAges(model->get_num_ages());
+
+    copyTable(lambdaModel, source.lambdaModel);
+    return this;
+}
+
+// Identity
+
+void Fleet::setName(QString fname)
+{
+    if (!name)
+        name.reset(new QString());
+    *name = fname;
+}
+
+QString Fleet::getName() const
+{
+    return name ? *name : QStringLiteral("None");
+}
+
+void Fleet::setNumAges(int ages)
+{
+    sizeSelex->setNumAges(ages);
+    ageSelex->setNumAges(ages);
+}
+
+// Catch table
+
+void Fleet::setNumCatchObs(int rows)
+{
+    catchModel->setRowCount(rows);
+}
+
+int Fleet::getNumCatchObs() const
+{
+    return catchModel->rowCount();
+}
+
+void Fleet::setCatchObservation(int index, QStringList data)
+{
+    catchModel->setRowData(index, data);
+}
+
+void Fleet::addCatchObservation(QStringList data)
+{
+    setCatchObservation(catchModel->rowCount(), data);
+}
+
+QStringList Fleet::getCatchObservation(int index) const
+{
+    return catchModel->getRowData(index);
+}
+
+// The four-number rows keep the older layout's order (no fleet entry):
+// the older-layout reader and writer build and read them so.
+void Fleet::add_catch_per_season(int yr, int season, double value, double se)
+{
+    set_catch_per_season(catchModel->rowCount(), yr, season, value, se);
+}
+
+void Fleet::set_catch_per_season(int index, int yr, int season, double value, double se)
+{
+    catchModel->setRowData(index, {shortReal(yr), shortReal(season), shortReal(value),
+                                   shortReal(se)});
+}
+
+// Abundance table
+
+void Fleet::setNumAbundObs(int rows)
+{
+    abundModel->setRowCount(rows);
+}
+
+int Fleet::getAbundanceCount() const
+{
+    return abundModel->rowCount();
+}
+
+void Fleet::setAbundanceObs(int index, QStringList data)
+{
+    abundModel->setRowData(index, data);
+}
+
+void Fleet::addAbundanceObs(QStringList data)
+{
+    setAbundanceObs(abundModel->rowCount(), data);
+}
+
+QStringList Fleet::getAbundanceObs(int row) const
+{
+    return abundModel->getRowData(row);
+}
+
+int Fleet::abundance_count() const
+{
+    int count = 0;
+    for (int row = 0; row < abundModel->rowCount(); ++row) {
+        const QStringList values = abundModel->getRowData(row);
+        if (!values.value(0).isEmpty() && values.value(2).toFloat() > 0.0001f)
+            ++count;
+    }
+    return count;
+}
+
+int Fleet::getYearMonthRow(tablemodel *tm, QString year, QString month)
+{
+    if (tm == nullptr)
+        return -1;
+    int row = 0;
+    for (; row < tm->rowCount(); ++row) {
+        const QStringList values = tm->getRowData(row);
+        if (values.value(0) == year && values.value(1) == month)
+            return row;
+    }
+    tm->setRowCount(row + 1);
+    return row;
+}
+
+void Fleet::setAbundMonth(int year, float month, float obs, float err)
+{
+    const int row = (year - startYear) * numSeasons + int(month);
+    abundModel->setRowData(row, {QString::number(year), shortReal(month), shortReal(obs),
+                                 shortReal(err)});
+}
+
+void Fleet::addAbundByMonth(int year, float month, float obs, float err)
+{
+    abundModel->setRowData(abundModel->rowCount(), {QString::number(year), shortReal(month),
+                                                    shortReal(obs), shortReal(err)});
+}
+
+// The value recorded for that year and month, -1 when none is.
+float Fleet::getAbundanceAmt(int year, float month) const
+{
+    for (const year_month_value *record : abundValues) {
+        if (record->getYear() == year && record->getMonth() == int(month))
+            return float(record->getValue());
+    }
+    return -1.0f;
+}
+
+float Fleet::getAbundanceErr(int year, float month) const
+{
+    for (const year_month_value *record : abundErrors) {
+        if (record->getYear() == year && record->getMonth() == int(month))
+            return float(record->getValue());
+    }
+    return -1.0f;
+}
+
+// Discard table
+
+void Fleet::setNumDiscardObs(int rows)
+{
+    discardModel->setRowCount(rows);
+}
+
+int Fleet::getDiscardCount() const
+{
+    return discardModel->rowCount();
+}
+
+void Fleet::setDiscard(int i, QStringList data)
+{
+    discardModel->setRowData(i, data);
+}
+
+void Fleet::addDiscard(QStringList data)
+{
+    setDiscard(discardModel->rowCount(), data);
+}
+
+QStringList Fleet::getDiscard(int row) const
+{
+    return discardModel->getRowData(row);
+}
+
+void Fleet::setDiscardMonth(int year, float month, float obs, float err)
+{
+    const QString yearText = QString::number(year);
+    const QString monthText = shortReal(month);
+    const int row = getYearMonthRow(discardModel, yearText, monthText);
+    discardModel->setRowData(row, {yearText, monthText, shortReal(obs), shortReal(err)});
+}
+
+float Fleet::getDiscardObs(int year, float month)
+{
+    const int row = getYearMonthRow(discardModel, QString::number(year), shortReal(month));
+    return discardModel->getRowData(row).value(2).toFloat();
+}
+
+float Fleet::getDiscardErr(int year, float month)
+{
+    const int row = getYearMonthRow(discardModel, QString::number(year), shortReal(month));
+    return discardModel->getRowData(row).value(3).toFloat();
+}
+
+// Abundance values by year and month; reading a value records it.
+
+void Fleet::set_abundance(int year, int season, float value)
+{
+    year_month_value_find(abundValues, year, season)->setValue(value);
+}
+
+float Fleet::abundance(int year, int month)
+{
+    return float(year_month_value_find(abundValues, year, month)->getValue());
+}
+
+void Fleet::set_abundance_error(int year, int season, float value)
+{
+    year_month_value_find(abundErrors, year, season)->setValue(value);
+}
+
+float Fleet::abundance_error(int year, int month)
+{
+    return float(year_month_value_find(abundErrors, year, month)->getValue());
+}

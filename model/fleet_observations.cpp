@@ -1,0 +1,488 @@
+#include "fleet.h"
+
+#include "fleet_composition.h"
+#include "parametermodel.h"
+#include "q_ratio.h"
+#include "qvobservation.h"
+#include "selectivity.h"
+#include "tablemodel.h"
+
+namespace {
+
+// Option values in and out as text: unreadable text stores 0, and the
+// value comes back with up to 6 significant digits.
+float valueOf(const QString &text)
+{
+    return text.toFloat();
+}
+
+QString textOf(float value)
+{
+    return QString::number(value, 'g', 6);
+}
+
+void setRows(fleet_composition *comp, int rows)
+{
+    comp->obsModel->setRowCount(rows);
+}
+
+}
+
+// Mean body weight
+
+void Fleet::setMbwtNumObs(int num)
+{
+    mbwtObs->setNumObs(num);
+}
+
+int Fleet::getMbwtNumObs() const
+{
+    return mbwtObs->getNumObs();
+}
+
+void Fleet::addMbwtObservation(QStringList data)
+{
+    mbwtObs->setObservation(mbwtObs->getNumObs(), data);
+}
+
+void Fleet::setMbwtObservation(int index, QStringList data)
+{
+    if (index >= 0)
+        mbwtObs->setObservation(index, data);
+}
+
+QStringList Fleet::getMbwtObservation(int index) const
+{
+    return mbwtObs->getObservation(index);
+}
+
+tablemodel *Fleet::getMbwtModel() const
+{
+    return mbwtObs->getTable();
+}
+
+// Mean size at age
+
+void Fleet::setSaaNumBins(int num)
+{
+    saaObs->setNumBins(num, numGenders);
+}
+
+void Fleet::setSaaNumObs(int num)
+{
+    saaObs->setNumObs(num);
+}
+
+int Fleet::getSaaNumObs() const
+{
+    return saaObs->getNumObs();
+}
+
+void Fleet::addSaaObservation(QStringList data)
+{
+    saaObs->addObservation(data);
+}
+
+void Fleet::setSaaObservation(int index, QStringList data)
+{
+    if (index >= 0)
+        saaObs->setObservation(index, data);
+}
+
+QStringList Fleet::getSaaObservation(int index) const
+{
+    return saaObs->getObservation(index);
+}
+
+tablemodel *Fleet::getSaaModel() const
+{
+    return saaObs->getTable();
+}
+
+// Tag recaptures
+
+void Fleet::setRecapNumEvents(int num)
+{
+    recapObs->setNumObs(num);
+}
+
+int Fleet::getRecapNumEvents() const
+{
+    return recapObs->getNumObs();
+}
+
+void Fleet::addRecapObservation(QStringList data)
+{
+    recapObs->addObservation(data);
+}
+
+void Fleet::setRecapObservation(int index, QStringList data)
+{
+    if (index >= 0)
+        recapObs->setObservation(index, data);
+}
+
+QStringList Fleet::getRecapObservation(int index) const
+{
+    return recapObs->getObservation(index);
+}
+
+tablemodel *Fleet::getRecapModel() const
+{
+    return recapObs->getTable();
+}
+
+// Length compositions
+
+void Fleet::setLengthMinTailComp(QString value) { lengthComp->minTailComp = valueOf(value); }
+QString Fleet::getLengthMinTailComp() const { return textOf(lengthComp->minTailComp); }
+void Fleet::setLengthAddToData(QString value) { lengthComp->addToData = valueOf(value); }
+QString Fleet::getLengthAddToData() const { return textOf(lengthComp->addToData); }
+void Fleet::setLengthCombineGen(int value) { lengthComp->combineGen = value; }
+int Fleet::getLengthCombineGen() const { return lengthComp->combineGen; }
+void Fleet::setLengthCompressBins(int value) { lengthComp->compressBins = value; }
+int Fleet::getLengthCompressBins() const { return lengthComp->compressBins; }
+void Fleet::setLengthCompError(int value) { lengthComp->compError = value; }
+int Fleet::getLengthCompError() const { return lengthComp->compError; }
+void Fleet::setLengthCompErrorParm(int value) { lengthComp->compErrorParm = value; }
+int Fleet::getLengthCompErrorParm() const { return lengthComp->compErrorParm; }
+void Fleet::setLengthNumBins(int num) { lengthComp->setNumberBins(num, numGenders); }
+int Fleet::getLengthObsLength() const { return lengthComp->obsModel->columnCount(); }
+void Fleet::setLengthNumObs(int num) { setRows(lengthComp, num); }
+int Fleet::getLengthNumObs() const { return lengthComp->obsModel->rowCount(); }
+void Fleet::addLengthObservation(QStringList data)
+{
+    lengthComp->setObservation(lengthComp->obsModel->rowCount(), data);
+}
+void Fleet::setLengthObservation(int index, QStringList data) { lengthComp->setObservation(index, data); }
+QStringList Fleet::getLengthObservation(int index) const { return lengthComp->obsModel->getRowData(index); }
+tablemodel *Fleet::getLengthModel() const { return lengthComp->obsModel; }
+
+// Age compositions
+
+void Fleet::setAgeMinTailComp(QString value) { ageComp->minTailComp = valueOf(value); }
+QString Fleet::getAgeMinTailComp() const { return textOf(ageComp->minTailComp); }
+void Fleet::setAgeAddToData(QString value) { ageComp->addToData = valueOf(value); }
+QString Fleet::getAgeAddToData() const { return textOf(ageComp->addToData); }
+void Fleet::setAgeCombineGen(int value) { ageComp->combineGen = value; }
+int Fleet::getAgeCombineGen() const { return ageComp->combineGen; }
+void Fleet::setAgeCompressBins(int value) { ageComp->compressBins = value; }
+int Fleet::getAgeCompressBins() const { return ageComp->compressBins; }
+void Fleet::setAgeCompError(int value) { ageComp->compError = value; }
+int Fleet::getAgeCompError() const { return ageComp->compError; }
+void Fleet::setAgeCompErrorParm(int value) { ageComp->compErrorParm = value; }
+int Fleet::getAgeCompErrorParm() const { return ageComp->compErrorParm; }
+void Fleet::setAgeNumBins(int num) { ageComp->setNumberBins(num, numGenders); }
+int Fleet::getAgeObsLength() const { return ageComp->obsModel->columnCount(); }
+void Fleet::setAgeNumObs(int num) { setRows(ageComp, num); }
+int Fleet::getAgeNumObs() const { return ageComp->obsModel->rowCount(); }
+void Fleet::addAgeObservation(QStringList data)
+{
+    ageComp->setObservation(ageComp->obsModel->rowCount(), data);
+}
+void Fleet::setAgeObservation(int index, QStringList data) { ageComp->setObservation(index, data); }
+QStringList Fleet::getAgeObservation(int index) const { return ageComp->obsModel->getRowData(index); }
+tablemodel *Fleet::getAgeModel() const { return ageComp->obsModel; }
+
+// Morph compositions
+
+void Fleet::setMorphMinTailComp(QString value) { morphComp->minTailComp = valueOf(value); }
+QString Fleet::getMorphMinTailComp() const { return textOf(morphComp->minTailComp); }
+void Fleet::setMorphAddToData(QString value) { morphComp->addToData = valueOf(value); }
+QString Fleet::getMorphAddToData() const { return textOf(morphComp->addToData); }
+void Fleet::setMorphCombineGen(int value) { morphComp->combineGen = value; }
+int Fleet::getMorphCombineGen() const { return morphComp->combineGen; }
+void Fleet::setMorphCompressBins(int value) { morphComp->compressBins = value; }
+int Fleet::getMorphCompressBins() const { return morphComp->compressBins; }
+void Fleet::setMorphCompError(int value) { morphComp->compError = value; }
+int Fleet::getMorphCompError() const { return morphComp->compError; }
+void Fleet::setMorphCompErrorParm(int value) { morphComp->compErrorParm = value; }
+int Fleet::getMorphCompErrorParm() const { return morphComp->compErrorParm; }
+void Fleet::setMorphNumMorphs(int num) { morphComp->setNumberMorphs(num); }
+int Fleet::getMorphObsLength() const { return morphComp->obsModel->columnCount(); }
+void Fleet::setMorphNumObs(int num) { setRows(morphComp, num); }
+int Fleet::getMorphNumObs() const { return morphComp->obsModel->rowCount(); }
+void Fleet::addMorphObservation(QStringList data)
+{
+    morphComp->setObservation(morphComp->obsModel->rowCount(), data);
+}
+void Fleet::setMorphObservation(int index, QStringList data) { morphComp->setObservation(index, data); }
+QStringList Fleet::getMorphObservation(int index) const { return morphComp->obsModel->getRowData(index); }
+tablemodel *Fleet::getMorphModel() const { return morphComp->obsModel; }
+
+// Generalized size compositions
+
+fleet_comp_general *Fleet::genComp(int index) const
+{
+    return (index >= 0 && index < genComps.count()) ? genComps.at(index) : nullptr;
+}
+
+void Fleet::setGenModelTotal(int num)
+{
+    while (genComps.count() < num)
+        genComps.append(new fleet_comp_general(this));
+    while (genComps.count() > qMax(0, num))
+        delete genComps.takeLast();
+}
+
+void Fleet::deleteGenModel(int index)
+{
+    if (genComp(index) != nullptr)
+        delete genComps.takeAt(index);
+}
+
+void Fleet::setGenMinTailComp(int index, QString value)
+{
+    if (fleet_comp_general *comp = genComp(index))
+        comp->minTailComp = valueOf(value);
+}
+
+QString Fleet::getGenMinTailComp(int index) const
+{
+    const fleet_comp_general *comp = genComp(index);
+    return comp ? textOf(comp->minTailComp) : QString();
+}
+
+void Fleet::setGenAddToData(int index, QString value)
+{
+    if (fleet_comp_general *comp = genComp(index))
+        comp->addToData = valueOf(value);
+}
+
+QString Fleet::getGenAddToData(int index) const
+{
+    const fleet_comp_general *comp = genComp(index);
+    return comp ? textOf(comp->addToData) : QString();
+}
+
+void Fleet::setGenCombineGen(int index, int value)
+{
+    if (fleet_comp_general *comp = genComp(index))
+        comp->combineGen = value;
+}
+
+int Fleet::getGenCombineGen(int index) const
+{
+    const fleet_comp_general *comp = genComp(index);
+    return comp ? comp->combineGen : 0;
+}
+
+void Fleet::setGenCompressBins(int index, int value)
+{
+    if (fleet_comp_general *comp = genComp(index))
+        comp->compressBins = value;
+}
+
+int Fleet::getGenCompressBins(int index) const
+{
+    const fleet_comp_general *comp = genComp(index);
+    return comp ? comp->compressBins : 0;
+}
+
+void Fleet::setGenCompError(int index, int value)
+{
+    if (fleet_comp_general *comp = genComp(index))
+        comp->compError = value;
+}
+
+int Fleet::getGenCompError(int index) const
+{
+    const fleet_comp_general *comp = genComp(index);
+    return comp ? comp->compError : 0;
+}
+
+void Fleet::setGenCompErrorParm(int index, int value)
+{
+    if (fleet_comp_general *comp = genComp(index))
+        comp->compErrorParm = value;
+}
+
+int Fleet::getGenCompErrorParm(int index) const
+{
+    const fleet_comp_general *comp = genComp(index);
+    return comp ? comp->compErrorParm : 0;
+}
+
+void Fleet::setGenNumBins(int index, int num)
+{
+    if (fleet_comp_general *comp = genComp(index))
+        comp->setNumberBins(num, numGenders);
+}
+
+int Fleet::getGenObsLength(int index) const
+{
+    const fleet_comp_general *comp = genComp(index);
+    return comp ? comp->obsModel->columnCount() : 0;
+}
+
+void Fleet::setGenNumObs(int index, int num)
+{
+    if (fleet_comp_general *comp = genComp(index))
+        comp->obsModel->setRowCount(num);
+}
+
+int Fleet::getGenNumObs(int index) const
+{
+    const fleet_comp_general *comp = genComp(index);
+    return comp ? comp->obsModel->rowCount() : 0;
+}
+
+void Fleet::addGenObservation(int index, QStringList data)
+{
+    if (fleet_comp_general *comp = genComp(index))
+        comp->setObservation(comp->obsModel->rowCount(), data);
+}
+
+void Fleet::setGenObservation(int index, int row, QStringList data)
+{
+    if (fleet_comp_general *comp = genComp(index))
+        comp->setObservation(row, data);
+}
+
+QStringList Fleet::getGenObservation(int index, int row) const
+{
+    const fleet_comp_general *comp = genComp(index);
+    return comp ? comp->obsModel->getRowData(row) : QStringList();
+}
+
+tablemodel *Fleet::getGenModel(int index) const
+{
+    const fleet_comp_general *comp = genComp(index);
+    return comp ? comp->obsModel : nullptr;
+}
+
+// Lambdas
+
+void Fleet::resetLambdas()
+{
+    lambdaModel->setRowCount(0);
+}
+
+void Fleet::setNumLambdas(int num)
+{
+    lambdaModel->setRowCount(num);
+}
+
+int Fleet::getNumLambdas() const
+{
+    return lambdaModel->rowCount();
+}
+
+void Fleet::appendLambda(QStringList values)
+{
+    lambdaModel->setRowData(lambdaModel->rowCount(), values);
+}
+
+QStringList Fleet::getLambda(int row) const
+{
+    return lambdaModel->getRowData(row);
+}
+
+// Catchability
+
+parametermodel *Fleet::getQSetup() const
+{
+    return q->getSetupModel();
+}
+
+parametermodel *Fleet::getQParams() const
+{
+    return q->getParamModel();
+}
+
+// Only `true` sets the flag; clearing it keeps it while the setup still
+// asks for lines or the fleet has abundance rows.
+void Fleet::setQSetupRead(bool flag)
+{
+    if (flag == qSetupRead)
+        return;
+    if (flag) {
+        qSetupRead = true;
+    } else {
+        qSetupRead = q->do_power() != 0 || q->do_env_link() != 0 || q->do_extra_sd() != 0
+                     || q->type() > 0 || q->offset() > 0 || abundModel->rowCount() > 0;
+    }
+    q->setupParams(abundErrType);
+}
+
+void Fleet::qSetupChanged()
+{
+    q->setupParams(abundErrType);
+}
+
+void Fleet::set_q_do_power(int value)
+{
+    q->set_do_power(value);
+    setQSetupRead(false);
+}
+
+void Fleet::set_q_do_env_lnk(int value)
+{
+    q->set_do_env_link(value);
+    setQSetupRead(false);
+}
+
+void Fleet::set_q_do_extra_sd(int value)
+{
+    q->set_do_extra_sd(value);
+    setQSetupRead(false);
+}
+
+void Fleet::set_q_type(int value)
+{
+    q->setType(value);
+    setQSetupRead(false);
+}
+
+void Fleet::set_q_offset(float value)
+{
+    q->set_offset(value);
+    setQSetupRead(false);
+}
+
+int Fleet::q_do_power() const
+{
+    return q->do_power();
+}
+
+int Fleet::q_do_env_lnk() const
+{
+    return q->do_env_link();
+}
+
+int Fleet::q_do_extra_sd() const
+{
+    return q->do_extra_sd();
+}
+
+int Fleet::q_type() const
+{
+    return q->type();
+}
+
+int Fleet::q_offset() const
+{
+    return int(q->offset());
+}
+
+// Selectivity
+
+void Fleet::set_size_selex_pattern(int pattern) { sizeSelex->setPattern(pattern); }
+int Fleet::size_selex_pattern() const { return sizeSelex->getPattern(); }
+void Fleet::set_age_selex_pattern(int pattern) { ageSelex->setPattern(pattern); }
+int Fleet::age_selex_pattern() const { return ageSelex->getPattern(); }
+void Fleet::set_size_selex_discard(int value) { sizeSelex->setDiscard(value); }
+int Fleet::size_selex_discard() const { return sizeSelex->getDiscard(); }
+// The age selectivity keeps this setting in its discard option.
+void Fleet::set_age_selex_gt_lt(int value) { ageSelex->setDiscard(value); }
+int Fleet::age_selex_gt_lt() const { return ageSelex->getDiscard(); }
+void Fleet::set_size_selex_male(bool flag) { sizeSelex->setMale(flag ? 1 : 0); }
+bool Fleet::size_selex_male() const { return sizeSelex->getMale() != 0; }
+void Fleet::set_age_selex_male(bool flag) { ageSelex->setMale(flag ? 1 : 0); }
+bool Fleet::age_selex_male() const { return ageSelex->getMale() != 0; }
+void Fleet::set_size_selex_special(int value) { sizeSelex->setSpecial(value); }
+int Fleet::size_selex_special() const { return sizeSelex->getSpecial(); }
+void Fleet::set_age_selex_special(int value) { ageSelex->setSpecial(value); }
+int Fleet::age_selex_special() const { return ageSelex->getSpecial(); }
+parametermodel *Fleet::getSizeSelexModel() const { return sizeSelex->getParameterModel(); }
+parametermodel *Fleet::getAgeSelexModel() const { return ageSelex->getParameterModel(); }

@@ -1,0 +1,150 @@
+#include "longparameter.h"
+
+#include <QRegularExpression>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+// The value tokens of a line: split at blanks and tabs (and line ends),
+// up to a token that starts a comment.
+QStringList valueTokens(const QString &line)
+{
+    static const QRegularExpression whitespace(QStringLiteral("\\s+"));
+    QStringList tokens;
+    const QStringList pieces = line.split(whitespace, Qt::SkipEmptyParts);
+    for (const QString &piece : pieces) {
+        if (piece.startsWith(QLatin1Char('#')))
+            break;
+        tokens.append(piece);
+    }
+    return tokens;
+}
+
+QString token(const QStringList &tokens, int i)
+{
+    return i < tokens.size() ? tokens.at(i) : QString();
+}
+
+float realValue(const QString &text)
+{
+    bool ok = false;
+    const float value = text.toFloat(&ok);
+    return ok ? value : 0.0f; // also 0 for a real beyond the float range
+}
+
+int wholeValue(const QString &text)
+{
+    return text.toInt(nullptr, 10); // 0 unless a whole decimal number
+}
+
+// A real truncated toward zero; 0 when it has no int value.
+int truncated(float value)
+{
+    if (!std::isfinite(value))
+        return 0;
+    const double t = std::trunc(static_cast<double>(value));
+    if (t < std::numeric_limits<int>::min() || t > std::numeric_limits<int>::max())
+        return 0;
+    return static_cast<int>(t);
+}
+
+QString realText(float value)
+{
+    return QString::number(static_cast<double>(value), 'g', 6);
+}
+
+QString wholeText(int value)
+{
+    return QString::number(value);
+}
+
+} // namespace
+
+longParameter::longParameter() = default;
+
+int longParameter::getPType() const
+{
+    return truncated(pType);
+}
+
+QString longParameter::toText()
+{
+    text.clear();
+    const QString format = QStringLiteral(" %1 %2 %3 %4 %5 %6 %7");
+    text.append(format.arg(realText(lo), realText(hi), realText(init), realText(prior),
+                           realText(pType), realText(pSd), wholeText(phase)));
+    text.append(format.arg(realText(env), wholeText(useDev), wholeText(devMin),
+                           wholeText(devMax), realText(devSd), wholeText(useBlk),
+                           wholeText(bType)));
+    return text;
+}
+
+void longParameter::fromText(const QString &line)
+{
+    const QStringList t = valueTokens(line);
+    lo = realValue(token(t, 0));
+    hi = realValue(token(t, 1));
+    init = realValue(token(t, 2));
+    prior = realValue(token(t, 3));
+    pType = realValue(token(t, 4));
+    pSd = realValue(token(t, 5));
+    phase = wholeValue(token(t, 6));
+    env = realValue(token(t, 7));
+    useDev = truncated(realValue(token(t, 8)));
+    devMin = wholeValue(token(t, 9));
+    devMax = wholeValue(token(t, 10));
+    devSd = realValue(token(t, 11));
+    useBlk = wholeValue(token(t, 12));
+    bType = wholeValue(token(t, 13));
+}
+
+shortParameter::shortParameter()
+{
+    reset();
+}
+
+void shortParameter::reset()
+{
+    lo = hi = init = prior = pType = pSd = 0;
+    phase = 0;
+    text.clear();
+}
+
+int shortParameter::getPType() const
+{
+    return truncated(pType);
+}
+
+shortParameter &shortParameter::copyValues(const shortParameter &other)
+{
+    lo = other.lo;
+    hi = other.hi;
+    init = other.init;
+    prior = other.prior;
+    pType = other.pType;
+    pSd = other.pSd;
+    phase = other.phase;
+    return *this;
+}
+
+QString shortParameter::toText()
+{
+    text = QStringLiteral(" %1 %2 %3 %4 %5 %6 %7")
+               .arg(realText(lo), realText(hi), realText(init), realText(prior),
+                    realText(pType), realText(pSd), wholeText(phase));
+    return text;
+}
+
+void shortParameter::fromText(const QString &line)
+{
+    const QStringList t = valueTokens(line);
+    lo = realValue(token(t, 0));
+    hi = realValue(token(t, 1));
+    init = realValue(token(t, 2));
+    prior = realValue(token(t, 3));
+    pType = realValue(token(t, 4));
+    pSd = realValue(token(t, 5));
+    phase = wholeValue(token(t, 6));
+}

@@ -1,0 +1,50 @@
+#include "parametermodel.h"
+
+namespace {
+const int envColumn = 7;
+const int useDevColumn = 8;
+const int useBlockColumn = 12;
+}
+
+parametermodel::parametermodel(QObject *parent)
+    : tablemodel(parent)
+{
+    header << "Lo" << "Hi" << "Init" << "Prior" << "P_type" << "P_sd" << "Phase"
+           << "Env" << "Use_Dev" << "Dev_min" << "Dev_max" << "Dev_sd" << "Use_Blk"
+           << "B_type";
+    setColumnCount(header.size());
+    setHeader(header);
+}
+
+parametermodel::~parametermodel() = default;
+
+bool parametermodel::useDev(int row) const
+{
+    return isPositive(row, useDevColumn);
+}
+
+bool parametermodel::useBlock(int row) const
+{
+    return isPositive(row, useBlockColumn);
+}
+
+bool parametermodel::useEnvLink(int row) const
+{
+    return isPositive(row, envColumn);
+}
+
+bool parametermodel::isPositive(int row, int column) const
+{
+    // An index outside the table reads as an empty text, so as 0.
+    return data(index(row, column)).toString().toInt() > 0;
+}
+
+shortparametermodel::shortparametermodel(QObject *parent)
+    : tablemodel(parent)
+{
+    header << "Lo" << "Hi" << "Init" << "Prior" << "P_type" << "P_sd" << "Phase";
+    setColumnCount(header.size());
+    setHeader(header);
+}
+
+shortparametermodel::~shortparametermodel() = default;

@@ -1,0 +1,51 @@
+#include "qv_fecundity.h"
+
+#include "parametermodel.h"
+
+namespace {
+parametermodel *newLabelledTable(const QStringList &labels)
+{
+    parametermodel *table = new parametermodel(nullptr);
+    table->setRowCount(labels.size());
+    for (int row = 0; row < labels.size(); ++row)
+        table->setRowHeader(row, labels.at(row));
+    return table;
+}
+}
+
+qv_fecundity::qv_fecundity()
+    : hermaph_params(newLabelledTable({QStringLiteral("Hermaph_inflect_age"),
+                                       QStringLiteral("Hermaph_std_dev"),
+                                       QStringLiteral("Hermaph_asymp_rate")})),
+      fecund_params(newLabelledTable({QStringLiteral("Mat50%"), QStringLiteral("Mat_slope"),
+                                      QStringLiteral("Eggs/kg_inter"),
+                                      QStringLiteral("Eggs/kg_slope_wt")}))
+{
+}
+
+qv_fecundity::~qv_fecundity()
+{
+    delete hermaph_params;
+    delete fecund_params;
+}
+
+int qv_fecundity::getFecundityOption() const { return fec_option; }
+void qv_fecundity::setFecundityOption(int option) { fec_option = option; }
+
+bool qv_fecundity::getHermaphroditism() const { return hermaph_option != 0; }
+int qv_fecundity::getHermaphOption() const { return hermaph_option; }
+void qv_fecundity::setHermaphroditism(int option) { hermaph_option = option; }
+int qv_fecundity::getHermaphSeason() const { return hermaph_season; }
+void qv_fecundity::setHermaphSeason(int season) { hermaph_season = season; }
+int qv_fecundity::getHermaphMales() const { return hermaph_males; }
+void qv_fecundity::setHermaphMales(int males) { hermaph_males = males; }
+
+void qv_fecundity::setHermaphParam(int row, const QStringList &values)
+{
+    hermaph_params->setRowData(row, values);
+}
+
+void qv_fecundity::setFecundityParam(int row, const QStringList &values)
+{
+    fecund_params->setRowData(row, values);
+}

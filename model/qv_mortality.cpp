@@ -1,0 +1,125 @@
+#include "qv_mortality.h"
+
+#include "parametermodel.h"
+#include "qv_file.h"
+#include "qv_version.h"
+
+namespace {
+const int detailedColumns = 6;
+
+parametermodel *newInitFTable()
+{
+    parametermodel *table = new parametermodel(nullptr);
+    table->setColumnCount(7);
+    return table;
+}
+
+parametermodel *newDetailedTable()
+{
+    parametermodel *table = new parametermodel(nullptr);
+    table->setColumnCount(detailedColumns);
+    table->setHeader({QStringLiteral("fleet"), QStringLiteral("year"), QStringLiteral("seas"),
+                      QStringLiteral("F"), QStringLiteral("se"), QStringLiteral("phase")});
+    return table;
+}
+}
+
+qv_mortality::qv_mortality(int fleets)
+    : init_f(newInitFTable()),
+      detailed_f(newDetailedTable())
+{
+    setDefaults();
+    num_fisheries = fleets;
+}
+
+qv_mortality::~qv_mortality()
+{
+    delete init_f;
+    delete detailed_f;
+}
+
+void qv_mortality::reset()
+{
+    setDefaults();
+    num_fisheries = 1;
+}
+
+void qv_mortality::setDefaults()
+{
+    ballpark = 0.3f;
+    ballpark_year = -2001;
+    method = 3;
+    max_f = 2.9f;
+    start_f = 0.0f;
+    phase = 0;
+    num_detailed_inputs = 0;
+    num_tuning_iters = 4;
+    detailed_f->setRowCount(0);
+}
+
+void qv_mortality::setStartYear(int year) { start_year = year; }
+int qv_mortality::getStartYear() const { return start_year; }
+void qv_mortality::setTotalYears(int years) { total_years = years; }
+int qv_mortality::getTotalYears() const { return total_years; }
+
+void qv_mortality::setYears(int first, int last)
+{
+    start_year = first;
+    total_years = (last >= first) ? last - first + 1 : last;
+}
+
+float qv_mortality::getBallpark() const { return ballpark; }
+void qv_mortality::setBallpark(float value) { ballpark = value; }
+int qv_mortality::getBallparkYear() const { return ballpark_year; }
+void qv_mortality::setBallparkYear(int year) { ballpark_year = year; }
+int qv_mortality::getMethod() const { return method; }
+void qv_mortality::setMethod(int value) { method = value; }
+float qv_mortality::getMaxF() const { return max_f; }
+void qv_mortality::setMaxF(float value) { max_f = value; }
+float qv_mortality::getStartF() const { return start_f; }
+void qv_mortality::setStartF(float value) { start_f = value; }
+int qv_mortality::getPhase() const { return phase; }
+void qv_mortality::setPhase(int value) { phase = value; }
+int qv_mortality::getNumTuningIters() const { return num_tuning_iters; }
+void qv_mortality::setNumTuningIters(int iters) { num_tuning_iters = iters; }
+
+void qv_mortality::readFishingMort(qv_file *file, int fleets)
+{
+    if (file == nullptr)
+        return;
+    const QString none;
+    ballpark = file->get_next_value(none).toFloat();
+    ballpark_year = file->get_next_value(none).toInt();
+    method = file->get_next_value(none).toInt();
+    max_f = file->get_next_value(none).toFloat();
+
+    start_f = 0.0f;
+    phase = 0;
+    num_detailed_inputs = 0;
+    num_tuning_iters = 0;
+    if (method == 2) {
+        start_f = file->get_next_value(none).toFloat();
+        phase = file->get_next_value(none).toInt();
+        num_detailed_inputs = file->get_next_value(none).toInt();
+    } else if (method == 3) {
+        num_tuning_iters = file->get_next_value(none).toInt();
+    }
+
+    // A damaged count must not make the reader ask past the end of the file
+    // for row after row: the list stops at the end of the file.
+    detailed_f->setRowCount(0);
+    for (int row = 0; row < num_detailed_inputs && !file->eof_reached(); ++row) {
+        QStringList values;
+        for (int col = 0; col < detailedColumns; ++col)
+            values.append(file->get_next_value(none));
+        if (file->eof_reached())
+            break;
+        detailed_f->setRowData(row, values);
+    }
+
+    init_f->setRowCount(qMax(fleets, 0));
+    for (int row = 0; row < fleets; ++row) {
+        init_f->setRowData(row, read_short_parameter(file));
+        init_f->setRowHeader(row, QStringLiteral("Fleet%1").arg(row + 1));
+    }
+}

@@ -1,0 +1,183 @@
+#include "qvobservation.h"
+
+#include "tablemodel.h"
+
+namespace {
+
+QStringList labels(std::initializer_list<const char *> names)
+{
+    QStringList list;
+    for (const char *name : names)
+        list.append(QString::fromLatin1(name));
+    return list;
+}
+
+void appendBinLabels(QStringList &list, const char *prefix, int n)
+{
+    for (int bin = 1; bin <= n; ++bin)
+        list.append(QStringLiteral("%1%2").arg(QLatin1String(prefix)).arg(bin));
+}
+
+} // namespace
+
+qvObservation::qvObservation(QObject *)
+    : table(new tablemodel(nullptr)),
+      header(labels({"Year", "Month", "Gender", "Part", "NSamp"}))
+{
+    table->setColumnCount(header.count());
+    table->setHeader(header);
+    table->setRowCount(0);
+}
+
+qvObservation::~qvObservation()
+{
+    delete table;
+}
+
+void qvObservation::setLeadingLabels(const QStringList &labels)
+{
+    header = labels;
+    table->setColumnCount(header.count());
+    table->setHeader(header);
+    table->setRowCount(0);
+}
+
+void qvObservation::applyLabels(const QStringList &labels)
+{
+    table->setColumnCount(labels.count());
+    table->setHeader(labels);
+}
+
+void qvObservation::setNumObs(int n)
+{
+    if (n >= 0)
+        table->setRowCount(n);
+    numObs = table->rowCount();
+}
+
+int qvObservation::getNumObs()
+{
+    numObs = table->rowCount();
+    return numObs;
+}
+
+void qvObservation::setObservation(int i, const QStringList &values)
+{
+    if (i < 0)
+        return;
+    if (i >= table->rowCount())
+        table->setRowCount(i + 1);
+    table->setRowData(i, values);
+}
+
+void qvObservation::addObservation(const QStringList &values)
+{
+    setObservation(table->rowCount(), values);
+}
+
+void qvObservation::addObservationText(const QString &text)
+{
+    addObservation(text.split(QLatin1Char(' '), Qt::SkipEmptyParts));
+}
+
+QStringList qvObservation::getObservation(int i) const
+{
+    return table->getRowData(i);
+}
+
+QString qvObservation::getText() const
+{
+    QString text;
+    for (int row = 0; row < table->rowCount(); ++row) {
+        text.append(table->getRowText(row));
+        text.append(QLatin1Char('\n'));
+    }
+    return text;
+}
+
+int qvObservation::getNumBinColumns() const
+{
+    return table->columnCount() - header.count();
+}
+
+void qvObservation::setNumBins(int n, int genders)
+{
+    numBins = n;
+    QStringList list = header;
+    appendBinLabels(list, "F", n);
+    if (genders == 2)
+        appendBinLabels(list, "M", n);
+    appendBinLabels(list, "FS", n);
+    if (genders == 2)
+        appendBinLabels(list, "MS", n);
+    applyLabels(list);
+}
+
+void qvObservation::setNumCompBins(int n, int genders)
+{
+    numBins = n;
+    QStringList list = header;
+    appendBinLabels(list, "F", n);
+    if (genders == 2)
+        appendBinLabels(list, "M", n);
+    applyLabels(list);
+}
+
+void qvObservation::setNumMorphs(int morphs)
+{
+    QStringList list = header;
+    appendBinLabels(list, "Mph", morphs);
+    applyLabels(list);
+}
+
+mbwtObservation::mbwtObservation()
+{
+    setLeadingLabels(labels({"Year", "Month", "Fleet", "Part", "Value", "CV"}));
+}
+
+saaObservation::saaObservation()
+{
+    setLeadingLabels(labels({"Year", "Month", "Fleet", "Gen", "Part", "AgeErr", "NSamp"}));
+}
+
+recapObservation::recapObservation()
+{
+    setLeadingLabels(labels({"Tag", "year", "season", "number"}));
+}
+
+environObservation::environObservation()
+{
+    setLeadingLabels(labels({"Year", "Variable", "Value"}));
+}
+
+tagObservation::tagObservation()
+{
+    setLeadingLabels(
+        labels({"Tag", "area", "year", "season", "<tfill>", "gender", "age", "number"}));
+}
+
+recdevObservation::recdevObservation()
+{
+    setLeadingLabels(labels({"Year", "Dev"}));
+}
+
+lenObservation::lenObservation()
+{
+    setLeadingLabels(labels({"Year", "Month", "Fleet", "Gender", "Part", "NSamp"}));
+}
+
+ageObservation::ageObservation()
+{
+    setLeadingLabels(labels(
+        {"Year", "Month", "Fleet", "Gen", "Part", "AgeErr", "Lbin_lo", "Lbin_hi", "NSamp"}));
+}
+
+morphObservation::morphObservation()
+{
+    setLeadingLabels(labels({"year", "month", "fleet", "part", "Nsamp"}));
+}
+
+genObservation::genObservation()
+{
+    setLeadingLabels(labels({"Method", "Year", "Month", "Fleet", "Gender", "Part", "NSamp"}));
+}

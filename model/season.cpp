@@ -1,0 +1,14 @@
+#include "season.h"
+
+Season::Season(QObject *parent)
+    : QObject(parent), numMonths(1), duration(0), numSubSeasons(2), spawning(false)
+{
+}
+
+// The duration is left alone: the model rescales it from the months.
+void Season::reset()
+{
+    numMonths = 1;
+    numSubSeasons = 2;
+    spawning = false;
+}

@@ -1,0 +1,10 @@
+#ifndef TABLE_COPY_H
+#define TABLE_COPY_H
+
+class tablemodel;
+
+// Makes `to` hold what `from` holds: its column count and column labels,
+// every row and every row label. Unlabelled rows and columns stay unlabelled.
+void copyTable(tablemodel *to, const tablemodel *from);
+
+#endif // TABLE_COPY_H

@@ -1,0 +1,358 @@
+#include "tablemodel.h"
+
+#include <QSet>
+
+namespace {
+
+// Model files repeat a few short texts ("0", "1", "-1", years) hundreds of
+// thousands of times; cells holding the same short text share one copy.
+// Longer texts are mostly reals that seldom repeat, so they are not kept, and
+// the kept set is bounded so that it stays small and quick to search.
+QString sharedText(const QString &text)
+{
+    constexpr int longestShared = 4;
+    constexpr int mostShared = 4096;
+    if (text.isEmpty() || text.size() > longestShared)
+        return text;
+    const ushort first = text.at(0).unicode();
+    if (text.size() == 1 && first < 128) {
+        thread_local QString single[128];   // the commonest cells skip the hash
+        QString &kept = single[first];
+        if (kept.isNull())
+            kept = QString(text.constData(), 1);
+        return kept;
+    }
+    thread_local QSet<QString> kept;
+    const auto found = kept.constFind(text);
+    if (found != kept.constEnd())
+        return *found;
+    if (kept.size() >= mostShared)
+        return text;
+    // A copy of its own, so that no kept text points into a caller's buffer.
+    const QString own(text.constData(), text.size());
+    kept.insert(own);
+    return own;
+}
+
+QStringList sharedTexts(const QStringList &values)
+{
+    QStringList cells;
+    cells.reserve(values.size());
+    for (const QString &value : values)
+        cells.append(sharedText(value));
+    return cells;
+}
+
+QStringList emptyTexts(int count)
+{
+    QStringList texts;
+    texts.reserve(count);
+    for (int i = 0; i < count; ++i)
+        texts.append(QString());
+    return texts;
+}
+
+bool isTextRole(int role)
+{
+    return role == Qt::DisplayRole || role == Qt::EditRole;
+}
+
+} // namespace
+
+tablemodel::tablemodel(QObject *parent)
+    : QAbstractTableModel(parent)
+{
+}
+
+tablemodel::~tablemodel()
+{
+    // Views still attached see the rows go before the table does.
+    setRowCount(0);
+}
+
+void tablemodel::setHeader(const QStringList &labels)
+{
+    for (int column = 0; column < labels.size(); ++column)
+        setColumnHeader(column, labels.at(column));
+}
+
+void tablemodel::setColumnHeader(int column, const QString &label)
+{
+    setHeaderData(column, Qt::Horizontal, label, Qt::EditRole);
+}
+
+QString tablemodel::getColumnHeader(int column) const
+{
+    return headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+}
+
+void tablemodel::setRowHeader(int row, const QString &label)
+{
+    setHeaderData(row, Qt::Vertical, label, Qt::EditRole);
+}
+
+QString tablemodel::getRowHeader(int row) const
+{
+    return headerData(row, Qt::Vertical, Qt::DisplayRole).toString();
+}
+
+QStringList tablemodel::getRowData(int row) const
+{
+    const int columns = columnCount();
+    if (!hasRow(row))
+        return emptyTexts(columns);
+    QStringList cells = rows.at(storedRow(row));
+    if (cells.size() < columns)
+        cells.append(emptyTexts(columns - cells.size()));
+    return cells;
+}
+
+QString tablemodel::getRowText(int row) const
+{
+    QString text;
+    for (const QString &value : getRowData(row)) {
+        text += QLatin1Char(' ');
+        text += value;
+    }
+    return text;
+}
+
+void tablemodel::setRowData(int row, const QStringList &values)
+{
+    if (row < 0)
+        return;
+    const QStringList cells = sharedTexts(values);
+    if (cells.size() > columnCount())
+        setColumnCount(cells.size());
+    if (row >= rowCount())
+        appendRow(row, cells);
+    else
+        replaceRow(row, cells);
+}
+
+void tablemodel::setRowData(int row, const QVector<double> &values)
+{
+    QStringList texts;
+    texts.reserve(values.size());
+    for (double value : values)
+        texts.append(QString::number(value, 'g', 6));
+    setRowData(row, texts);
+}
+
+void tablemodel::setRowText(int row, const QString &text)
+{
+    setRowData(row, text.split(QLatin1Char(' '), Qt::SkipEmptyParts));
+}
+
+void tablemodel::setRowCount(int count)
+{
+    const int current = rowCount();
+    if (count < 0 || count == current)
+        return;
+    if (count > current) {
+        beginInsertRows(QModelIndex(), current, count - 1);
+        rows.resize(count);
+        rowLabels.resize(count);
+        endInsertRows();
+    } else {
+        beginRemoveRows(QModelIndex(), count, current - 1);
+        rows.resize(count);
+        rowLabels.resize(count);
+        endRemoveRows();
+    }
+}
+
+void tablemodel::setColumnCount(int count)
+{
+    const int current = columnCount();
+    if (count < 0 || count == current)
+        return;
+    if (count > current) {
+        beginInsertColumns(QModelIndex(), current, count - 1);
+        columnLabels.resize(count);
+        endInsertColumns();
+    } else {
+        beginRemoveColumns(QModelIndex(), count, current - 1);
+        for (QStringList &cells : rows) {
+            if (cells.size() > count)
+                cells.erase(cells.begin() + count, cells.end());
+        }
+        columnLabels.resize(count);
+        endRemoveColumns();
+    }
+}
+
+int tablemodel::rowCount(const QModelIndex &parent) const
+{
+    if (parent.isValid())
+        return 0;
+    return rows.size() - (outgoingRow >= 0 ? 1 : 0);
+}
+
+int tablemodel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : columnLabels.size();
+}
+
+QVariant tablemodel::data(const QModelIndex &index, int role) const
+{
+    if (!isCell(index) || !isTextRole(role))
+        return QVariant();
+    return cellText(index.row(), index.column());
+}
+
+bool tablemodel::setData(const QModelIndex &index, const QVariant &value, int role)
+{
+    if (!isCell(index) || !isTextRole(role))
+        return false;
+    const QString text = value.toString();
+    if (text == cellText(index.row(), index.column()))
+        return true;
+    QStringList &cells = rows[storedRow(index.row())];
+    while (cells.size() <= index.column())
+        cells.append(QString());
+    cells[index.column()] = sharedText(text);
+    emit dataChanged(index, index, {Qt::DisplayRole, Qt::EditRole});
+    return true;
+}
+
+QVariant tablemodel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    const bool horizontal = orientation == Qt::Horizontal;
+    if (!(horizontal ? hasColumn(section) : hasRow(section)) || !isTextRole(role))
+        return QVariant();
+    const QVariant &label = horizontal ? columnLabels.at(section)
+                                       : rowLabels.at(storedRow(section));
+    if (label.isValid())
+        return label;
+    return role == Qt::DisplayRole ? QVariant(section + 1) : QVariant();
+}
+
+bool tablemodel::setHeaderData(int section, Qt::Orientation orientation,
+                               const QVariant &value, int role)
+{
+    const bool horizontal = orientation == Qt::Horizontal;
+    if (!(horizontal ? hasColumn(section) : hasRow(section)) || !isTextRole(role))
+        return false;
+    const QVariant label(value.toString());
+    if (horizontal)
+        columnLabels[section] = label;
+    else
+        rowLabels[storedRow(section)] = label;
+    emit headerDataChanged(orientation, section, section);
+    return true;
+}
+
+Qt::ItemFlags tablemodel::flags(const QModelIndex &index) const
+{
+    if (!isCell(index))
+        return Qt::NoItemFlags;
+    return Qt::ItemIsSelectable | Qt::ItemIsEditable | Qt::ItemIsEnabled
+            | Qt::ItemNeverHasChildren;
+}
+
+bool tablemodel::insertRows(int row, int count, const QModelIndex &parent)
+{
+    if (parent.isValid() || row < 0 || row > rowCount() || count < 1)
+        return false;
+    beginInsertRows(QModelIndex(), row, row + count - 1);
+    rows.insert(row, count, QStringList());
+    rowLabels.insert(row, count, QVariant());
+    endInsertRows();
+    return true;
+}
+
+bool tablemodel::removeRows(int row, int count, const QModelIndex &parent)
+{
+    if (parent.isValid() || row < 0 || count < 1 || row + count > rowCount())
+        return false;
+    beginRemoveRows(QModelIndex(), row, row + count - 1);
+    rows.remove(row, count);
+    rowLabels.remove(row, count);
+    endRemoveRows();
+    return true;
+}
+
+bool tablemodel::insertColumns(int column, int count, const QModelIndex &parent)
+{
+    if (parent.isValid() || column < 0 || column > columnCount() || count < 1)
+        return false;
+    beginInsertColumns(QModelIndex(), column, column + count - 1);
+    for (QStringList &cells : rows) {
+        if (cells.size() <= column)
+            continue;   // a short row has no cells to move
+        for (int i = 0; i < count; ++i)
+            cells.insert(column, QString());
+    }
+    columnLabels.insert(column, count, QVariant());
+    endInsertColumns();
+    return true;
+}
+
+bool tablemodel::removeColumns(int column, int count, const QModelIndex &parent)
+{
+    if (parent.isValid() || column < 0 || count < 1 || column + count > columnCount())
+        return false;
+    beginRemoveColumns(QModelIndex(), column, column + count - 1);
+    for (QStringList &cells : rows) {
+        if (cells.size() <= column)
+            continue;
+        const int last = qMin(column + count, cells.size());
+        cells.erase(cells.begin() + column, cells.begin() + last);
+    }
+    columnLabels.remove(column, count);
+    endRemoveColumns();
+    return true;
+}
+
+bool tablemodel::hasRow(int row) const
+{
+    return row >= 0 && row < rowCount();
+}
+
+bool tablemodel::hasColumn(int column) const
+{
+    return column >= 0 && column < columnCount();
+}
+
+bool tablemodel::isCell(const QModelIndex &index) const
+{
+    return index.isValid() && index.model() == this && hasRow(index.row())
+            && hasColumn(index.column());
+}
+
+int tablemodel::storedRow(int row) const
+{
+    return (outgoingRow >= 0 && row >= outgoingRow) ? row + 1 : row;
+}
+
+QString tablemodel::cellText(int row, int column) const
+{
+    const QStringList &cells = rows.at(storedRow(row));
+    return column < cells.size() ? cells.at(column) : QString();
+}
+
+void tablemodel::appendRow(int row, const QStringList &cells)
+{
+    beginInsertRows(QModelIndex(), rowCount(), row);
+    rows.resize(row);
+    rows.append(cells);
+    rowLabels.resize(row + 1);
+    endInsertRows();
+}
+
+// Views are told of the old row going and the new one coming, as for a row
+// removed and one inserted, but the write itself costs one row, not the
+// rows after it.
+void tablemodel::replaceRow(int row, const QStringList &cells)
+{
+    beginRemoveRows(QModelIndex(), row, row);
+    outgoingRow = row;
+    endRemoveRows();
+
+    beginInsertRows(QModelIndex(), row, row);
+    rows[row] = cells;
+    rowLabels[row] = QVariant();
+    outgoingRow = -1;
+    endInsertRows();
+}

@@ -1,0 +1,84 @@
+#ifndef TABLEMODEL_H
+#define TABLEMODEL_H
+
+#include <QAbstractTableModel>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVector>
+
+// A table of texts, one text per cell, whose rows go in and out whole as
+// string lists. Values are kept exactly as given; callers convert them to
+// numbers where they need one.
+//
+// Rows are held as compact string lists (a row may hold fewer cells than the
+// table has columns; the missing cells read as empty texts), so that tables
+// of thousands of rows and hundreds of columns stay small and fast.
+class tablemodel : public QAbstractTableModel
+{
+    Q_OBJECT
+
+public:
+    explicit tablemodel(QObject *parent = nullptr);
+    ~tablemodel() override;
+
+    // Labels only columns that exist: set the column count first.
+    void setHeader(const QStringList &labels);
+    void setColumnHeader(int column, const QString &label);
+    // An unlabelled column or row answers its number from 1; one outside
+    // the table answers an empty text.
+    QString getColumnHeader(int column) const;
+    void setRowHeader(int row, const QString &label);
+    QString getRowHeader(int row) const;
+
+    // Exactly one text per column; empty texts for a row outside the table.
+    QStringList getRowData(int row) const;
+    // " %1" per value.
+    QString getRowText(int row) const;
+    // Replaces the row whole (cells past the values become empty, the row
+    // label is dropped); a row past the end grows the table to it, a row of
+    // more values than columns widens it; a negative row changes nothing.
+    void setRowData(int row, const QStringList &values);
+    void setRowData(int row, const QVector<double> &values);
+    // Splits at blanks (not tabs), dropping empty pieces.
+    void setRowText(int row, const QString &text);
+
+    // Growing adds empty rows or columns at the end, shrinking drops them
+    // from the end with their cells and labels; a negative count is ignored.
+    void setRowCount(int rows);
+    void setColumnCount(int columns);
+
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex &parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    bool setData(const QModelIndex &index, const QVariant &value,
+                 int role = Qt::EditRole) override;
+    QVariant headerData(int section, Qt::Orientation orientation,
+                        int role = Qt::DisplayRole) const override;
+    bool setHeaderData(int section, Qt::Orientation orientation, const QVariant &value,
+                       int role = Qt::EditRole) override;
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
+
+    bool insertRows(int row, int count, const QModelIndex &parent = QModelIndex()) override;
+    bool removeRows(int row, int count, const QModelIndex &parent = QModelIndex()) override;
+    bool insertColumns(int column, int count, const QModelIndex &parent = QModelIndex()) override;
+    bool removeColumns(int column, int count, const QModelIndex &parent = QModelIndex()) override;
+
+private:
+    bool hasRow(int row) const;
+    bool hasColumn(int column) const;
+    bool isCell(const QModelIndex &index) const;
+    int storedRow(int row) const;
+    QString cellText(int row, int column) const;
+    void appendRow(int row, const QStringList &cells);
+    void replaceRow(int row, const QStringList &cells);
+
+    QVector<QStringList> rows;        // each holds at most columnCount() cells
+    QVector<QVariant> rowLabels;      // an invalid label: none set
+    QVector<QVariant> columnLabels;
+    // While views are told that a rewritten row went out and came back, the
+    // stored row stays in place; rows from this one on read one further on.
+    int outgoingRow = -1;
+};
+
+#endif // TABLEMODEL_H

@@ -1,0 +1,119 @@
+#include "tableview.h"
+
+#include <QAbstractItemModel>
+#include <QApplication>
+#include <QClipboard>
+#include <QItemSelectionModel>
+#include <QKeyEvent>
+
+#include <algorithm>
+
+namespace {
+
+const int pixelsPerRow = 30;
+const int pixelsOfFrame = 55;
+
+QModelIndexList sortedSelection(const QItemSelectionModel *selection)
+{
+    if (!selection)
+        return QModelIndexList();
+    QModelIndexList cells = selection->selectedIndexes();
+    std::sort(cells.begin(), cells.end(), [](const QModelIndex &a, const QModelIndex &b) {
+        return a.row() != b.row() ? a.row() < b.row() : a.column() < b.column();
+    });
+    return cells;
+}
+
+// Spreadsheets on other systems end lines with CR LF or CR; no CR may reach a cell.
+QStringList clipboardLines(const QString &text)
+{
+    QString lines = text;
+    lines.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    lines.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return lines.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+} // namespace
+
+tableview::tableview(QWidget *parent)
+    : QTableView(parent)
+{
+}
+
+tableview::~tableview() = default;
+
+void tableview::setHeight(QAbstractItemModel *model, int leaveOut)
+{
+    setHeight(model ? model->rowCount() - leaveOut : 0);
+}
+
+void tableview::setHeight(int rows)
+{
+    // Bounded so that no row count asks for a size a widget cannot have.
+    const int maxRows = (QWIDGETSIZE_MAX - pixelsOfFrame) / pixelsPerRow;
+    const int height = qBound(0, rows, maxRows) * pixelsPerRow + pixelsOfFrame;
+    setFixedHeight(height);
+}
+
+void tableview::copy()
+{
+    const QModelIndexList cells = sortedSelection(selectionModel());
+    if (cells.isEmpty())
+        return;
+    QString text;
+    for (int i = 0; i < cells.size(); ++i) {
+        text += cells.at(i).data(Qt::DisplayRole).toString();
+        const bool sameRowNext = i + 1 < cells.size() && cells.at(i + 1).row() == cells.at(i).row();
+        text += sameRowNext ? QLatin1Char('\t') : QLatin1Char('\n');
+    }
+    QApplication::clipboard()->setText(text, QClipboard::Clipboard);
+}
+
+void tableview::paste()
+{
+    QAbstractItemModel *target = model();
+    if (!target)
+        return;
+    const QString text = QApplication::clipboard()->text(QClipboard::Clipboard);
+    if (text.isEmpty())
+        return;
+    const QStringList lines = clipboardLines(text);
+    const QModelIndexList cells = sortedSelection(selectionModel());
+    if (lines.isEmpty() || cells.isEmpty())
+        return;
+
+    const QModelIndex anchor = cells.first();
+    const QModelIndex parent = anchor.parent();
+    for (int k = 0; k < lines.size(); ++k) {
+        const int row = anchor.row() + k;
+        if (row >= target->rowCount(parent) && !target->insertRows(row, 1, parent))
+            return;
+        const QStringList values = lines.at(k).split(QLatin1Char('\t'), Qt::SkipEmptyParts);
+        for (int j = 0; j < values.size(); ++j) {
+            const int column = anchor.column() + j;
+            if (column >= target->columnCount(parent))
+                break;
+            const QModelIndex cell = target->index(row, column, parent);
+            target->setData(cell, values.at(j), Qt::EditRole);
+            update(cell);
+        }
+    }
+}
+
+void tableview::mousePressEvent(QMouseEvent *event)
+{
+    QTableView::mousePressEvent(event);
+}
+
+void tableview::keyPressEvent(QKeyEvent *event)
+{
+    if (event->matches(QKeySequence::Copy)) {
+        copy();
+        event->accept();
+    } else if (event->matches(QKeySequence::Paste)) {
+        paste();
+        event->accept();
+    } else {
+        QTableView::keyPressEvent(event);
+    }
+}
