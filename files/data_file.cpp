@@ -10,6 +10,7 @@
 #include "../model/tablemodel.h"
 
 #include <algorithm>
+#include <cmath>
 
 using namespace data_file;
 
@@ -149,11 +150,11 @@ int data_reader::count(const QString &label, const QString &name, int min, int m
 int data_reader::truncated(const QString &name, int min, int max)
 {
     const QString value = text();
-    const double number = double(value.toFloat());
-    // Checked before the conversion: a float beyond int is no bin value.
-    if (!(number > double(min) - 1.0 && number < double(max) + 1.0))
+    // Checked before the conversion, which is undefined beyond int.
+    const double whole = std::trunc(double(value.toFloat()));
+    if (!(whole >= double(min) && whole <= double(max)))
         stop(out_of_range(name, value, min, max));
-    return int(number);
+    return int(whole);
 }
 
 QStringList data_reader::values(int n)
@@ -176,13 +177,14 @@ Fleet *data_reader::fleet(const QStringList &row, int column, const QString &lis
 {
     const QString value = row.value(column);
     bool ok = false;
-    const qint64 number = qAbs(value.toLongLong(&ok));
+    const qint64 number = value.toLongLong(&ok);
     const int fleets = m_model->get_num_fleets();
-    if (!ok || number < 1 || number > fleets) {
+    // The sign only marks how the row is used.
+    if (!ok || number == 0 || number < -fleets || number > fleets) {
         stop(QStringLiteral("The fleet %1 of this %2 row is not a fleet of the model (1 to %3).")
                  .arg(value, list).arg(fleets));
     }
-    return m_model->getFleet(int(number) - 1);
+    return m_model->getFleet(int(qAbs(number)) - 1);
 }
 
 void data_reader::terminated_rows(const QStringList &labels, const QString &list,
@@ -305,9 +307,9 @@ QList<written_row> data_writer::fleet_rows(const std::function<tablemodel *(Flee
     return rows;
 }
 
-void data_writer::rows(const QList<written_row> &rows, int width, bool named)
+void data_writer::rows(const QList<written_row> &written, int width, bool named)
 {
-    for (const written_row &row : rows)
+    for (const written_row &row : written)
         list(row.values, width, named ? name(row.fleet) : QString());
 }
 

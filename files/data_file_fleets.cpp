@@ -24,6 +24,7 @@ const QStringList observation_labels = {QStringLiteral("year"), QStringLiteral("
                                         QStringLiteral("err")};
 // The fleet is the third value of these rows.
 const int fleet_column = 2;
+const int max_year = 1000000;
 
 QString fleet_name(int position)
 {
@@ -37,8 +38,11 @@ QString fleet_name(int position)
 void read_dimensions(data_reader &in)
 {
     qv_model *model = in.model();
-    model->set_start_year(in.integer(QStringLiteral("start year")));
-    model->set_end_year(in.integer(QStringLiteral("end year")));
+    // Bounded so that the number of years stays an int.
+    model->set_start_year(in.count(QStringLiteral("start year"), QStringLiteral("start year"),
+                                   -max_year, max_year));
+    model->set_end_year(in.count(QStringLiteral("end year"), QStringLiteral("end year"),
+                                 -max_year, max_year));
     model->set_num_seasons(in.count(QStringLiteral("seasons per year"),
                                     QStringLiteral("number of seasons"), 1, max_dimension));
     for (int season = 1; season <= model->get_num_seasons(); ++season)

@@ -64,7 +64,7 @@ public:
     // Shows the message with the file's location and ends the read.
     [[noreturn]] void stop(const QString &message);
 
-    // Texts of the two common messages.
+    // The message for a value outside its range.
     static QString out_of_range(const QString &name, const QString &value,
                                 qint64 min, qint64 max);
 
@@ -108,7 +108,7 @@ public:
                                   int width, int fleet_column) const;
     // Writes rows through write_list; with `named` the fleet's name is the
     // comment of each.
-    void rows(const QList<written_row> &rows, int width, bool named = false);
+    void rows(const QList<written_row> &written, int width, bool named = false);
 
 private:
     void add(int written);

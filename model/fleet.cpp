@@ -185,7 +185,7 @@ void Fleet::reset()
     lambdaModel->setRowCount(0);
 }
 
-qv_model *Fleet::owningModel(const Fleet &fleet) const
+qv_model *Fleet::owningModel(const Fleet &fleet)
 {
     return qobject_cast<qv_model *>(fleet.parent());
 }
@@ -206,9 +206,10 @@ Fleet *Fleet::copy(const Fleet &source)
 {
     if (&source == this)
         return this;
-    qv_model *model = owningModel(source);
+    // The bins are those of the model the copy lives in.
+    qv_model *model = owningModel(*this);
     if (model == nullptr)
-        model = owningModel(*this);
+        model = owningModel(source);
 
     setName(QStringLiteral("%1_Copy").arg(source.getName()));
     active = true;

@@ -333,7 +333,7 @@ private:
     Q_DISABLE_COPY(Fleet)
 
     fleet_comp_general *genComp(int index) const;
-    qv_model *owningModel(const Fleet &fleet) const;
+    static qv_model *owningModel(const Fleet &fleet);
     void copyCompSettings(fleet_composition *target, const fleet_composition *source);
     void clearGenComps();
 

@@ -56,6 +56,9 @@ population::~population()
 
 void population::reset()
 {
+    sr->reset();
+    move->reset();
+    fec->reset();
     frac_female = 0.5f;
     mort->setMethod(1);
     genders = 1;

@@ -3,24 +3,48 @@
 #include "parametermodel.h"
 
 namespace {
-parametermodel *newLabelledTable(const QStringList &labels)
+const QStringList &hermaphLabels()
 {
-    parametermodel *table = new parametermodel(nullptr);
+    static const QStringList labels{QStringLiteral("Hermaph_inflect_age"),
+                                    QStringLiteral("Hermaph_std_dev"),
+                                    QStringLiteral("Hermaph_asymp_rate")};
+    return labels;
+}
+
+const QStringList &fecundityLabels()
+{
+    static const QStringList labels{QStringLiteral("Mat50%"), QStringLiteral("Mat_slope"),
+                                    QStringLiteral("Eggs/kg_inter"),
+                                    QStringLiteral("Eggs/kg_slope_wt")};
+    return labels;
+}
+
+// Empty rows, one per label.
+void setLabelledRows(parametermodel *table, const QStringList &labels)
+{
+    table->setRowCount(0);
     table->setRowCount(labels.size());
     for (int row = 0; row < labels.size(); ++row)
         table->setRowHeader(row, labels.at(row));
-    return table;
 }
 }
 
 qv_fecundity::qv_fecundity()
-    : hermaph_params(newLabelledTable({QStringLiteral("Hermaph_inflect_age"),
-                                       QStringLiteral("Hermaph_std_dev"),
-                                       QStringLiteral("Hermaph_asymp_rate")})),
-      fecund_params(newLabelledTable({QStringLiteral("Mat50%"), QStringLiteral("Mat_slope"),
-                                      QStringLiteral("Eggs/kg_inter"),
-                                      QStringLiteral("Eggs/kg_slope_wt")}))
+    : hermaph_params(new parametermodel(nullptr)),
+      fecund_params(new parametermodel(nullptr))
 {
+    setLabelledRows(hermaph_params, hermaphLabels());
+    setLabelledRows(fecund_params, fecundityLabels());
+}
+
+void qv_fecundity::reset()
+{
+    fec_option = 0;
+    hermaph_option = 0;
+    hermaph_season = 1;
+    hermaph_males = 0;
+    setLabelledRows(hermaph_params, hermaphLabels());
+    setLabelledRows(fecund_params, fecundityLabels());
 }
 
 qv_fecundity::~qv_fecundity()

@@ -12,6 +12,9 @@ public:
     qv_fecundity();
     ~qv_fecundity();
 
+    // Back to the state of a new object: options off, lines emptied.
+    void reset();
+
     int getFecundityOption() const;
     void setFecundityOption(int option);
 

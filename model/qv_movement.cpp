@@ -13,6 +13,15 @@ qv_movement::qv_movement()
     move_defs->setHeader(header);
 }
 
+void qv_movement::reset()
+{
+    move_defs->setRowCount(0);
+    move_params->setRowCount(0);
+    first_year = 0;
+    num_years = 0;
+    first_age = 0.0f;
+}
+
 qv_movement::~qv_movement()
 {
     delete move_defs;

@@ -13,6 +13,9 @@ public:
     qv_movement();
     ~qv_movement();
 
+    // Back to the state of a new object (between models).
+    void reset();
+
     QStringList getMoveDef(int row) const;
     void setMoveDef(int row, const QStringList &values);
     void setMoveParam(int row, const QStringList &values);

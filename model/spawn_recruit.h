@@ -18,6 +18,9 @@ public:
     spawn_recruit();
     ~spawn_recruit();
 
+    // Back to the defaults of a new object, tables emptied (between models).
+    void reset();
+
     int getNumAssignments() const;
     void setNumAssignments(int n);
     tablemodel *getAssignmentTable() const;

@@ -20,8 +20,38 @@ namespace {
 
 bool readData(const QString &path, qv_model &model)
 {
+    model.reset();
     qv_file file(path);
     return read_data_file_330(&file, &model);
+}
+
+// Reads a data file given as text (LF line ends become CR LF).
+bool readText(const QString &path, const QString &text, qv_model &model)
+{
+    QString crlf = text;
+    crlf.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+    if (!qvtest::writeAll(path, crlf.toUtf8()))
+        return false;
+    return readData(path, model);
+}
+
+// The small fixture, with LF line ends.
+QString smallText()
+{
+    QString text = QString::fromUtf8(qvtest::readAll(qvtest::fixture(QStringLiteral("data/small.dat"))));
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return text;
+}
+
+// The small fixture with one line replaced by others.
+QString smallWith(const QString &line, const QString &replacement)
+{
+    QString text = smallText();
+    const QString old = line + QLatin1Char('\n');
+    if (text.count(old) != 1)
+        qWarning("line not found once: %s", qPrintable(line));
+    text.replace(old, replacement + QLatin1Char('\n'));
+    return text;
 }
 
 // Writes the model and answers the bytes of the file. The file object keeps
@@ -64,8 +94,26 @@ class tst_data_file : public QObject
 
 private slots:
     void initTestCase();
+
     void fixtureRoundTrip_data();
     void fixtureRoundTrip();
+    void richFileFillsTheModel();
+    void setterModelReadsBack();
+    void writtenFleetsFollowOneNumbering();
+    void fileOutOfTypeOrderIsRenumbered();
+    void writtenRowsHaveTheReadersWidth();
+    void fleetNamesAreOneToken_data();
+    void fleetNamesAreOneToken();
+
+    void readingRules();
+    void generatedLengthBins();
+    void shortAgeTerminatorAndNoLengthBlock();
+    void endOfDataMarker();
+
+    void hostileFiles_data();
+    void hostileFiles();
+    void truncatedAnywhere();
+    void unreadableAndUnwritable();
 
 private:
     QTemporaryDir m_dir;
@@ -108,6 +156,510 @@ void tst_data_file::fixtureRoundTrip()
     QVERIFY(read_data_file_330(&file, &again));
     const QByteArray second = writeData(file, temp(QStringLiteral("second.dat")), again);
     QVERIFY2(second == first, qPrintable(firstDifference(first, second)));
+    QCOMPARE(rec.count(), 0);
+}
+
+// Each section lands in the model objects that hold it.
+void tst_data_file::richFileFillsTheModel()
+{
+    message_recorder rec;
+    qv_model model;
+    QVERIFY(readData(qvtest::fixture(QStringLiteral("data/rich.dat")), model));
+    QCOMPARE(rec.count(), 0);
+
+    QCOMPARE(model.get_start_year(), 1971);
+    QCOMPARE(model.get_end_year(), 2001);
+    QCOMPARE(model.get_num_seasons(), 4);
+    QCOMPARE(model.getSeason(3)->getNumMonths(), 3.0f);
+    QCOMPARE(model.getSeason(3)->getDuration(), 0.25f);
+    QCOMPARE(model.get_spawn_season(), 2);
+    QCOMPARE(model.get_num_genders(), 2);
+    QCOMPARE(model.get_num_areas(), 2);
+    QCOMPARE(model.get_num_fleets(), 4);
+
+    Fleet *trawl = model.getFleet(0);
+    Fleet *longline = model.getFleet(1);
+    Fleet *acoustic = model.getFleet(3);
+    QCOMPARE(longline->getName(), QStringLiteral("LONGLINE"));
+    QCOMPARE(longline->getArea(), 2);
+    QCOMPARE(longline->getCatchMultiplier(), 1);
+    QCOMPARE(acoustic->getTypeInt(), 3);
+    QCOMPARE(acoustic->getNumber(), 4);
+    QCOMPARE(trawl->catch_equil(), 250.0);
+    QCOMPARE(trawl->getNumCatchObs(), 4);
+    QCOMPARE(trawl->getCatchObservation(0).at(0), QStringLiteral("-999"));
+    QCOMPARE(acoustic->getAbundErrType(), -1);
+    QCOMPARE(acoustic->getAbundanceObs(0).at(2), QStringLiteral("-4"));
+    QCOMPARE(acoustic->getAbundanceObs(1).at(3), QStringLiteral("1.50e4"));
+    QCOMPARE(trawl->getDiscardUnits(), 2);
+    QCOMPARE(trawl->getDiscardCount(), 2);
+    QCOMPARE(acoustic->getMbwtDF(), 30);
+    QCOMPARE(trawl->getMbwtNumObs(), 2);
+
+    compositionLength *lengths = model.get_length_composition();
+    QCOMPARE(lengths->getAltBinMethod(), 2);
+    QCOMPARE(lengths->getAltBinsModel()->columnCount(), 16);
+    QCOMPARE(lengths->getAltBinsModel()->getRowData(0).last(), QStringLiteral("40"));
+    QCOMPARE(lengths->getBinsModel()->getRowData(0), (QStringList{"10", "20", "30"}));
+    QCOMPARE(longline->getLengthCombineGen(), 2);
+    QCOMPARE(longline->getLengthMinTailComp(), QStringLiteral("0.001"));
+    QCOMPARE(trawl->getLengthNumObs(), 2);
+    QCOMPARE(acoustic->getLengthObservation(0).count(), 12);
+
+    compositionAge *ages = model.get_age_composition();
+    QCOMPARE(ages->getNumberErrorDefs(), 2);
+    QCOMPARE(ages->getErrorDefMean(1).first(), QStringLiteral("0.5"));
+    QCOMPARE(ages->getAltBinMethod(), 2);
+    QCOMPARE(acoustic->getAgeCombineGen(), 1);
+    QCOMPARE(longline->getAgeObservation(0).at(5), QStringLiteral("2"));
+    QCOMPARE(trawl->getSaaNumObs(), 1);
+    QCOMPARE(trawl->getSaaObservation(0).count(), 19);
+
+    QCOMPARE(model.getNumEnvironVars(), 2);
+    QCOMPARE(model.getNumEnvironVarObs(), 2);
+    QCOMPARE(model.get_environ_var_obs(1).at(2), QStringLiteral("-0.25"));
+
+    QCOMPARE(model.getNumGeneralCompMethods(), 2);
+    QCOMPARE(model.getGeneralCompMethod(1)->getBinsModel()->columnCount(), 4);
+    QCOMPARE(model.getGeneralCompMethod(1)->getUnits(), 1);
+    QCOMPARE(model.getGeneralCompMethod(0)->getScale(), 3);
+    QCOMPARE(trawl->getGenNumObs(0), 1);
+    QCOMPARE(longline->getGenNumObs(1), 1);
+    QCOMPARE(acoustic->getGenObservation(1, 0).count(), 15);
+
+    QVERIFY(model.get_do_tags());
+    QCOMPARE(model.get_num_tag_groups(), 2);
+    QCOMPARE(model.get_tag_max_periods(), 10);
+    QCOMPARE(model.get_tag_observation(1).at(1), QStringLiteral("2"));
+    QCOMPARE(trawl->getRecapNumEvents(), 2);
+    QCOMPARE(longline->getRecapNumEvents(), 1);
+
+    QVERIFY(model.getDoMorphComp());
+    QCOMPARE(model.get_morph_composition()->getBinsModel()->columnCount(), 3);
+    QCOMPARE(acoustic->getMorphObservation(0).count(), 8);
+    QCOMPARE(longline->getMorphMinTailComp(), QStringLiteral("0.0001"));
+    QVERIFY(model.getReadSelectivityPriors());
+}
+
+namespace {
+
+// A model of two genders built through setters: an inactive fleet, a
+// survey ahead of the fishery in the list, and rows whose fleet fields no
+// longer match the fleet that holds them.
+void buildModel(qv_model &model)
+{
+    model.reset();
+    model.set_start_year(1990);
+    model.set_end_year(1999);
+    model.set_num_seasons(2);
+    model.set_months_per_season(1, 6);
+    model.set_months_per_season(2, 6);
+    model.rescale_months_per_season();
+    model.set_num_genders(2);
+    model.set_num_ages(2);
+    model.set_num_areas(1);
+    model.set_num_fleets(3);
+
+    Fleet *survey = model.getFleet(0);
+    survey->setName(QStringLiteral("Acoustic survey"));
+    survey->setTypeInt(3);
+    Fleet *idle = model.getFleet(1);
+    idle->setName(QStringLiteral("Idle"));
+    idle->setActive(false);
+    Fleet *trawl = model.getFleet(2);
+    trawl->setName(QStringLiteral("#1 trawl"));
+    trawl->setTypeInt(1);
+    model.assignFleetNumbers();
+
+    trawl->addCatchObservation({"1990", "1", "7", "100", "0.1"});
+    trawl->addCatchObservation({"", "1", "3", "110", "0.1"});     // no year
+    trawl->addCatchObservation({"1992", "2", "3", "", "0.1"});    // empty cell
+    idle->addCatchObservation({"1991", "1", "2", "55", "0.1"});
+    survey->setAbundUnits(1);
+    survey->addAbundanceObs({"1991", "7", "-9", "2.5", "0.2"});
+
+    compositionLength *lengths = model.get_length_composition();
+    lengths->setAltBinMethod(1);
+    lengths->setNumberBins(2);
+    lengths->getBinsModel()->setRowData(0, QStringList{"10", "20"});
+    for (int i = 0; i < model.get_num_fleets(); ++i)
+        model.getFleet(i)->setLengthNumBins(2);
+    trawl->addLengthObservation({"1991", "7", "1", "3", "0", "25", "1", "2", "3"});  // short
+    model.get_age_composition()->setNumberBins(1);
+    for (int i = 0; i < model.get_num_fleets(); ++i) {
+        model.getFleet(i)->setAgeNumBins(1);
+        model.getFleet(i)->setSaaNumBins(1);
+    }
+    survey->addRecapObservation({"2", "1995", "1", "1", "4"});
+    trawl->addRecapObservation({"1", "1994", "1", "1", "6"});
+    model.set_do_tags(true);
+    model.set_num_tag_groups(2);
+    model.set_tag_observation(0, {"1", "1", "1993", "1", "999", "0", "1", "100"});
+    model.set_tag_observation(1, {"2", "1", "1994", "1", "999", "0", "1"});  // short
+}
+
+} // namespace
+
+// What the setters put in is what a written file gives back.
+void tst_data_file::setterModelReadsBack()
+{
+    message_recorder rec;
+    qv_model model;
+    buildModel(model);
+    qv_file file(temp(QStringLiteral("built.dat")));
+    const QByteArray first = writeData(file, temp(QStringLiteral("built.dat")), model);
+
+    qv_model back;
+    QVERIFY(readData(temp(QStringLiteral("built.dat")), back));
+    QCOMPARE(rec.texts(), QStringList());
+    QCOMPARE(back.get_num_seasons(), 2);
+    QCOMPARE(back.getSeason(2)->getDuration(), 0.5f);
+    QCOMPARE(back.get_num_genders(), 2);
+    QCOMPARE(back.get_num_fleets(), 2);
+    Fleet *trawl = back.getFleet(0);
+    Fleet *survey = back.getFleet(1);
+    QCOMPARE(trawl->getName(), QStringLiteral("_1_trawl"));
+    QCOMPARE(survey->getName(), QStringLiteral("Acoustic_survey"));
+    QCOMPARE(survey->getAbundUnits(), 1);
+    QCOMPARE(trawl->getNumCatchObs(), 2);
+    QCOMPARE(trawl->getCatchObservation(0), (QStringList{"1990", "1", "1", "100", "0.1"}));
+    QCOMPARE(trawl->getCatchObservation(1), (QStringList{"1992", "2", "1", "0", "0.1"}));
+    QCOMPARE(survey->getAbundanceObs(0), (QStringList{"1991", "7", "-2", "2.5", "0.2"}));
+    QCOMPARE(back.get_length_composition()->getAltBinsModel()->getRowData(0),
+             (QStringList{"10", "20"}));
+    QCOMPARE(trawl->getLengthObservation(0),
+             (QStringList{"1991", "7", "1", "3", "0", "25", "1", "2", "3", "0"}));
+    QCOMPARE(back.get_tag_observation(1).last(), QStringLiteral("0"));
+    // Recaptures come back ordered by tag group.
+    QCOMPARE(trawl->getRecapObservation(0).at(0), QStringLiteral("1"));
+    QCOMPARE(survey->getRecapObservation(0), (QStringList{"2", "1995", "1", "2", "4"}));
+
+    const QByteArray second = writeData(file, temp(QStringLiteral("again.dat")), back);
+    QVERIFY2(second == first, qPrintable(firstDifference(first, second)));
+}
+
+// The fleet written as number k is the k-th written fleet everywhere.
+void tst_data_file::writtenFleetsFollowOneNumbering()
+{
+    qv_model model;
+    buildModel(model);
+    const QList<Fleet *> fleets = written_fleets(&model);
+    QCOMPARE(fleets.count(), 2);
+    QCOMPARE(fleets.at(0), model.getFleet(2));
+    QCOMPARE(fleets.at(1), model.getFleet(0));
+
+    qv_file file(temp(QStringLiteral("numbers.dat")));
+    const QStringList lines = linesOf(writeData(file, temp(QStringLiteral("numbers.dat")), model));
+    QVERIFY(lines.contains(QStringLiteral("2 #_Nfleets (including surveys)")));
+    QVERIFY(lines.contains(QStringLiteral("    1   0.5     1     2     0 _1_trawl # 1")));
+    QVERIFY(lines.contains(QStringLiteral("    3   0.5     1     2     0 Acoustic_survey # 2")));
+    QVERIFY(lines.contains(QStringLiteral("2 1 0 # Acoustic_survey")));
+    QVERIFY(lines.contains(QStringLiteral("1991    7   -2  2.5  0.2 # Acoustic_survey")));
+    QVERIFY(lines.contains(QStringLiteral("0 0 0 0 0 0 #_fleet:2_Acoustic_survey")));
+    QVERIFY(!QString::fromUtf8(writeData(file, temp(QStringLiteral("numbers.dat")), model))
+                 .contains(QStringLiteral("Idle")));
+}
+
+// A survey listed before the fishery: rows stay with their fleets, and the
+// written file lists the fishery first and numbers every row after it.
+void tst_data_file::fileOutOfTypeOrderIsRenumbered()
+{
+    const QList<QPair<QString, QString>> swaps = {
+        {"    1    -1     1     1     0 FISHERY # 1", "    3   0.5     1     2     0 SURVEY # 1"},
+        {"    3   0.5     1     2     0 SURVEY # 2", "    1    -1     1     1     0 FISHERY # 2"},
+        {" -999     1     1     0  0.01 ", " -999     1     2     0  0.01 "},
+        {" 1980     1     1   100  0.01 ", " 1980     1     2   100  0.01 "},
+        {"1990    7    2  1.5  0.2 # SURVEY", "1990    7   -1  1.5  0.2 # SURVEY"},
+        {"1990    7    1    0    0   50  0.2  0.5  0.3 ", "1990    7    2    0    0   50  0.2  0.5  0.3 "},
+        {"1990    7    1    0    0    1   -1   -1   20  0.6  0.4 ", "1990    7    2    0    0    1   -1   -1   20  0.6  0.4 "}};
+    QString text = smallText();
+    for (const auto &swap : swaps) {
+        QCOMPARE(text.count(swap.first + QLatin1Char('\n')), 1);
+        text.replace(swap.first + QLatin1Char('\n'), swap.second + QLatin1Char('\n'));
+    }
+    message_recorder rec;
+    qv_model model;
+    model.reset();
+    const QString path = temp(QStringLiteral("swapped.dat"));
+    QVERIFY(readText(path, text, model));
+    QCOMPARE(rec.count(), 0);
+    QCOMPARE(model.getFleet(1)->getName(), QStringLiteral("FISHERY"));
+    QCOMPARE(model.getFleet(1)->getNumber(), 1);
+    QCOMPARE(model.getFleet(1)->catch_equil(), 0.0);
+    QCOMPARE(model.getFleet(0)->getAbundanceObs(0).at(2), QStringLiteral("-1"));
+
+    qv_file file(path);
+    model.reset();
+    QVERIFY(read_data_file_330(&file, &model));
+    QByteArray expected = qvtest::readAll(qvtest::fixture(QStringLiteral("data/small.dat")));
+    expected.replace("1990    7    2  1.5  0.2 # SURVEY", "1990    7   -2  1.5  0.2 # SURVEY");
+    const QByteArray written = writeData(file, temp(QStringLiteral("swapped_out.dat")), model);
+    QVERIFY2(written == expected, qPrintable(firstDifference(expected, written)));
+}
+
+// Every row has as many values as the reader takes, terminators too.
+void tst_data_file::writtenRowsHaveTheReadersWidth()
+{
+    qv_model model;
+    buildModel(model);
+    // A table widened past the reader's row is cut back to it.
+    model.getFleet(0)->addSaaObservation({"1991", "7", "3", "3", "0", "1", "1",
+                                          "5", "6", "1", "1", "99"});
+    qv_file file(temp(QStringLiteral("widths.dat")));
+    const QStringList lines = linesOf(writeData(file, temp(QStringLiteral("widths.dat")), model));
+    const auto tokens = [](const QString &line) {
+        return line.split(QLatin1Char(' '), Qt::SkipEmptyParts).count();
+    };
+    const int lengthRow = 6 + 2 * 2;
+    const int at = lines.indexOf(QStringLiteral("#_yr month fleet sex part Nsamp datavector(female-male)"));
+    QVERIFY(at > 0);
+    QCOMPARE(tokens(lines.at(at + 1)), lengthRow);
+    QVERIFY(lines.at(at + 2).startsWith(QStringLiteral("-9999")));
+    QCOMPARE(tokens(lines.at(at + 2)), lengthRow);
+    QVERIFY(lines.at(at + 2).endsWith(QLatin1Char(' ')));
+
+    const int saa = lines.indexOf(QStringLiteral("1 #_Use_MeanSize-at-Age_obs (0/1)"));
+    QVERIFY(saa > 0);
+    const int saaRow = 7 + 2 * 1 * 2;
+    QCOMPARE(tokens(lines.at(saa + 6)), saaRow);
+    QVERIFY(!lines.at(saa + 6).endsWith(QStringLiteral(" 99 ")));
+    QCOMPARE(tokens(lines.at(saa + 7)), saaRow);
+    QVERIFY(lines.at(saa + 7).startsWith(QStringLiteral("-9999")));
+}
+
+void tst_data_file::fleetNamesAreOneToken_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("token");
+    QTest::newRow("plain") << "Trawl_North" << "Trawl_North";
+    QTest::newRow("blank") << "Trawl North" << "Trawl_North";
+    QTest::newRow("tab and blanks") << "Gill\tnet  2" << "Gill_net__2";
+    QTest::newRow("leading hash") << "#1 trawl" << "_1_trawl";
+    QTest::newRow("inner hash") << "Line#2" << "Line#2";
+    QTest::newRow("empty") << "" << "New_Fleet";
+}
+
+void tst_data_file::fleetNamesAreOneToken()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, token);
+    message_recorder rec;
+    qv_model model;
+    model.reset();
+    model.getFleet(0)->setName(name);
+    qv_file file(temp(QStringLiteral("name.dat")));
+    writeData(file, temp(QStringLiteral("name.dat")), model);
+    qv_model back;
+    QVERIFY(readData(temp(QStringLiteral("name.dat")), back));
+    QCOMPARE(rec.count(), 0);
+    QCOMPARE(back.getFleet(0)->getName(), token);
+}
+
+// The reading rules of the sections, each in a small variant of a file.
+void tst_data_file::readingRules()
+{
+    message_recorder rec;
+    qv_model model;
+    const QString path = temp(QStringLiteral("rules.dat"));
+
+    // A setup line that names another fleet: one message, values kept.
+    QVERIFY(readText(path, smallWith(QStringLiteral("2 1 0 # SURVEY"), QStringLiteral("3 2 -1")), model));
+    QCOMPARE(rec.count(), 1);
+    QVERIFY(rec.texts().first().startsWith(QStringLiteral("Fleet number does not match.\n  File: ")));
+    QCOMPARE(model.getFleet(1)->getAbundUnits(), 2);
+    QCOMPARE(model.getFleet(1)->getAbundErrType(), -1);
+    rec.clear();
+
+    // Mean body size flag 2: rows read, the model's flag off.
+    const QString bodySize = QStringLiteral(
+        "2 #_use meanbodysize_data (0/1)\n7 #_DF\n1990 7 -2 0 1.5 0.1\n-9999 0 0 0 0 0");
+    QVERIFY(readText(path, smallWith(QStringLiteral("0 #_use meanbodysize_data (0/1)"), bodySize), model));
+    QCOMPARE(rec.count(), 0);
+    QVERIFY(!model.getUseMeanBwt());
+    QCOMPARE(model.getFleet(0)->getMbwtDF(), 7);
+    QCOMPARE(model.getFleet(1)->getMbwtObservation(0).at(2), QStringLiteral("-2"));
+
+    // A first value -9999.0 is no terminator; a catch row of an equilibrium
+    // catch both sets it and stays.
+    QVERIFY(readText(path, smallWith(QStringLiteral(" 1980     1     1   100  0.01 "),
+                                     QStringLiteral("-9999.0 1 1 5 0.1")), model));
+    QCOMPARE(model.getFleet(0)->getNumCatchObs(), 2);
+    QCOMPARE(model.getFleet(0)->getCatchObservation(1).at(0), QStringLiteral("-9999.0"));
+    QCOMPARE(rec.count(), 0);
+}
+
+void tst_data_file::generatedLengthBins()
+{
+    message_recorder rec;
+    qv_model model;
+    const QString path = temp(QStringLiteral("bins.dat"));
+    QString text = smallWith(
+        QStringLiteral("1 # length bin method: 1=use databins; 2=generate from binwidth,min,max below; 3=read vector"),
+        QStringLiteral("2 # method\n2.9 # width\n10 # min\n20 # max"));
+    text.replace(QStringLiteral("# no additional input required.\n"), QString());
+    QVERIFY(readText(path, text, model));
+    QCOMPARE(rec.count(), 0);
+    compositionLength *lengths = model.get_length_composition();
+    QCOMPARE(lengths->getAltBinWidth(), 2);
+    QCOMPARE(lengths->getAltBinsModel()->getRowData(0),
+             (QStringList{"10", "12", "14", "16", "18", "20"}));
+    qv_file file(path);
+    const QStringList lines = linesOf(writeData(file, temp(QStringLiteral("bins_out.dat")), model));
+    QVERIFY(lines.contains(QStringLiteral("2 # binwidth for population size comp ")));
+
+    text = smallWith(
+        QStringLiteral("1 # length bin method: 1=use databins; 2=generate from binwidth,min,max below; 3=read vector"),
+        QStringLiteral("3 # method\n4 # count\n 10 20 30 40"));
+    text.replace(QStringLiteral("# no additional input required.\n"), QString());
+    QVERIFY(readText(path, text, model));
+    QCOMPARE(model.get_length_composition()->getAltBinsModel()->getRowData(0),
+             (QStringList{"10", "20", "30", "40"}));
+    const QStringList written = linesOf(writeData(file, temp(QStringLiteral("bins_out.dat")), model));
+    const int at = written.indexOf(QStringLiteral("4 # number of population size bins "));
+    QVERIFY(at > 0);
+    QCOMPARE(written.at(at + 1), QStringLiteral(" 10 20 30 40"));
+    QCOMPARE(rec.count(), 0);
+}
+
+// An age list may end at a line holding only -9999; a file without a
+// length block reads the age bins next and is written with the block.
+void tst_data_file::shortAgeTerminatorAndNoLengthBlock()
+{
+    message_recorder rec;
+    qv_model model;
+    const QString path = temp(QStringLiteral("short.dat"));
+    QString text = smallWith(QStringLiteral("-9999  0 0 0 0 0 0 0 0 0 0"),
+                             QStringLiteral("-9999 # end of ages"));
+    const int from = text.indexOf(QStringLiteral("1 # use length composition data (0/1)"));
+    const int to = text.indexOf(QStringLiteral("2 #_N_age_bins"));
+    text.replace(from, to - from, QStringLiteral("0 # no length compositions\n"));
+    QVERIFY(readText(path, text, model));
+    QCOMPARE(rec.texts(), QStringList());
+    QVERIFY(!model.getUseLengthComp());
+    QCOMPARE(model.getFleet(0)->getAgeNumObs(), 1);
+    QCOMPARE(model.get_age_composition()->getBinsModel()->columnCount(), 2);
+
+    qv_file file(path);
+    const QStringList lines = linesOf(writeData(file, temp(QStringLiteral("short_out.dat")), model));
+    QVERIFY(lines.contains(QStringLiteral("1 # use length composition data (0/1)")));
+    QVERIFY(lines.contains(QStringLiteral("0 #_N_LengthBins; then enter lower edge of each length bin")));
+    QVERIFY(lines.contains(QStringLiteral("-9999 0 0 0 0 0 ")));
+    qv_model back;
+    QVERIFY(readData(temp(QStringLiteral("short_out.dat")), back));
+    QCOMPARE(rec.count(), 0);
+    QCOMPARE(back.getFleet(0)->getAgeObservation(0), model.getFleet(0)->getAgeObservation(0));
+}
+
+void tst_data_file::endOfDataMarker()
+{
+    message_recorder rec;
+    qv_model model;
+    const QString path = temp(QStringLiteral("end.dat"));
+    QString text = smallWith(QStringLiteral("999"), QStringLiteral("998"));
+    QVERIFY(readText(path, text, model));
+    QCOMPARE(rec.count(), 1);
+    QVERIFY(rec.texts().first().startsWith(QStringLiteral("Found incorrect end of data marker.")));
+    QCOMPARE(model.getFleet(0)->getNumCatchObs(), 2);
+    rec.clear();
+
+    text = smallText();
+    text.truncate(text.indexOf(QStringLiteral("999\n")) + 3);
+    QVERIFY(readText(path, text, model));
+    QCOMPARE(rec.count(), 0);
+}
+
+void tst_data_file::hostileFiles_data()
+{
+    QTest::addColumn<QString>("fixture");
+    QTest::addColumn<QString>("message");
+    const QString eof = QStringLiteral("Found EOF when ");
+    const auto row = [](const char *name, const QString &message) {
+        QTest::newRow(name) << QStringLiteral("data/hostile/%1.dat").arg(QLatin1String(name)) << message;
+    };
+    row("huge_end_year", "The end year is 2147483647, outside the range -1000000 to 1000000.");
+    row("no_fleets", "The number of fleets is 0, outside the range 1 to 1000.");
+    row("many_fleets", "The number of fleets is 5000, outside the range 1 to 1000.");
+    row("word_fleets", "The number of fleets is \"two\", not a whole number.");
+    row("negative_seasons", "The number of seasons is -1, outside the range 1 to 1000.");
+    row("huge_ages", "The number of ages is 2000000000, outside the range 0 to 1000.");
+    row("three_genders", "The number of genders is 3, outside the range 1 to 2.");
+    row("no_areas", "The number of areas is 0, outside the range 1 to 1000.");
+    row("fleet_area", "The area of fleet 2 is 2, outside the range 1 to 1.");
+    row("fleet_type", "The type of fleet 1 is 7, outside the range 1 to 4.");
+    row("catch_fleet", "The fleet 5 of this catch row is not a fleet of the model (1 to 2).");
+    row("catch_fleet_zero", "The fleet 0 of this catch row is not a fleet of the model (1 to 2).");
+    row("abundance_fleet_word", "The fleet SURVEY of this abundance row is not a fleet of the model (1 to 2).");
+    row("discard_count", "The number of fleets with discards is 3, outside the range 0 to 2.");
+    row("bin_width_zero", "The population length bin width is 0.5, outside the range 1 to 2147483647.");
+    row("bin_width_negative", "The population length bin width is -2, outside the range 1 to 2147483647.");
+    row("too_many_bins", "The population length bins from 0 to 100000 by 1 are more than 1000 bins.");
+    row("negative_length_bins", "The number of length bins is -3, outside the range 0 to 1000.");
+    row("word_age_error", "The number of age-error definitions is \"one\", not a whole number.");
+    row("huge_environment", "The number of environmental variables is 100000, outside the range 0 to 1000.");
+    row("sizefreq_method", "The method of a size-frequency row is 3, outside the range 1 to 2.");
+    row("sizefreq_count", "The number of observations of size-frequency method 2 is -2, outside the range 0 to 10000000.");
+    row("sizefreq_bins_word", "The number of bins of size-frequency method 2 is \"four\", not a whole number.");
+    row("huge_recaptures", "The number of recapture events is 20000000, outside the range 0 to 10000000.");
+    row("recapture_fleet", "The fleet -7 of this recapture row is not a fleet of the model (1 to 4).");
+    row("morph_fleet", "The fleet 9 of this morph composition row is not a fleet of the model (1 to 4).");
+    row("huge_morphs", "The number of morphs is 1001, outside the range 0 to 1000.");
+    row("empty", eof + "looking for start year in file");
+    row("truncated_catch", eof + "looking for year in file");
+    row("no_terminator", eof + "looking for year in file");
+    row("truncated_age", eof + " reading file");
+    row("truncated_sizefreq", eof + " reading file");
+    row("truncated_tags", eof + " reading file");
+    row("tag_groups_beyond_file", eof + " reading file");
+}
+
+// A damaged file ends its read with one message and a failed result.
+void tst_data_file::hostileFiles()
+{
+    QFETCH(QString, fixture);
+    QFETCH(QString, message);
+    message_recorder rec;
+    qv_model model;
+    QVERIFY(!readData(qvtest::fixture(fixture), model));
+    QCOMPARE(rec.count(), 1);
+    QVERIFY2(rec.texts().first().startsWith(message), qPrintable(rec.texts().first()));
+}
+
+// Cut anywhere before its end marker, the rich file stops with one message.
+void tst_data_file::truncatedAnywhere()
+{
+    const QByteArray whole = qvtest::readAll(qvtest::fixture(QStringLiteral("data/rich.dat")));
+    const int marker = whole.indexOf("\r\n999\r\n") + 2;
+    QVERIFY(marker > 2);
+    const QString path = temp(QStringLiteral("cut.dat"));
+    message_recorder rec;
+    qv_model model;
+    for (int cut = 0; cut < marker; cut += 3) {
+        QVERIFY(qvtest::writeAll(path, whole.left(cut)));
+        rec.clear();
+        const bool read = readData(path, model);
+        if (read || rec.count() != 1)
+            QFAIL(qPrintable(QStringLiteral("cut at byte %1: result %2, %3 messages")
+                                 .arg(cut).arg(read).arg(rec.count())));
+    }
+    QVERIFY(qvtest::writeAll(path, whole.left(marker + 3)));
+    rec.clear();
+    QVERIFY(readData(path, model));
+    QCOMPARE(rec.count(), 0);
+}
+
+void tst_data_file::unreadableAndUnwritable()
+{
+    message_recorder rec;
+    qv_model model;
+    model.reset();
+    QVERIFY(!readData(temp(QStringLiteral("missing.dat")), model));
+    QCOMPARE(rec.count(), 1);
+    QVERIFY(rec.texts().first().startsWith(QStringLiteral("File is unreadable.")));
+    QCOMPARE(model.get_num_fleets(), 1);
+
+    rec.clear();
+    qv_file file(temp(QStringLiteral("no/such/folder/data.dat")));
+    QCOMPARE(write_data_file_330(&file, &model), 0);
     QCOMPARE(rec.count(), 0);
 }
 

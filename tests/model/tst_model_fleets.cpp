@@ -70,7 +70,6 @@ void tst_model_fleets::newFleetTakesModelDimensions()
     model.set_num_seasons(2);
     model.set_num_genders(1);
     model.set_num_ages(12);
-    model.set_num_fisheries(4);
     const int forecastFleets = model.getForecast()->get_num_fleets();
 
     Fleet *fleet = model.newFleet("");
@@ -82,8 +81,6 @@ void tst_model_fleets::newFleetTakesModelDimensions()
     QCOMPARE(fleet->getNumGenders(), 1);
     QCOMPARE(model.getForecast()->get_num_fleets(), forecastFleets + 1);
     QCOMPARE(model.getFleet(model.get_num_fleets() - 1), fleet);
-    // The stored counts follow only duplicates and deletes.
-    model.set_num_fisheries(4);
     QCOMPARE(model.newFleet("Trawl")->getName(), QStringLiteral("Trawl"));
 }
 
@@ -151,8 +148,7 @@ void tst_model_fleets::duplicateCountsAndRenumbers()
     QCOMPARE(model.getForecast()->get_num_fleets(), 3);
     // Both bycatch fleets come before the survey.
     QCOMPARE(numbers(model), (QList<int>{1, 3, 2}));
-    // A bycatch copy adds to the stored fishery count; a recount counts type 1 only.
-    model.set_num_surveys(1);
+    // A recount counts type 1 only, whatever the copy added to the stored count.
     QCOMPARE(model.get_num_fisheries(), 0);
 
     qv_model other;

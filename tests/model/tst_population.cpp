@@ -3,7 +3,10 @@
 #include "parametermodel.h"
 #include "qv_file.h"
 #include "qv_growth.h"
+#include "qv_fecundity.h"
 #include "qv_mortality.h"
+#include "qv_movement.h"
+#include "spawn_recruit.h"
 #include "tablemodel.h"
 #include "test_support.h"
 
@@ -76,6 +79,7 @@ private slots:
     void seasonalEffects_readAndWrite_data();
     void seasonalEffects_readAndWrite();
     void reset_emptiesTablesAndKeepsParts();
+    void reset_forgetsRecruitmentMovementFecundity();
     void meanBodyWeight_rows();
     void dimensions_reachTheOwnedSettings();
     void slotSignatures_data();
@@ -282,6 +286,35 @@ void tst_population::reset_emptiesTablesAndKeepsParts()
     QCOMPARE(pop.M()->getMethod(), 1);
     QCOMPARE(pop.getFractionFemale(), (QStringList{"0.4", "0.6"}));
     QCOMPARE(pop.Grow(), grow);
+}
+
+void tst_population::reset_forgetsRecruitmentMovementFecundity()
+{
+    population pop;
+    pop.SR()->sr_function = 7;
+    pop.SR()->recdev_end_yr = 1999;
+    pop.SR()->setNumAssignments(3);
+    pop.SR()->cycle_params->setRowData(0, QStringList{"1", "2"});
+    pop.Move()->move_defs->setRowCount(4);
+    pop.Move()->move_params->setRowCount(8);
+    pop.Fec()->setFecundityOption(3);
+    pop.Fec()->setHermaphroditism(-1);
+    pop.Fec()->setFecundityParam(0, {"0.5", "1", "2"});
+
+    pop.reset();
+
+    const spawn_recruit fresh;
+    QCOMPARE(pop.SR()->sr_function, fresh.sr_function);
+    QCOMPARE(pop.SR()->recdev_end_yr, fresh.recdev_end_yr);
+    QCOMPARE(pop.SR()->getNumAssignments(), 0);
+    QCOMPARE(pop.SR()->cycle_params->rowCount(), 0);
+    QCOMPARE(pop.SR()->sr_params->rowCount(), fresh.sr_params->rowCount());
+    QCOMPARE(pop.Move()->move_defs->rowCount(), 0);
+    QCOMPARE(pop.Move()->move_params->rowCount(), 0);
+    QCOMPARE(pop.Fec()->getFecundityOption(), 0);
+    QCOMPARE(pop.Fec()->getHermaphOption(), 0);
+    QCOMPARE(pop.Fec()->fecund_params->getRowData(0).join(QString()), QString());
+    QCOMPARE(pop.Fec()->fecund_params->getRowHeader(0), QString("Mat50%"));
 }
 
 void tst_population::meanBodyWeight_rows()

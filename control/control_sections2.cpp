@@ -1,0 +1,108 @@
+#include "control_sections2.h"
+
+#include "control_file.h"
+
+#include "../files/data_file.h"
+#include "../model/fleet.h"
+#include "../model/qv_model.h"
+#include "../model/tablemodel.h"
+
+namespace control_file {
+
+void read_recruitment_to_reporting(control_reader &in)
+{
+    read_spawn_recruit(in);
+    read_recruitment_deviations(in);
+    read_fishing_mortality(in);
+    read_q_setup(in);
+    read_q_parameters(in);
+    read_selectivity_types(in);
+    read_selectivity_lines(in);
+    read_selectivity_timevary(in);
+    read_tag_loss(in);
+    read_variance_adjustments(in);
+    read_lambdas(in);
+    read_sd_reporting(in);
+}
+
+void write_recruitment_to_reporting(control_writer &out)
+{
+    write_spawn_recruit(out);
+    write_recruitment_deviations(out);
+    write_fishing_mortality(out);
+    write_q_setup(out);
+    write_q_parameters(out);
+    write_selectivity_types(out);
+    write_selectivity_lines(out);
+    write_selectivity_timevary(out);
+    write_tag_loss(out);
+    write_variance_adjustments(out);
+    write_lambdas(out);
+    write_sd_reporting(out);
+}
+
+// ---- fleets ---------------------------------------------------------------
+
+Fleet *file_fleet(control_reader &in, qint64 number, const QString &line_kind)
+{
+    const qv_model *model = in.model();
+    const qint64 position = number < 0 ? -number : number;
+    if (position >= 1 && position <= model->get_num_fleets())
+        return model->getFleet(int(position - 1));
+    in.warn(QStringLiteral("The %1 line names fleet %2, but the model has %3 fleets; "
+                           "the line is skipped.")
+                .arg(line_kind).arg(number).arg(model->get_num_fleets()));
+    return nullptr;
+}
+
+written_fleet_list::written_fleet_list(const qv_model *model)
+    : m_model(model), m_fleets(written_fleets(model))
+{
+    for (int i = 0; i < m_fleets.count(); ++i)
+        m_numbers.insert(m_fleets.at(i), i + 1);
+}
+
+int written_fleet_list::number_at(qint64 position) const
+{
+    if (m_model == nullptr || position < 1 || position > m_model->get_num_fleets())
+        return 0;
+    return number(m_model->getFleet(int(position - 1)));
+}
+
+int written_fleet_list::label_number(const Fleet *fleet) const
+{
+    const int written = number(fleet);
+    if (written > 0 || m_model == nullptr)
+        return written;
+    for (int i = 0; i < m_model->get_num_fleets(); ++i) {
+        if (m_model->getFleet(i) == fleet)
+            return i + 1;
+    }
+    return 0;
+}
+
+// ---- rows -----------------------------------------------------------------
+
+QString held_name(const tablemodel *table, int row, const QString &fallback)
+{
+    if (table == nullptr || row < 0 || row >= table->rowCount())
+        return fallback;
+    const QString name = table->headerData(row, Qt::Vertical, Qt::EditRole).toString();
+    return name.isEmpty() ? fallback : name;
+}
+
+QStringList row_by_name(const tablemodel *table, const QString &name, int position)
+{
+    if (table == nullptr)
+        return QStringList();
+    for (int row = 0; row < table->rowCount(); ++row) {
+        if (held_name(table, row, QString()) == name)
+            return table->getRowData(row);
+    }
+    if (position >= 0 && position < table->rowCount()
+        && held_name(table, position, QString()).isEmpty())
+        return table->getRowData(position);
+    return QStringList();
+}
+
+} // namespace control_file

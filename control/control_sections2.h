@@ -1,0 +1,107 @@
+#ifndef CONTROL_SECTIONS2_H
+#define CONTROL_SECTIONS2_H
+
+// The control-file sections from the spawner-recruitment on: recruitment,
+// fishing mortality, catchability, selectivity, tag loss, variance
+// adjustments, lambdas and the additional sd reporting. Like the sections
+// before them they read through a control_reader, which stops the whole
+// read (control_file::read_stopped) at the end of the file or on a count no
+// real model has, and write through a control_writer.
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class Fleet;
+class qv_model;
+class tablemodel;
+
+namespace control_file {
+
+class control_reader;
+class control_writer;
+
+// The sections in file order, from the spawner-recruitment section to the
+// additional sd reporting (the end line 999 follows).
+void read_recruitment_to_reporting(control_reader &in);
+void write_recruitment_to_reporting(control_writer &out);
+
+// Spawner-recruitment and recruitment deviations.
+void read_spawn_recruit(control_reader &in);
+void write_spawn_recruit(control_writer &out);
+void read_recruitment_deviations(control_reader &in);
+void write_recruitment_deviations(control_writer &out);
+
+// Fishing mortality: F method, detailed F inputs, initial F lines.
+void read_fishing_mortality(control_reader &in);
+void write_fishing_mortality(control_writer &out);
+
+// Catchability: the setup lines, then the parameter and time-vary lines.
+void read_q_setup(control_reader &in);
+void write_q_setup(control_writer &out);
+void read_q_parameters(control_reader &in);
+void write_q_parameters(control_writer &out);
+
+// Selectivity: the types, the parameter lines, the time-vary lines.
+void read_selectivity_types(control_reader &in);
+void write_selectivity_types(control_writer &out);
+void read_selectivity_lines(control_reader &in);
+void write_selectivity_lines(control_writer &out);
+void read_selectivity_timevary(control_reader &in);
+void write_selectivity_timevary(control_writer &out);
+
+// Tag loss, variance adjustments, lambdas, additional sd reporting.
+void read_tag_loss(control_reader &in);
+void write_tag_loss(control_writer &out);
+void read_variance_adjustments(control_reader &in);
+void write_variance_adjustments(control_writer &out);
+void read_lambdas(control_reader &in);
+void write_lambdas(control_writer &out);
+void read_sd_reporting(control_reader &in);
+void write_sd_reporting(control_writer &out);
+
+// ---- fleets ---------------------------------------------------------------
+
+// A fleet number of a file being read is the fleet's position in the fleet
+// list from 1, as in the data file. Answers that fleet (the sign of the
+// number dropped), or null after a message naming the kind of line, which
+// the caller then skips.
+Fleet *file_fleet(control_reader &in, qint64 number, const QString &line_kind);
+
+// The fleets as the written model files number them (the numbering of the
+// data-file writer): the active fleets in fleet-number order, the fleet
+// written as number k being element k - 1.
+class written_fleet_list
+{
+public:
+    explicit written_fleet_list(const qv_model *model);
+
+    const QList<Fleet *> &fleets() const { return m_fleets; }
+    // 0 for a fleet that is not written.
+    int number(const Fleet *fleet) const { return m_numbers.value(fleet, 0); }
+    // The written number of the fleet at a list position from 1, 0 when
+    // there is no such fleet or it is not written.
+    int number_at(qint64 position) const;
+    // The number a fleet carries in the names of its parameter lines: its
+    // written number, or its list position from 1 for a fleet not written.
+    int label_number(const Fleet *fleet) const;
+
+private:
+    const qv_model *m_model;
+    QList<Fleet *> m_fleets;
+    QHash<const Fleet *, int> m_numbers;
+};
+
+// ---- rows -----------------------------------------------------------------
+
+// The name a row of a parameter table was given, or `fallback` when it has
+// none (an unnamed row would otherwise answer its row number).
+QString held_name(const tablemodel *table, int row, const QString &fallback);
+// The row of a table that carries `name`; failing that the row at
+// `position` when that row has no name of its own; else no values.
+QStringList row_by_name(const tablemodel *table, const QString &name, int position);
+
+} // namespace control_file
+
+#endif // CONTROL_SECTIONS2_H

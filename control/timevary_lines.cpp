@@ -1,0 +1,105 @@
+#include "timevary_lines.h"
+
+#include "control_file.h"
+
+#include "../model/blockpattern.h"
+#include "../model/qv_model.h"
+#include "../model/tablemodel.h"
+
+namespace {
+const int envColumn = 7;
+const int devColumn = 8;
+const int blockColumn = 12;
+const int shortWidth = 7;
+}
+
+QStringList timevary_lines::names(const qv_model *model, const QStringList &base,
+                                  const QString &base_name, int *missing_pattern)
+{
+    const int env = base.value(envColumn).toInt();
+    const int dev = base.value(devColumn).toInt();
+    const int block = base.value(blockColumn).toInt();
+    if (missing_pattern)
+        *missing_pattern = 0;
+
+    QStringList list;
+    if (block > 0) {
+        const BlockPattern *pattern = model ? model->getBlockPattern(block - 1) : nullptr;
+        if (pattern == nullptr) {
+            if (missing_pattern)
+                *missing_pattern = block;
+        } else {
+            for (int i = 0; i < pattern->getNumBlocks(); ++i) {
+                const int begin = pattern->getBlock(i).value(0).toInt();
+                list.append(QStringLiteral("%1_BLK%2add_%3").arg(base_name).arg(block).arg(begin));
+            }
+        }
+    } else if (block < 0) {
+        list.append(base_name + QStringLiteral("_TrendFinal_frac_"));
+        list.append(base_name + QStringLiteral("_TrendInfl_frac_"));
+        list.append(base_name + QStringLiteral("_TreandWidth_yr_"));
+    }
+    if (env != 0)
+        list.append(base_name + QStringLiteral("_ENV_add"));
+    if (dev != 0) {
+        list.append(base_name + QStringLiteral("_dev_se"));
+        list.append(base_name + QStringLiteral("_dev_autocorr"));
+    }
+    return list;
+}
+
+QStringList timevary_lines::default_values()
+{
+    return {QStringLiteral("-2"), QStringLiteral("2"), QStringLiteral("0"), QStringLiteral("0"),
+            QStringLiteral("-1"), QStringLiteral("99"), QStringLiteral("-2")};
+}
+
+QString timevary_lines::missing_pattern_message(const QString &base_name, int pattern,
+                                                int patterns)
+{
+    return QStringLiteral("The parameter %1 names block pattern %2, but the model has %3 "
+                          "block patterns; the parameter has no block lines.")
+        .arg(base_name).arg(pattern).arg(patterns);
+}
+
+void timevary_lines::read(control_file::control_reader &in, tablemodel *table,
+                          const QStringList &base, const QString &base_name)
+{
+    int missing = 0;
+    const QStringList lines = names(in.model(), base, base_name, &missing);
+    if (missing != 0)
+        in.warn(missing_pattern_message(base_name, missing, in.model()->getNumBlockPatterns()));
+    for (const QString &name : lines)
+        control_file::store_row(table, table->rowCount(), in.short_line(), name);
+}
+
+timevary_lines::timevary_lines(control_file::control_writer &out, const tablemodel *table,
+                               int width)
+    : m_out(&out), m_table(table), m_width(width)
+{
+    if (m_table == nullptr)
+        return;
+    for (int row = 0; row < m_table->rowCount(); ++row)
+        m_rows[m_table->getRowHeader(row)].append(row);
+}
+
+QStringList timevary_lines::row_for(const QString &name)
+{
+    auto it = m_rows.find(name);
+    if (it == m_rows.end() || it->isEmpty())
+        return default_values();
+    return m_table->getRowData(it->takeFirst());
+}
+
+int timevary_lines::write(const QStringList &base, const QString &base_name)
+{
+    int missing = 0;
+    const QStringList lines = names(m_out->model(), base, base_name, &missing);
+    if (missing != 0)
+        m_out->warn(missing_pattern_message(base_name, missing,
+                                            m_out->model()->getNumBlockPatterns()));
+    for (const QString &name : lines)
+        m_out->list(control_file::fitted(row_for(name), shortWidth), m_width, name);
+    m_written += lines.size();
+    return lines.size();
+}

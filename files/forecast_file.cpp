@@ -1,0 +1,757 @@
+#include "forecast_file.h"
+
+#include "data_file.h"
+#include "fleet.h"
+#include "qv_file.h"
+#include "qv_forecast.h"
+#include "qv_model.h"
+#include "qv_version.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <algorithm>
+#include <functional>
+
+namespace {
+
+const int terminator = -9999;
+const int end_marker = 999;
+const int value_width = 5;
+// Ceilings far beyond any real model; larger numbers mean a damaged file.
+const int max_forecast_years = 1000;
+const int max_fraction_rows = 1000;
+const int max_fixed_catches = 10000000;
+
+// ---- value lines, shared by the reader and the writer -----------------------
+
+// One value line: the reader's label, the writer's comment, the value as
+// written and how the text read goes into the forecast.
+struct value_line {
+    QString label;
+    QString comment;
+    std::function<QString(const qv_forecast &)> text;
+    std::function<void(qv_forecast &, const QString &)> take;
+    int max = 0;     // above 0: a larger whole number stops the read
+};
+
+value_line int_line(const char *label, const char *comment,
+                    int (qv_forecast::*get)() const, void (qv_forecast::*set)(int))
+{
+    return {QString::fromLatin1(label), QString::fromLatin1(comment),
+            [get](const qv_forecast &fc) { return QString::number((fc.*get)()); },
+            [set](qv_forecast &fc, const QString &value) { (fc.*set)(value.toInt()); }};
+}
+
+value_line real_line(const char *label, const char *comment,
+                     float (qv_forecast::*get)() const, void (qv_forecast::*set)(double))
+{
+    return {QString::fromLatin1(label), QString::fromLatin1(comment),
+            [get](const qv_forecast &fc) { return QString::number(double((fc.*get)()), 'g', 6); },
+            [set](qv_forecast &fc, const QString &value) { (fc.*set)(value.toFloat()); }};
+}
+
+const QList<value_line> &benchmark_lines()
+{
+    static const QList<value_line> lines{
+        int_line("benchmarks type", "Benchmarks: 0=skip; 1=calc F_spr,F_btgt,F_msy",
+                 &qv_forecast::get_benchmarks, &qv_forecast::set_benchmarks),
+        int_line("Forecast method",
+                 "MSY: 1=set to F(SPR); 2=calc F(MSY); 3=set to F(Btgt); 4=set to F(endyr)",
+                 &qv_forecast::get_MSY, &qv_forecast::set_MSY),
+        real_line("SPR target", "SPR target (e.g. 0.40)",
+                  &qv_forecast::get_spr_target, &qv_forecast::set_spr_target),
+        real_line("biomass target", "Biomass target (e.g. 0.40)",
+                  &qv_forecast::get_biomass_target, &qv_forecast::set_biomass_target),
+    };
+    return lines;
+}
+
+const QList<value_line> &benchmark_basis_lines()
+{
+    static const QList<value_line> lines{
+        int_line("bmark rel f basis",
+                 "Bmark_relF_Basis: 1 = use year range; 2 = set relF same as forecast below",
+                 &qv_forecast::get_benchmark_rel_f, &qv_forecast::set_benchmark_rel_f),
+    };
+    return lines;
+}
+
+value_line forecast_years_line()
+{
+    value_line line = int_line("number of forecast years", "N forecast years",
+                               &qv_forecast::get_num_forecast_years,
+                               &qv_forecast::set_num_forecast_years);
+    line.max = max_forecast_years;
+    return line;
+}
+
+const QList<value_line> &forecast_lines()
+{
+    static const QList<value_line> lines{
+        int_line("forecast type",
+                 "Forecast: 0=none; 1=F(SPR); 2=F(MSY) 3=F(Btgt); 4=Ave F (uses first-last relF yrs); "
+                 "5=input annual F scalar",
+                 &qv_forecast::get_forecast, &qv_forecast::set_forecast),
+        forecast_years_line(),
+        real_line("F scalar", "F scalar (only used for Do_Forecast==5)",
+                  &qv_forecast::get_f_scalar, &qv_forecast::set_f_scalar),
+    };
+    return lines;
+}
+
+value_line rebuilder_line()
+{
+    return {QStringLiteral("West Coast rebuilder"),
+            QStringLiteral("Do West Coast gfish rebuilder output (0/1)"),
+            [](const qv_forecast &fc) { return QString::number(fc.get_do_rebuilder() ? 1 : 0); },
+            [](qv_forecast &fc, const QString &value) { fc.set_do_rebuilder(value.toInt() == 1); }};
+}
+
+const QList<value_line> &control_lines()
+{
+    static const QList<value_line> lines{
+        int_line("control rule method",
+                 "Control rule method (1=catch=f(SSB) west coast; 2=F=f(SSB))",
+                 &qv_forecast::get_cr_method, &qv_forecast::set_cr_method),
+        real_line("control rule upper limit",
+                  "Control rule Biomass level for constant F (as frac of Bzero, e.g. 0.40); "
+                  "(Must be > the no F level below)",
+                  &qv_forecast::get_cr_biomass_const_f, &qv_forecast::set_cr_biomass_const_f),
+        real_line("control rule lower limit",
+                  "Control rule Biomass level for no F (as frac of Bzero, e.g. 0.10)",
+                  &qv_forecast::get_cr_biomass_no_f, &qv_forecast::set_cr_biomass_no_f),
+        real_line("control rule buffer", "Control rule target as fraction of Flimit (e.g. 0.75)",
+                  &qv_forecast::get_cr_target, &qv_forecast::set_cr_target),
+        int_line("number of loops",
+                 "N forecast loops (1=OFL only; 2=ABC; 3=get F from forecast ABC catch with "
+                 "allocations applied)",
+                 &qv_forecast::get_num_forecast_loops, &qv_forecast::set_num_forecast_loops),
+        int_line("loop with recruitment", "First forecast loop with stochastic recruitment",
+                 &qv_forecast::get_forecast_loop_recruitment,
+                 &qv_forecast::set_forecast_loop_recruitment),
+        int_line("loop control 3", "Forecast loop control #3 (reserved for future bells&whistles)",
+                 &qv_forecast::get_forecast_loop_ctl3, &qv_forecast::set_forecast_loop_ctl3),
+        int_line("loop control 4", "Forecast loop control #4 (reserved for future bells&whistles)",
+                 &qv_forecast::get_forecast_loop_ctl4, &qv_forecast::set_forecast_loop_ctl4),
+        int_line("loop control 5", "Forecast loop control #5 (reserved for future bells&whistles)",
+                 &qv_forecast::get_forecast_loop_ctl5, &qv_forecast::set_forecast_loop_ctl5),
+        int_line("caps and allocs first yr",
+                 "First Year for caps and allocations (should be after years with fixed inputs)",
+                 &qv_forecast::get_caps_alloc_st_year, &qv_forecast::set_caps_alloc_st_year),
+        real_line("std dev log(catch/tgt)",
+                  "stddev of log(realized catch/target catch) in forecast (set value>0.0 to cause "
+                  "active impl_error)",
+                  &qv_forecast::get_log_catch_std_dev, &qv_forecast::set_log_catch_std_dev),
+        rebuilder_line(),
+        int_line("rebuilder: first year",
+                 "Rebuilder: first year catch could have been set to zero (Ydecl)(-1 to set to 1999)",
+                 &qv_forecast::get_rebuilder_first_year, &qv_forecast::set_rebuilder_first_year),
+        int_line("rebuilder: curr year",
+                 "Rebuilder: year for current age structure (Yinit) (-1 to set to endyear+1)",
+                 &qv_forecast::get_rebuilder_curr_year, &qv_forecast::set_rebuilder_curr_year),
+        int_line("fleet relative F",
+                 "fleet relative F: 1=use first-last alloc year; 2=read seas(row) x fleet(col) below",
+                 &qv_forecast::get_fleet_rel_f, &qv_forecast::set_fleet_rel_f),
+    };
+    return lines;
+}
+
+const QList<value_line> &tuning_lines()
+{
+    static const QList<value_line> lines{
+        int_line("max forecast catch basis",
+                 "basis for fcast catch tuning and for fcast catch caps and allocation  "
+                 "(2=deadbio; 3=retainbio; 5=deadnum; 6=retainnum)",
+                 &qv_forecast::get_catch_tuning_basis, &qv_forecast::set_catch_tuning_basis),
+    };
+    return lines;
+}
+
+const QList<value_line> &input_basis_lines()
+{
+    static const QList<value_line> lines{
+        {QStringLiteral("input catch basis"),
+         QStringLiteral("basis for input Fcast catch: -1=read basis with each obs; 2=dead catch; "
+                        "3=retained catch; 99=input Hrate(F)"),
+         [](const qv_forecast &fc) { return QString::number(fc.get_input_catch_basis()); },
+         [](qv_forecast &fc, const QString &value) {
+             int basis = value.toInt();
+             fc.set_input_catch_basis(basis);
+         }},
+    };
+    return lines;
+}
+
+// The benchmark years (10) and the forecast years (6) go on lines of their own.
+struct year_codes {
+    int count;
+    const char *label;
+    int (qv_forecast::*get)(int) const;
+    void (qv_forecast::*set)(int, int);
+};
+
+const year_codes benchmark_years{10, "benchmark year", &qv_forecast::get_benchmark_year,
+                                 &qv_forecast::set_benchmark_years};
+const year_codes forecast_years{6, "forecast year", &qv_forecast::get_forecast_year,
+                                &qv_forecast::set_forecast_year};
+
+int fixed_catch_width(const qv_forecast *fc)
+{
+    return fc->get_input_catch_basis() == -1 ? 5 : 4;
+}
+
+// The model's list index of each written fleet, in written order: fleet k
+// of the file is element k - 1.
+QList<int> written_columns(const qv_model *model)
+{
+    QList<int> columns;
+    for (Fleet *fleet : written_fleets(model)) {
+        for (int i = 0; i < model->get_num_fleets(); ++i) {
+            if (model->getFleet(i) == fleet) {
+                columns.append(i);
+                break;
+            }
+        }
+    }
+    return columns;
+}
+
+// ---- reading ---------------------------------------------------------------
+
+// Thrown after the message that ends a read.
+struct read_stopped {};
+
+class forecast_reader
+{
+public:
+    forecast_reader(qv_file *file, qv_model *model)
+        : file(file), model(model), forecast(model->getForecast()),
+          columns(written_columns(model))
+    {
+    }
+
+    // The next value; the end of the file ends the read (the file has shown
+    // its end-of-file box).
+    QString text(const QString &label = QString())
+    {
+        const QString value = file->get_next_value(label);
+        if (file->eof_reached())
+            throw read_stopped();
+        return value;
+    }
+
+    QStringList row(const QStringList &labels)
+    {
+        QStringList values;
+        for (const QString &label : labels)
+            values.append(text(label));
+        return values;
+    }
+
+    void read_lines(const QList<value_line> &lines)
+    {
+        for (const value_line &line : lines) {
+            const QString value = text(line.label);
+            if (line.max > 0) {
+                bool ok = false;
+                const qint64 number = value.toLongLong(&ok);
+                if (ok && number > line.max)
+                    stop(QStringLiteral("The %1 is %2, beyond the limit of %3.")
+                             .arg(line.label, value).arg(line.max));
+            }
+            line.take(*forecast, value);
+        }
+    }
+
+    // A whole number from min to max; any other text stops the read.
+    int number(const QString &value, const QString &name, int min, int max)
+    {
+        bool ok = false;
+        const qint64 n = value.toLongLong(&ok);
+        if (!ok || n < min || n > max)
+            stop(QStringLiteral("The %1 %2 is outside the range %3 to %4.")
+                     .arg(name, value).arg(min).arg(max));
+        return int(n);
+    }
+
+    // The model's list index of the fleet that a value of the file names.
+    int fleet_column(const QString &value, const QString &list)
+    {
+        bool ok = false;
+        const qint64 n = value.toLongLong(&ok);
+        if (!ok || n < 1 || n > columns.count())
+            stop(QStringLiteral("The fleet %1 in the %2 list is not a fleet of the model (1 to %3).")
+                     .arg(value, list).arg(columns.count()));
+        return columns.at(int(n) - 1);
+    }
+
+    int num_fleets() const { return columns.count(); }
+    int column(int k) const { return columns.at(k); }
+
+    // Rows of one value per label up to the row whose first value is -9999
+    // (read and dropped); every other row goes to `take`.
+    void terminated_rows(const QStringList &labels, const QString &list, int max_rows,
+                         const std::function<void(const QStringList &)> &take)
+    {
+        int rows = 0;
+        for (;;) {
+            const QStringList values = row(labels);
+            if (values.first().toInt() == terminator)
+                return;
+            if (++rows > max_rows)
+                stop(QStringLiteral("The %1 list holds more than %2 rows.").arg(list).arg(max_rows));
+            take(values);
+        }
+    }
+
+    [[noreturn]] void stop(const QString &message)
+    {
+        file->error(message);
+        throw read_stopped();
+    }
+
+    qv_file *const file;
+    qv_model *const model;
+    qv_forecast *const forecast;
+
+private:
+    const QList<int> columns;
+};
+
+QStringList blank_labels(int count)
+{
+    return QStringList(QVector<QString>(count).toList());
+}
+
+void read_years(forecast_reader &in, const year_codes &years)
+{
+    const QString label = QString::fromLatin1(years.label);
+    for (int i = 0; i < years.count; ++i)
+        (in.forecast->*years.set)(i, in.text(label).toInt());
+}
+
+void read_relative_f(forecast_reader &in)
+{
+    qv_forecast *fc = in.forecast;
+    if (fc->get_fleet_rel_f() != 2)
+        return;
+    for (int s = 0; s < fc->get_num_seasons(); ++s) {
+        for (int k = 0; k < in.num_fleets(); ++k)
+            fc->set_seas_fleet_rel_f(s, in.column(k), in.text().toFloat());
+    }
+}
+
+void read_max_catch_fleets(forecast_reader &in)
+{
+    const QString list = QStringLiteral("max catch by fleet");
+    in.terminated_rows(blank_labels(2), list, max_fraction_rows, [&](const QStringList &pair) {
+        in.forecast->set_max_catch_fleet(in.fleet_column(pair.at(0), list), pair.at(1).toFloat());
+    });
+}
+
+void read_max_catch_areas(forecast_reader &in)
+{
+    qv_forecast *fc = in.forecast;
+    for (int a = 0; a < fc->get_num_areas(); ++a)
+        fc->set_max_catch_area(a, 0);
+    const int areas = in.model->get_num_areas();
+    in.terminated_rows(blank_labels(2), QStringLiteral("max catch by area"), max_fraction_rows,
+                       [&](const QStringList &pair) {
+                           const int area = in.number(pair.at(0), QStringLiteral("area"), 1, areas);
+                           fc->set_max_catch_area(area - 1, pair.at(1).toFloat());
+                       });
+}
+
+void read_alloc_groups(forecast_reader &in)
+{
+    qv_forecast *fc = in.forecast;
+    fc->set_num_alloc_groups(0);
+    for (int i = 0; i < in.model->get_num_fleets(); ++i)
+        in.model->getFleet(i)->setAllocGroup(0);
+    fc->setAllocGrps();
+    const QString list = QStringLiteral("allocation group");
+    in.terminated_rows(blank_labels(2), list, max_fraction_rows, [&](const QStringList &pair) {
+        const int column = in.fleet_column(pair.at(0), list);
+        // No more groups than fleets can be in use.
+        const int group = in.number(pair.at(1), QStringLiteral("allocation group"), 0,
+                                    in.num_fleets());
+        in.model->getFleet(column)->setAllocGroup(group);
+        fc->setAllocGrp(column, group);
+    });
+}
+
+void read_alloc_fractions(forecast_reader &in)
+{
+    qv_forecast *fc = in.forecast;
+    const int groups = fc->get_num_alloc_groups();
+    int rows = 0;
+    if (groups > 0) {
+        QStringList labels(QStringLiteral("alloc grp frac year"));
+        for (int g = 0; g < groups; ++g)
+            labels.append(QStringLiteral("alloc group fraction"));
+        in.terminated_rows(labels, QStringLiteral("allocation fraction"), max_fraction_rows,
+                           [&](const QStringList &row) { fc->set_alloc_fractions(rows++, row); });
+    }
+    // What an earlier model left in the rows the file does not fill goes.
+    const int table_rows = fc->getAllocFractModel()->rowCount();
+    for (int r = rows; r < table_rows; ++r)
+        fc->set_alloc_fractions(r, QStringList());
+}
+
+void read_fixed_catches(forecast_reader &in)
+{
+    qv_forecast *fc = in.forecast;
+    fc->setNumFixedFcastCatch(0);
+    in.read_lines(input_basis_lines());
+    const QString list = QStringLiteral("fixed catch");
+    in.terminated_rows(blank_labels(fixed_catch_width(fc)), list, max_fixed_catches,
+                       [&](const QStringList &row) {
+                           QStringList values = row;
+                           // Stored by list position, with the sign of the file's field.
+                           const QString field = row.at(2);
+                           const bool negative = field.startsWith(QLatin1Char('-'));
+                           const int column = in.fleet_column(negative ? field.mid(1) : field, list);
+                           if (column + 1 != qAbs(field.toInt()))
+                               values[2] = QString::number(negative ? -(column + 1) : column + 1);
+                           fc->addFixedFcastCatch(values);
+                       });
+}
+
+// The last value must be 999.
+bool read_end_check(forecast_reader &in)
+{
+    qv_file *file = in.file;
+    const QString value = file->get_next_value(QString());
+    if (!file->eof_reached() && value.toInt() == end_marker)
+        return true;
+    if (file->atEnd()) {
+        file->error(QStringLiteral("Must have 999 to verify end of forecast inputs!"));
+        return false;
+    }
+    if (in.forecast->get_forecast() > 0) {
+        file->error(QStringLiteral("Stopped reading before end of data marker!"));
+        return false;
+    }
+    return true;
+}
+
+// ---- writing ---------------------------------------------------------------
+
+class forecast_writer
+{
+public:
+    forecast_writer(qv_file *file, qv_model *model)
+        : file(file), model(model), forecast(model->getForecast()),
+          fleets(written_fleets(model)), columns(written_columns(model))
+    {
+    }
+
+    void line(const QString &text) { add(file->write_line(text)); }
+    void list(const QStringList &items, const QString &comment)
+    {
+        add(file->write_list(items, value_width, comment));
+    }
+    void add(int written)
+    {
+        if (written < 0)
+            failed = true;
+        else
+            bytes += written;
+    }
+
+    void write_lines(const QList<value_line> &lines)
+    {
+        for (const value_line &line : lines)
+            add(file->write_value(line.text(*forecast), value_width, line.comment));
+    }
+
+    // The number a fleet is written as for its list index; 0 when the fleet
+    // is not written.
+    int written_number(int column) const { return columns.indexOf(column) + 1; }
+
+    qv_file *const file;
+    qv_model *const model;
+    qv_forecast *const forecast;
+    const QList<Fleet *> fleets;
+    const QList<int> columns;
+    int bytes = 0;
+    bool failed = false;
+};
+
+// A cell as one value of a row: an empty one is written as `if_empty`.
+QString cell_value(const QStringList &row, int column, const QString &if_empty)
+{
+    const QString cell = row.value(column);
+    return cell.isEmpty() ? if_empty : cell;
+}
+
+// A row without a year, or with the terminator as its year, would end or
+// shift its list when read.
+bool has_year(const QStringList &row)
+{
+    const QString year = row.value(0);
+    return !year.isEmpty() && year.toInt() != terminator;
+}
+
+void write_head(forecast_writer &out)
+{
+    out.line(QStringLiteral("#V%1").arg(getFileVersion()));
+    out.add(write_file_header(out.file));
+    out.add(out.file->write_comments());
+    out.line(QStringLiteral("# for all year entries except rebuilder; enter either: actual year, "
+                            "-999 for styr, 0 for endyr, neg number for rel. endyr"));
+}
+
+// The stored codes, then a comment with the years they stand for.
+void write_years(forecast_writer &out, const year_codes &years)
+{
+    QString codes, processed = QStringLiteral("# ");
+    for (int i = 0; i < years.count; ++i) {
+        const int code = (out.forecast->*years.get)(i);
+        codes += QStringLiteral(" %1").arg(code);
+        processed += QStringLiteral(" %1").arg(out.model->refyearvalue(code));
+    }
+    out.line(codes);
+    out.line(processed + QStringLiteral(" # after processing "));
+}
+
+void write_relative_f(forecast_writer &out)
+{
+    out.line(QStringLiteral("# Conditional input if relative F choice = 2"));
+    out.line(QStringLiteral("# Fleet relative F:  rows are seasons, columns are fleets"));
+    QString names = QStringLiteral("#_Fleet: ");
+    for (const Fleet *fleet : out.fleets)
+        names += QLatin1Char(' ') + file_token(fleet->getName(), QStringLiteral("New_Fleet"));
+    out.line(names);
+
+    if (out.forecast->get_fleet_rel_f() == 2) {
+        for (int s = 0; s < out.model->get_num_seasons(); ++s) {
+            const QStringList row = out.forecast->getSeasFleetRelF(s);
+            QStringList items;
+            for (int column : out.columns)
+                items.append(cell_value(row, column, QStringLiteral("0")));
+            out.list(items, QStringLiteral("Season %1").arg(s + 1));
+        }
+        return;
+    }
+    // The default relative F: 1 for the fishing fleets, 0 for the others.
+    QString marks = QStringLiteral("# ");
+    for (const Fleet *fleet : out.fleets)
+        marks += fleet->getTypeInt() == Fleet::Fishing ? QStringLiteral(" 1") : QStringLiteral(" 0");
+    out.line(marks);
+}
+
+void write_terminator_pair(forecast_writer &out)
+{
+    out.line(QStringLiteral("-9999 -1"));
+}
+
+void write_max_catches(forecast_writer &out)
+{
+    out.line(QStringLiteral("# enter list of fleet number and max for fleets with max annual "
+                            "catch; terminate with fleet=-9999"));
+    const QStringList fleet_cells = out.forecast->getMaxCatchFleets();
+    for (int k = 0; k < out.columns.count(); ++k) {
+        const QString cell = fleet_cells.value(out.columns.at(k));
+        if (cell.toFloat() > 0)
+            out.line(QStringLiteral("%1 %2").arg(k + 1).arg(cell));
+    }
+    write_terminator_pair(out);
+
+    out.line(QStringLiteral("# enter list of area ID and max annual catch; terminate with area=-9999"));
+    const QStringList area_cells = out.forecast->getMaxCatchAreas();
+    for (int a = 0; a < out.model->get_num_areas(); ++a) {
+        const QString cell = area_cells.value(a);
+        if (cell.toFloat() != 0)
+            out.line(QStringLiteral("%1 %2").arg(a + 1).arg(cell));
+    }
+    write_terminator_pair(out);
+}
+
+// The highest group of a written fleet: the groups the reader will count.
+int written_groups(const forecast_writer &out)
+{
+    int groups = 0;
+    for (int column : out.columns)
+        groups = std::max(groups, out.forecast->getAllocGrp(column));
+    return groups;
+}
+
+void write_alloc_groups(forecast_writer &out, int groups)
+{
+    out.line(QStringLiteral("# enter list of fleet number and allocation group assignment, if any; "
+                            "terminate with fleet=-9999"));
+    if (groups > 0) {
+        for (int k = 0; k < out.columns.count(); ++k) {
+            const int group = out.forecast->getAllocGrp(out.columns.at(k));
+            if (group > 0)
+                out.line(QStringLiteral("%1 %2").arg(k + 1).arg(group));
+        }
+    }
+    write_terminator_pair(out);
+}
+
+// Years in ascending order as numbers, rows without a year last; the
+// fractions fill the forecast from their year on, so the order matters.
+void sort_alloc_fractions(qv_forecast *fc)
+{
+    const int count = fc->getAllocFractModel()->rowCount();
+    QList<QStringList> rows;
+    for (int r = 0; r < count; ++r)
+        rows.append(fc->get_alloc_fractions(r));
+    QList<QStringList> sorted = rows;
+    std::stable_sort(sorted.begin(), sorted.end(), [](const QStringList &a, const QStringList &b) {
+        const bool a_empty = a.value(0).isEmpty(), b_empty = b.value(0).isEmpty();
+        if (a_empty != b_empty)
+            return b_empty;
+        return a.value(0).toDouble() < b.value(0).toDouble();
+    });
+    for (int r = 0; r < count; ++r) {
+        if (sorted.at(r) != rows.at(r))
+            fc->set_alloc_fractions(r, sorted.at(r));
+    }
+}
+
+void write_alloc_fractions(forecast_writer &out, int groups)
+{
+    qv_forecast *fc = out.forecast;
+    sort_alloc_fractions(fc);
+    out.line(QStringLiteral("#_if N allocation groups >0, list year, allocation fraction for each group"));
+    out.line(QStringLiteral("# list sequentially because read values fill to end of N forecast"));
+    out.line(QStringLiteral("# terminate with -9999 in year field"));
+    if (groups < 1) {
+        out.line(QStringLiteral("# no allocation groups"));
+        return;
+    }
+    out.line(QStringLiteral("#Yr alloc frac for each of: %1 alloc grps").arg(groups));
+    const int count = fc->getAllocFractModel()->rowCount();
+    for (int r = 0; r < count; ++r) {
+        const QStringList row = fc->get_alloc_fractions(r);
+        if (!has_year(row))
+            continue;
+        QString text = QLatin1Char(' ') + row.at(0);
+        for (int g = 1; g <= groups; ++g)
+            text += QLatin1Char(' ') + cell_value(row, g, QStringLiteral("0"));
+        out.line(text);
+    }
+    out.line(QStringLiteral("-9999") + QStringLiteral(" 1").repeated(groups));
+}
+
+// A fixed catch as written: exactly the reader's width, the fleet field
+// renumbered (sign kept). Empty when its fleet is not written.
+QStringList fixed_catch_items(const forecast_writer &out, const QStringList &row, int width)
+{
+    QStringList items;
+    for (int c = 0; c < width; ++c)
+        items.append(cell_value(row, c, c == 4 ? QStringLiteral("2") : QStringLiteral("0")));
+    bool ok = false;
+    const int field = items.at(2).toInt(&ok);
+    const int position = qAbs(field);
+    if (ok && position >= 1 && position <= out.model->get_num_fleets()) {
+        const int number = out.written_number(position - 1);
+        if (number == 0)
+            return QStringList();
+        if (number != position)
+            items[2] = QString::number(field < 0 ? -number : number);
+    }
+    return items;
+}
+
+void write_fixed_catches(forecast_writer &out)
+{
+    qv_forecast *fc = out.forecast;
+    out.write_lines(input_basis_lines());
+    const bool with_basis = fc->get_input_catch_basis() == -1;
+    out.line(QStringLiteral("#enter list of Fcast catches; terminate with line having year=-9999"));
+    out.line(QStringLiteral("#_Year Seas Fleet Catch(or_F)")
+             + (with_basis ? QStringLiteral(" Basis") : QString()));
+    const int width = fixed_catch_width(fc);
+    for (int r = 0; r < fc->getNumFixedFcastCatch(); ++r) {
+        const QStringList row = fc->getFixedFcastCatch(r);
+        if (!has_year(row))
+            continue;
+        const QStringList items = fixed_catch_items(out, row, width);
+        if (!items.isEmpty())
+            out.list(items, QString());
+    }
+    out.line(QStringLiteral("-9999  1    1    0 ") + (with_basis ? QStringLiteral("   2") : QString()));
+}
+
+} // namespace
+
+bool read_forecast_file_330(qv_file *file, qv_model *model)
+{
+    if (file == nullptr || model == nullptr)
+        return false;
+    if (!file->open(QIODevice::ReadOnly)) {
+        file->error(QStringLiteral("File is not readable."));
+        return false;
+    }
+    qv_forecast *fc = model->getForecast();
+    fc->reset();
+    file->seek(0);
+    file->read_comments();
+    fc->set_num_seasons(model->get_num_seasons());
+    fc->set_num_fleets(model->get_num_fleets());
+    fc->set_num_genders(model->get_num_genders());
+
+    forecast_reader in(file, model);
+    bool complete = false;
+    try {
+        in.read_lines(benchmark_lines());
+        read_years(in, benchmark_years);
+        in.read_lines(benchmark_basis_lines());
+        in.read_lines(forecast_lines());
+        read_years(in, forecast_years);
+        in.read_lines(control_lines());
+        in.read_lines(tuning_lines());
+        read_relative_f(in);
+        read_max_catch_fleets(in);
+        read_max_catch_areas(in);
+        read_alloc_groups(in);
+        read_alloc_fractions(in);
+        read_fixed_catches(in);
+        complete = read_end_check(in);
+    } catch (const read_stopped &) {
+        complete = false;
+    }
+    file->close();
+    return complete;
+}
+
+int write_forecast_file_330(qv_file *file, qv_model *model)
+{
+    if (file == nullptr || model == nullptr || !file->open(QIODevice::WriteOnly))
+        return 0;
+
+    forecast_writer out(file, model);
+    write_head(out);
+    out.write_lines(benchmark_lines());
+    out.line(QStringLiteral("#_Bmark_years: beg_bio, end_bio, beg_selex, end_selex, beg_relF, "
+                            "end_relF, beg_recr_dist, end_recr_dist, beg_SRparm, end_SRparm")
+             + QStringLiteral(" (enter actual year, or values of 0 or -integer to be rel. endyr)"));
+    write_years(out, benchmark_years);
+    out.write_lines(benchmark_basis_lines());
+    out.line(QStringLiteral("#"));
+    out.write_lines(forecast_lines());
+    out.line(QStringLiteral("#_Fcast_years:  beg_selex, end_selex, beg_relF, end_relF, "
+                            "beg_recruits, end_recruits  (enter actual year, or values of 0 or "
+                            "-integer to be rel. endyr)"));
+    write_years(out, forecast_years);
+    out.write_lines(control_lines());
+    out.line(QStringLiteral("# Note that fleet allocation is used directly as average F if "
+                            "Do_Forecast=4"));
+    out.write_lines(tuning_lines());
+    write_relative_f(out);
+    write_max_catches(out);
+    const int groups = written_groups(out);
+    write_alloc_groups(out, groups);
+    write_alloc_fractions(out, groups);
+    write_fixed_catches(out);
+    out.line(QStringLiteral("#"));
+    out.add(file->write_value(end_marker, 6, QStringLiteral("verify end of input")));
+    file->close();
+    return (out.failed || !file->write_ok()) ? 0 : out.bytes;
+}
