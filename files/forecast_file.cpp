@@ -6,6 +6,7 @@
 #include "qv_forecast.h"
 #include "qv_model.h"
 #include "qv_version.h"
+#include "tablemodel.h"
 
 #include <QList>
 #include <QString>
@@ -22,6 +23,7 @@ const int value_width = 5;
 // Ceilings far beyond any real model; larger numbers mean a damaged file.
 const int max_forecast_years = 1000;
 const int max_fraction_rows = 1000;
+const int max_pairs = 1000;
 const int max_fixed_catches = 10000000;
 
 // ---- value lines, shared by the reader and the writer -----------------------
@@ -276,11 +278,14 @@ public:
         return int(n);
     }
 
-    // The model's list index of the fleet that a value of the file names.
-    int fleet_column(const QString &value, const QString &list)
+    // The model's list index of the fleet that a value of the file names;
+    // a signed field names the fleet by its magnitude.
+    int fleet_column(const QString &value, const QString &list, bool is_signed = false)
     {
         bool ok = false;
-        const qint64 n = value.toLongLong(&ok);
+        qint64 n = value.toLongLong(&ok);
+        if (is_signed && n < 0)
+            n = -n;
         if (!ok || n < 1 || n > columns.count())
             stop(QStringLiteral("The fleet %1 in the %2 list is not a fleet of the model (1 to %3).")
                      .arg(value, list).arg(columns.count()));
@@ -322,7 +327,10 @@ private:
 
 QStringList blank_labels(int count)
 {
-    return QStringList(QVector<QString>(count).toList());
+    QStringList labels;
+    for (int i = 0; i < count; ++i)
+        labels.append(QString());
+    return labels;
 }
 
 void read_years(forecast_reader &in, const year_codes &years)
@@ -346,7 +354,7 @@ void read_relative_f(forecast_reader &in)
 void read_max_catch_fleets(forecast_reader &in)
 {
     const QString list = QStringLiteral("max catch by fleet");
-    in.terminated_rows(blank_labels(2), list, max_fraction_rows, [&](const QStringList &pair) {
+    in.terminated_rows(blank_labels(2), list, max_pairs, [&](const QStringList &pair) {
         in.forecast->set_max_catch_fleet(in.fleet_column(pair.at(0), list), pair.at(1).toFloat());
     });
 }
@@ -357,7 +365,7 @@ void read_max_catch_areas(forecast_reader &in)
     for (int a = 0; a < fc->get_num_areas(); ++a)
         fc->set_max_catch_area(a, 0);
     const int areas = in.model->get_num_areas();
-    in.terminated_rows(blank_labels(2), QStringLiteral("max catch by area"), max_fraction_rows,
+    in.terminated_rows(blank_labels(2), QStringLiteral("max catch by area"), max_pairs,
                        [&](const QStringList &pair) {
                            const int area = in.number(pair.at(0), QStringLiteral("area"), 1, areas);
                            fc->set_max_catch_area(area - 1, pair.at(1).toFloat());
@@ -372,7 +380,7 @@ void read_alloc_groups(forecast_reader &in)
         in.model->getFleet(i)->setAllocGroup(0);
     fc->setAllocGrps();
     const QString list = QStringLiteral("allocation group");
-    in.terminated_rows(blank_labels(2), list, max_fraction_rows, [&](const QStringList &pair) {
+    in.terminated_rows(blank_labels(2), list, max_pairs, [&](const QStringList &pair) {
         const int column = in.fleet_column(pair.at(0), list);
         // No more groups than fleets can be in use.
         const int group = in.number(pair.at(1), QStringLiteral("allocation group"), 0,
@@ -411,10 +419,10 @@ void read_fixed_catches(forecast_reader &in)
                            QStringList values = row;
                            // Stored by list position, with the sign of the file's field.
                            const QString field = row.at(2);
-                           const bool negative = field.startsWith(QLatin1Char('-'));
-                           const int column = in.fleet_column(negative ? field.mid(1) : field, list);
-                           if (column + 1 != qAbs(field.toInt()))
-                               values[2] = QString::number(negative ? -(column + 1) : column + 1);
+                           const int column = in.fleet_column(field, list, true);
+                           const int stored = field.toInt() < 0 ? -(column + 1) : column + 1;
+                           if (stored != field.toInt())
+                               values[2] = QString::number(stored);
                            fc->addFixedFcastCatch(values);
                        });
 }

@@ -106,7 +106,9 @@ void qv_forecast::reset()
     std::fill(std::begin(bmark_years), std::end(bmark_years), 0);
     bmark_rel_f = 1;
     forecast = 1;
-    num_fcast_years = 1; // the fraction table keeps its rows
+    // A previous model's allocation fractions must not survive into the next.
+    alloc_fractions->setRowCount(0);
+    set_num_forecast_years(1);
     f_scalar = 1.0f;
     std::fill(std::begin(fcast_years), std::end(fcast_years), 0);
     cr_method = 1;
@@ -399,6 +401,29 @@ void qv_forecast::delete_fleet(int index)
     }
     num_fleets -= 1;
     setFleetColumnLabels();
+    renumberFixedCatches(index + 1);
+}
+
+// Fixed catches name their fleet by list position from 1 (sign kept): the
+// deleted fleet's rows go, later fleets move down by one.
+void qv_forecast::renumberFixedCatches(int deletedPosition)
+{
+    for (int r = fixed_catches->rowCount() - 1; r >= 0; --r) {
+        QStringList row = fixed_catches->getRowData(r);
+        if (row.size() < 3)
+            continue;
+        bool ok = false;
+        const int field = row.at(2).toInt(&ok);
+        const int position = qAbs(field);
+        if (!ok || position < deletedPosition)
+            continue;
+        if (position == deletedPosition) {
+            fixed_catches->removeRow(r);
+            continue;
+        }
+        row[2] = QString::number(field < 0 ? -(position - 1) : position - 1);
+        fixed_catches->setRowData(r, row);
+    }
 }
 
 void qv_forecast::setFleetColumnLabels()

@@ -183,6 +183,7 @@ private:
 
     void writeCell(tablemodel *table, int row, int col, const QString &text);
     void setFleetColumnLabels();
+    void renumberFixedCatches(int deletedPosition);
     void labelFleetRows();
     void setRelFRange(int row, int firstCol, int endCol, const QString &text);
 

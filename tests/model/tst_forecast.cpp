@@ -68,6 +68,8 @@ private slots:
     void addRelF_withCurrentCounts_changesNothing();
     void deleteFleet_removesOnlyThatFleetsColumns();
 
+    void deleteFleet_keepsFixedCatchesWithTheirFleets();
+    void reset_forgetsAllocationFractions();
     void groupRecount_onlyCellEditsRecountAndSignal();
     void groupRecount_emptyAndNonNumericCellsCountAsZero();
 
@@ -144,9 +146,9 @@ void tst_forecast::reset_restoresDefaultsAndKeepsDimensions()
     QCOMPARE(fc.getMaxCatchAreaTable()->rowCount(), 0);
     QCOMPARE(fc.getMaxCatchFleets(), (QStringList{"", ""}));
 
-    // One forecast year without resizing the fraction table.
+    // One forecast year; the previous model's fraction rows are gone.
     QCOMPARE(fc.get_num_forecast_years(), 1);
-    QCOMPARE(fc.getAllocFractModel()->rowCount(), 10);
+    QCOMPARE(fc.getAllocFractModel()->rowCount(), 1);
     QCOMPARE(columnLabels(fc.getAllocFractModel()), QStringList{"Year"});
 
     QCOMPARE(fc.get_num_seasons(), 2);
@@ -432,6 +434,39 @@ void tst_forecast::deleteFleet_removesOnlyThatFleetsColumns()
     QCOMPARE(fc.getAllocGrps()->columnCount(), 0);
     fc.set_num_fleets(1);
     QCOMPARE(fc.getMaxCatchFleets(), QStringList{"-1"});
+}
+
+void tst_forecast::deleteFleet_keepsFixedCatchesWithTheirFleets()
+{
+    ResetForecast r;
+    qv_forecast &fc = r.fc;
+    fc.set_num_fleets(3);
+    fc.addFixedFcastCatch({"2020", "1", "1", "10"});
+    fc.addFixedFcastCatch({"2020", "1", "2", "20"});
+    fc.addFixedFcastCatch({"2020", "1", "-3", "30"});
+    fc.addFixedFcastCatch({"2021", "1", "3", "31"});
+
+    fc.delete_fleet(1);
+
+    QCOMPARE(fc.getNumFixedFcastCatch(), 3);
+    QCOMPARE(fc.getFixedFcastCatch(0).mid(0, 4), (QStringList{"2020", "1", "1", "10"}));
+    QCOMPARE(fc.getFixedFcastCatch(1).mid(0, 4), (QStringList{"2020", "1", "-2", "30"}));
+    QCOMPARE(fc.getFixedFcastCatch(2).mid(0, 4), (QStringList{"2021", "1", "2", "31"}));
+}
+
+void tst_forecast::reset_forgetsAllocationFractions()
+{
+    ResetForecast r;
+    qv_forecast &fc = r.fc;
+    fc.set_num_alloc_groups(2);
+    fc.set_num_forecast_years(3);
+    fc.set_alloc_fractions(0, {"2020", "0.4", "0.6"});
+    fc.set_alloc_fractions(2, {"2022", "0.5", "0.5"});
+
+    fc.reset();
+
+    QCOMPARE(fc.getAllocFractModel()->rowCount(), 1);
+    QCOMPARE(fc.get_alloc_fractions(0).join(QString()), QString());
 }
 
 void tst_forecast::groupRecount_onlyCellEditsRecountAndSignal()
