@@ -1,4 +1,5 @@
 #include "control_file.h"
+#include "control_sections2.h"
 
 #include "../files/data_file.h"
 #include "../files/qv_file.h"
@@ -36,8 +37,8 @@ bool read_control_file_330(qv_file *file, qv_model *model)
         read_biology_lines(in);
         read_biology_timevary(in);
         read_seasonal_effects(in);
-        // ---- The sections from the spawner-recruitment on (14 to 25) are
-        // read here, in file order, followed by read_end(in). ----
+        read_recruitment_to_reporting(in);
+        read_end(in);
     } catch (const read_stopped &) {
         complete = false;
     }
@@ -66,11 +67,11 @@ int write_control_file_330(qv_file *file, qv_model *model)
     write_biology_lines(out);
     write_biology_timevary(out);
     write_seasonal_effects(out);
-    // ---- The sections from the spawner-recruitment on (14 to 25) are
-    // written here, in file order. ----
+    write_recruitment_to_reporting(out);
     write_end(out);
     file->close();
-    return out.bytes();
+    // The old file stays in place when the new one could not be written whole.
+    return file->write_ok() ? out.bytes() : 0;
 }
 
 namespace control_file {

@@ -64,7 +64,7 @@ written_fleet_list::written_fleet_list(const qv_model *model)
 
 int written_fleet_list::number_at(qint64 position) const
 {
-    if (m_model == nullptr || position < 1 || position > m_model->get_num_fleets())
+    if (position < 1 || position > fleet_count())
         return 0;
     return number(m_model->getFleet(int(position - 1)));
 }
@@ -72,9 +72,17 @@ int written_fleet_list::number_at(qint64 position) const
 int written_fleet_list::label_number(const Fleet *fleet) const
 {
     const int written = number(fleet);
-    if (written > 0 || m_model == nullptr)
-        return written;
-    for (int i = 0; i < m_model->get_num_fleets(); ++i) {
+    return written > 0 ? written : position(fleet);
+}
+
+int written_fleet_list::fleet_count() const
+{
+    return m_model == nullptr ? 0 : m_model->get_num_fleets();
+}
+
+int written_fleet_list::position(const Fleet *fleet) const
+{
+    for (int i = 0; i < fleet_count(); ++i) {
         if (m_model->getFleet(i) == fleet)
             return i + 1;
     }

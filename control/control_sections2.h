@@ -87,6 +87,11 @@ public:
     // written number, or its list position from 1 for a fleet not written.
     int label_number(const Fleet *fleet) const;
 
+    // The model's whole fleet list, written or not, and a fleet's position
+    // in it from 1 (0 for none).
+    int fleet_count() const;
+    int position(const Fleet *fleet) const;
+
 private:
     const qv_model *m_model;
     QList<Fleet *> m_fleets;

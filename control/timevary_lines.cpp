@@ -24,7 +24,9 @@ QStringList timevary_lines::names(const qv_model *model, const QStringList &base
 
     QStringList list;
     if (block > 0) {
-        const BlockPattern *pattern = model ? model->getBlockPattern(block - 1) : nullptr;
+        // Only the patterns the block-pattern section writes count.
+        const bool known = model && block <= model->getNumBlockPatterns();
+        const BlockPattern *pattern = known ? model->getBlockPattern(block - 1) : nullptr;
         if (pattern == nullptr) {
             if (missing_pattern)
                 *missing_pattern = block;

@@ -75,7 +75,6 @@ qv_model::qv_model(QWidget *parent)
       tagLoss(0),
       tagLossParam(nullptr),
       inputValueVariance(0),
-      addVariance(0),
       customEnviroLink(0),
       customBlockSetup(0),
       customSelParmDevPhase(0),

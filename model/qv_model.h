@@ -273,7 +273,8 @@ public slots:
 
     // Additional sd reporting
     void setAddVariance(int flag);
-    int getAddVariance() const { return addVariance; }
+    // One source of truth: the sd-reporting object the readers and writers use.
+    int getAddVariance() const { return getAddSdReprtActive(); }
     sd_reporting *getAddSdReporting() const { return sdReporting; }
     int getAddSdReprtActive() const;
     QStringList getAddSdReprtSetup() const;
@@ -394,7 +395,6 @@ private:
     longParameter *tagLossParam;
     int inputValueVariance;
     lambda_settings lambdaSettings;
-    int addVariance;
     QList<int> addVarSetup;
     QList<float> addVarSelexBins;
     QList<float> addVarGrwthBins;

@@ -314,13 +314,11 @@ void qv_model::setAddVariance(int flag)
     if (flag == 1) {
         while (addVarSetup.count() < addVarSetupSize)
             addVarSetup.append(0);
-        addVariance = 1;
     } else {
         addVarSetup.clear();
         addVarSelexBins.clear();
         addVarGrwthBins.clear();
         addVarNumAaBins.clear();
-        addVariance = 0;
     }
 }
 

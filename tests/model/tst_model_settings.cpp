@@ -195,6 +195,11 @@ void tst_model_settings::additionalSdReporting()
     model.setAddVariance(0);
     QCOMPARE(model.getAddVariance(), 0);
     QCOMPARE(model.getAddSdReprtActive(), 0);
+
+    // A reader that switches the reporting object on is seen by both getters.
+    model.getAddSdReporting()->setActive(true);
+    QCOMPARE(model.getAddVariance(), 1);
+    model.getAddSdReporting()->setActive(false);
     QCOMPARE(model.getAddVarSetupYear(), 0);
     QCOMPARE(model.getAddVarSelexBins(1), 0.0f);
     // Off: the setters change nothing.
