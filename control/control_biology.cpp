@@ -194,7 +194,7 @@ void layout_builder::add_movement()
     const int definitions = m_model->get_num_areas() > 1 ? move->move_defs->rowCount() : 0;
     QStringList names;
     for (int k = 0; k < definitions; ++k) {
-        const QStringList def = fitted(move->getMoveDef(k), 6);
+        const QStringList def = fitted_row(move->getMoveDef(k), 6);
         const QString tail = QStringLiteral("_seas_%1_GP_%2from_%3to_%4")
                                  .arg(def.at(0), def.at(1), def.at(2), def.at(3));
         names << QStringLiteral("MoveParm_A") + tail << QStringLiteral("MoveParm_B") + tail;
@@ -250,7 +250,7 @@ QStringList written_cells(const line_group &group, int i)
     const QStringList cells = i < group.source_count
                                   ? group.table->getRowData(group.source_row + i)
                                   : QStringList();
-    return fitted(cells, 14);
+    return fitted_row(cells, 14);
 }
 
 // A base table of section 12 and its time-vary table.
@@ -402,7 +402,7 @@ void write_seasonal_effects(control_writer &out)
     if (rows == 0)
         out.line(QStringLiteral("#_Cond -2 2 0 0 -1 99 -2 #_placeholder when no seasonal MG parameters"));
     for (int row = 0; row < rows; ++row) {
-        out.line(spaced(fitted(pop->getSeasParam(row), 7))
+        out.line(spaced(fitted_row(pop->getSeasParam(row), 7))
                  + QStringLiteral(" # MG-environ param %1").arg(row));
     }
 }

@@ -1,9 +1,7 @@
 #include "control_file.h"
 #include "control_sections2.h"
 
-#include "../files/data_file.h"
 #include "../files/qv_file.h"
-#include "../files/qv_version.h"
 #include "../model/population.h"
 #include "../model/qv_model.h"
 #include "../model/tablemodel.h"
@@ -76,26 +74,11 @@ int write_control_file_330(qv_file *file, qv_model *model)
 
 namespace control_file {
 
-namespace {
-// Problems shown before the reader or writer falls silent.
-const int shownWarnings = 5;
-
-QString silenceNote()
-{
-    return QStringLiteral("Further problems of this kind are not shown.");
-}
-}
-
-// ---- reading --------------------------------------------------------------
-
-control_reader::control_reader(qv_file *file, qv_model *model)
-    : m_file(file), m_model(model)
-{
-}
+// ---- reader and writer ------------------------------------------------------
 
 population *control_reader::pop() const
 {
-    return m_model->getPopulation();
+    return model()->getPopulation();
 }
 
 qv_growth *control_reader::growth() const
@@ -103,70 +86,14 @@ qv_growth *control_reader::growth() const
     return pop()->Grow();
 }
 
-QString control_reader::text()
+qint64 control_reader::not_whole(const QString &, const QString &, qint64, qint64)
 {
-    const QString value = m_file->get_next_value(QString());
-    if (m_file->eof_reached())
-        throw read_stopped();
-    return value;
-}
-
-int control_reader::integer()
-{
-    return text().toInt();
-}
-
-float control_reader::real()
-{
-    return text().toFloat();
-}
-
-int control_reader::count(const QString &name, int min, int max)
-{
-    const QString value = text();
-    bool ok = false;
-    qint64 number = value.toLongLong(&ok);
-    if (!ok)
-        number = 0;
-    if (number < min || number > max)
-        stop(out_of_range(name, value, min, max));
-    return int(number);
-}
-
-QStringList control_reader::values(int n)
-{
-    QStringList row;
-    row.reserve(n);
-    for (int i = 0; i < n; ++i)
-        row.append(text());
-    return row;
-}
-
-void control_reader::warn(const QString &message)
-{
-    ++m_warnings;
-    if (m_warnings <= shownWarnings)
-        m_file->message(message);
-    else if (m_warnings == shownWarnings + 1)
-        m_file->message(silenceNote());
-}
-
-void control_reader::stop(const QString &message)
-{
-    m_file->error(message);
-    throw read_stopped();
-}
-
-// ---- writing --------------------------------------------------------------
-
-control_writer::control_writer(qv_file *file, qv_model *model)
-    : m_file(file), m_model(model)
-{
+    return 0;
 }
 
 population *control_writer::pop() const
 {
-    return m_model->getPopulation();
+    return model()->getPopulation();
 }
 
 qv_growth *control_writer::growth() const
@@ -174,95 +101,18 @@ qv_growth *control_writer::growth() const
     return pop()->Grow();
 }
 
-void control_writer::add(int written)
-{
-    if (written < 0)
-        m_failed = true;
-    else
-        m_bytes += written;
-}
-
-void control_writer::line(const QString &text)
-{
-    add(m_file->write_line(text));
-}
-
-void control_writer::newline()
-{
-    add(m_file->write_newline());
-}
-
-void control_writer::value(const QString &text, const QString &comment)
-{
-    line(text + QLatin1Char(' ') + comment);
-}
-
-void control_writer::value(int number, const QString &comment)
-{
-    value(QString::number(number), comment);
-}
-
-void control_writer::value(double number, const QString &comment)
-{
-    value(real_text(number), comment);
-}
-
-void control_writer::list(const QStringList &items, int width, const QString &comment)
-{
-    add(m_file->write_list(items, width, comment));
-}
-
 void control_writer::full_line(const QStringList &cells, const QString &comment)
 {
-    line(spaced(fitted(cells, 14)) + QStringLiteral(" # ") + comment);
+    line(spaced(fitted_row(cells, 14)) + QStringLiteral(" # ") + comment);
 }
 
-void control_writer::warn(const QString &message)
-{
-    ++m_warnings;
-    if (m_warnings <= shownWarnings)
-        writing_message(message);
-    else if (m_warnings == shownWarnings + 1)
-        writing_message(silenceNote());
-}
-
-// ---- shared forms ---------------------------------------------------------
-
-QString real_text(double value)
-{
-    return QString::number(value, 'g', 6);
-}
-
-QString spaced(const QStringList &values)
-{
-    QString text;
-    for (const QString &value : values) {
-        text += QLatin1Char(' ');
-        text += value;
-    }
-    return text;
-}
-
-QStringList fitted(const QStringList &cells, int width)
-{
-    QStringList row;
-    row.reserve(width);
-    for (int i = 0; i < width; ++i)
-        row.append(file_token(cells.value(i).trimmed(), QStringLiteral("0")));
-    return row;
-}
+// ---- rows -------------------------------------------------------------------
 
 void store_row(tablemodel *table, int row, const QStringList &values, const QString &name)
 {
     table->setRowData(row, values);
     if (!name.isEmpty())
         table->setRowHeader(row, name);
-}
-
-QString out_of_range(const QString &name, const QString &value, qint64 min, qint64 max)
-{
-    return QStringLiteral("The %1 %2 is outside the range %3 to %4.")
-        .arg(name, value).arg(min).arg(max);
 }
 
 int age_vector_length(const qv_model *model)
@@ -280,9 +130,7 @@ void read_head(control_reader &in)
 
 void write_head(control_writer &out)
 {
-    out.line(QStringLiteral("#V%1").arg(getFileVersion()));
-    out.add(write_file_header(out.file()));
-    out.add(out.file()->write_comments());
+    out.file_head();
     out.line(QStringLiteral("#_data_and_control_files: %1 // %2")
                  .arg(out.model()->getDataFileName(), out.model()->getControlFileName()));
     out.line(QStringLiteral("#"));

@@ -40,7 +40,7 @@ QStringList default_init_f()
 
 // The detailed F rows as written: the fleet field in the written fleet
 // numbering; a row of a fleet that is not written goes with its fleet.
-QList<QStringList> written_detailed_rows(const written_fleet_list &fleets,
+QList<QStringList> written_detailed_rows(const fleet_numbering &fleets,
                                          const tablemodel *table)
 {
     QList<QStringList> rows;
@@ -48,7 +48,7 @@ QList<QStringList> written_detailed_rows(const written_fleet_list &fleets,
         const QStringList held = table->getRowData(row);
         if (held.value(0).trimmed().isEmpty())
             continue;
-        QStringList cells = fitted(held, detailedValues);
+        QStringList cells = fitted_row(held, detailedValues);
         bool ok = false;
         const qint64 number = cells.at(0).toLongLong(&ok);
         const qint64 position = number < 0 ? -number : number;
@@ -105,10 +105,9 @@ void read_fishing_mortality(control_reader &in)
 
 void write_fishing_mortality(control_writer &out)
 {
-    const qv_model *model = out.model();
     const qv_mortality *mort = out.pop()->M();
     const int method = mort->getMethod();
-    const written_fleet_list fleets(model);
+    const fleet_numbering &fleets = out.numbering();
 
     out.newline();
     out.line(QStringLiteral("#Fishing Mortality info "));
@@ -154,7 +153,7 @@ void write_fishing_mortality(control_writer &out)
         QStringList values = row_by_name(mort->init_f, name, -1);
         if (values.isEmpty())
             values = default_init_f();
-        out.list(fitted(values, shortLine), 4,
+        out.list(fitted_row(values, shortLine), 4,
                  QStringLiteral("InitF_seas_1_flt_%1%2").arg(fleets.number(fleet))
                      .arg(fleet->getName()));
     }

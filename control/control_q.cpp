@@ -34,15 +34,15 @@ struct q_line
 QList<q_line> q_lines(const q_ratio *q)
 {
     QList<q_line> lines;
-    lines.append({fitted(q->getParameter(0), fullLine), baseName});
+    lines.append({fitted_row(q->getParameter(0), fullLine), baseName});
     if (q->do_power())
-        lines.append({fitted(q->getParameter(q->getPowerParamRow()), fullLine), powerName});
+        lines.append({fitted_row(q->getParameter(q->getPowerParamRow()), fullLine), powerName});
     if (q->do_extra_sd())
-        lines.append({fitted(q->getParameter(q->getExtraSdParamRow()), fullLine), extraSdName});
+        lines.append({fitted_row(q->getParameter(q->getExtraSdParamRow()), fullLine), extraSdName});
     return lines;
 }
 
-QList<Fleet *> fleets_with_setup(const written_fleet_list &fleets)
+QList<Fleet *> fleets_with_setup(const fleet_numbering &fleets)
 {
     QList<Fleet *> list;
     for (Fleet *fleet : fleets.fleets()) {
@@ -98,12 +98,12 @@ void read_q_setup(control_reader &in)
 
 void write_q_setup(control_writer &out)
 {
-    const written_fleet_list fleets(out.model());
+    const fleet_numbering &fleets = out.numbering();
     out.newline();
     out.line(QStringLiteral("#_Q_setup"));
     out.line(QStringLiteral("#_fleet   link link_info extra_se biasadj float # fleetname"));
     for (const Fleet *fleet : fleets_with_setup(fleets)) {
-        const QStringList setup = fitted(fleet->Q()->getSetupModel()->getRowData(0), setupValues);
+        const QStringList setup = fitted_row(fleet->Q()->getSetupModel()->getRowData(0), setupValues);
         out.line(QStringLiteral("      %1").arg(fleets.number(fleet))
                  + joined(setup, QStringLiteral("      "), QString())
                  + QStringLiteral("  #  ") + fleet->getName());
@@ -151,7 +151,7 @@ void read_q_parameters(control_reader &in)
 
 void write_q_parameters(control_writer &out)
 {
-    const written_fleet_list fleets(out.model());
+    const fleet_numbering &fleets = out.numbering();
     const QList<Fleet *> withSetup = fleets_with_setup(fleets);
     auto label = [&fleets](const QString &kind, const Fleet *fleet) {
         return QStringLiteral("%1_%2(%3)").arg(kind, fleet->getName()).arg(fleets.number(fleet));

@@ -79,7 +79,7 @@ void write_spawn_recruit(control_writer &out)
     const QStringList names = sr_line_names(sr->sr_function);
     QList<QStringList> lines;
     for (int row = 0; row < names.size(); ++row) {
-        lines.append(fitted(row_by_name(sr->sr_params, names.at(row), row), fullLine));
+        lines.append(fitted_row(row_by_name(sr->sr_params, names.at(row), row), fullLine));
         out.list(lines.last(), 4, names.at(row));
     }
 
@@ -177,7 +177,7 @@ void write_recruitment_deviations(control_writer &out)
 
     if (advanced && sr->rec_cycles > 0) {
         for (int row = 0; row < sr->rec_cycles; ++row)
-            out.line(spaced(fitted(sr->cycle_params->getRowData(row), fullLine))
+            out.line(spaced(fitted_row(sr->cycle_params->getRowData(row), fullLine))
                      + QStringLiteral(" # "));
     } else {
         out.line(QStringLiteral("#_placeholder for full parameter lines for recruitment cycles"));

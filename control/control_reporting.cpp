@@ -61,11 +61,7 @@ void write_variance_line(control_writer &out, const variance_factor &factor, int
 // A bin count of the sd-reporting setup: the number of values that follow.
 int bin_count(control_reader &in, const QStringList &setup, int index, const QString &name)
 {
-    const QString text = setup.value(index);
-    const qint64 count = text.toLongLong();
-    if (count < 0 || count > max_count)
-        in.stop(out_of_range(name, text, 0, max_count));
-    return int(count);
+    return in.checked(setup.value(index), name, 0, max_count);
 }
 
 bool has_setup(const QStringList &setup)
@@ -80,7 +76,7 @@ bool has_setup(const QStringList &setup)
 void write_bins(control_writer &out, const QStringList &bins, const QString &count,
                 const QString &comment)
 {
-    out.line(spaced(fitted(bins, qMax(count.toInt(), 0))) + QLatin1Char(' ') + comment);
+    out.line(spaced(fitted_row(bins, qMax(count.toInt(), 0))) + QLatin1Char(' ') + comment);
 }
 
 } // namespace
@@ -139,7 +135,7 @@ void read_variance_adjustments(control_reader &in)
 
 void write_variance_adjustments(control_writer &out)
 {
-    const written_fleet_list fleets(out.model());
+    const fleet_numbering &fleets = out.numbering();
     out.line(QStringLiteral("# Input variance adjustments factors: "));
     out.line(QStringLiteral(" #_1=add_to_survey_CV"));
     out.line(QStringLiteral(" #_2=add_to_discard_stddev"));
@@ -187,12 +183,12 @@ void read_lambdas(control_reader &in)
 
 void write_lambdas(control_writer &out)
 {
-    const written_fleet_list fleets(out.model());
+    const fleet_numbering &fleets = out.numbering();
     QStringList lines;
     for (const Fleet *fleet : fleets.fleets()) {
         const tablemodel *table = fleet->getLambdaModel();
         for (int row = 0; row < table->rowCount(); ++row) {
-            const QStringList cells = fitted(table->getRowData(row), lambdaValues);
+            const QStringList cells = fitted_row(table->getRowData(row), lambdaValues);
             lines.append(QStringLiteral(" %1 %2").arg(cells.at(0)).arg(fleets.number(fleet))
                          + spaced(cells.mid(1)));
         }
@@ -243,7 +239,7 @@ void read_sd_reporting(control_reader &in)
 void write_sd_reporting(control_writer &out)
 {
     const qv_model *model = out.model();
-    const QStringList setup = fitted(model->getAddSdReprtSetup(), setupValues);
+    const QStringList setup = fitted_row(model->getAddSdReprtSetup(), setupValues);
     if (model->getAddSdReprtActive() != 0 && has_setup(model->getAddSdReprtSetup())) {
         out.line(QStringLiteral("1 # (0/1) read specs for more stddev reporting "));
         out.line(spaced(setup) + QStringLiteral(" # selex type, len/age, year, N selex bins, "

@@ -2,7 +2,6 @@
 
 #include "control_file.h"
 
-#include "../files/data_file.h"
 #include "../model/fleet.h"
 #include "../model/qv_model.h"
 #include "../model/tablemodel.h"
@@ -53,40 +52,6 @@ Fleet *file_fleet(control_reader &in, qint64 number, const QString &line_kind)
                            "the line is skipped.")
                 .arg(line_kind).arg(number).arg(model->get_num_fleets()));
     return nullptr;
-}
-
-written_fleet_list::written_fleet_list(const qv_model *model)
-    : m_model(model), m_fleets(written_fleets(model))
-{
-    for (int i = 0; i < m_fleets.count(); ++i)
-        m_numbers.insert(m_fleets.at(i), i + 1);
-}
-
-int written_fleet_list::number_at(qint64 position) const
-{
-    if (position < 1 || position > fleet_count())
-        return 0;
-    return number(m_model->getFleet(int(position - 1)));
-}
-
-int written_fleet_list::label_number(const Fleet *fleet) const
-{
-    const int written = number(fleet);
-    return written > 0 ? written : position(fleet);
-}
-
-int written_fleet_list::fleet_count() const
-{
-    return m_model == nullptr ? 0 : m_model->get_num_fleets();
-}
-
-int written_fleet_list::position(const Fleet *fleet) const
-{
-    for (int i = 0; i < fleet_count(); ++i) {
-        if (m_model->getFleet(i) == fleet)
-            return i + 1;
-    }
-    return 0;
 }
 
 // ---- rows -----------------------------------------------------------------

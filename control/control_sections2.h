@@ -8,7 +8,8 @@
 // read (control_file::read_stopped) at the end of the file or on a count no
 // real model has, and write through a control_writer.
 
-#include <QHash>
+#include "../files/fleet_numbering.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -68,35 +69,6 @@ void write_sd_reporting(control_writer &out);
 // number dropped), or null after a message naming the kind of line, which
 // the caller then skips.
 Fleet *file_fleet(control_reader &in, qint64 number, const QString &line_kind);
-
-// The fleets as the written model files number them (the numbering of the
-// data-file writer): the active fleets in fleet-number order, the fleet
-// written as number k being element k - 1.
-class written_fleet_list
-{
-public:
-    explicit written_fleet_list(const qv_model *model);
-
-    const QList<Fleet *> &fleets() const { return m_fleets; }
-    // 0 for a fleet that is not written.
-    int number(const Fleet *fleet) const { return m_numbers.value(fleet, 0); }
-    // The written number of the fleet at a list position from 1, 0 when
-    // there is no such fleet or it is not written.
-    int number_at(qint64 position) const;
-    // The number a fleet carries in the names of its parameter lines: its
-    // written number, or its list position from 1 for a fleet not written.
-    int label_number(const Fleet *fleet) const;
-
-    // The model's whole fleet list, written or not, and a fleet's position
-    // in it from 1 (0 for none).
-    int fleet_count() const;
-    int position(const Fleet *fleet) const;
-
-private:
-    const qv_model *m_model;
-    QList<Fleet *> m_fleets;
-    QHash<const Fleet *, int> m_numbers;
-};
 
 // ---- rows -----------------------------------------------------------------
 

@@ -85,7 +85,7 @@ QList<written_line> written_lines(const selectivity *sel, kind which, const Flee
     for (int t = 0; t < tables.count(); ++t) {
         const selex_table &table = tables.at(t);
         for (int row = 0; row < counts.at(t); ++row) {
-            lines.append({fitted(table.table->getRowData(row), fullLine),
+            lines.append({fitted_row(table.table->getRowData(row), fullLine),
                           held_name(table.table, row,
                                     line_name(table.prefix, row + 1, fleet, number))});
         }
@@ -139,16 +139,24 @@ void read_timevary(control_reader &in, const Fleet *fleet, int number, kind whic
     }
 }
 
+// The number a fleet carries in the names of its parameter lines: its
+// written number, or its list position from 1 for a fleet not written.
+int label_number(const fleet_numbering &numbers, const Fleet *fleet)
+{
+    const int written = numbers.number(fleet);
+    return written > 0 ? written : numbers.position(fleet);
+}
+
 // Every fleet of the list, size selectivities first, then age.
 void read_each(control_reader &in,
                void (*read)(control_reader &, const Fleet *, int, kind))
 {
     const qv_model *model = in.model();
-    const written_fleet_list numbers(model);
+    const fleet_numbering numbers(model);
     for (kind which : {kind::size, kind::age}) {
         for (int i = 0; i < model->get_num_fleets(); ++i) {
             const Fleet *fleet = model->getFleet(i);
-            read(in, fleet, numbers.label_number(fleet), which);
+            read(in, fleet, label_number(numbers, fleet), which);
         }
     }
 }
@@ -161,7 +169,7 @@ QString setup_text(const selectivity *sel, kind which)
         .arg(sel->getSpecial());
 }
 
-void write_types(control_writer &out, const written_fleet_list &fleets, kind which)
+void write_types(control_writer &out, const fleet_numbering &fleets, kind which)
 {
     for (const Fleet *fleet : fleets.fleets())
         out.line(setup_text(selex_of(fleet, which), which)
@@ -187,7 +195,7 @@ void read_selectivity_timevary(control_reader &in)
 
 void write_selectivity_types(control_writer &out)
 {
-    const written_fleet_list fleets(out.model());
+    const fleet_numbering &fleets = out.numbering();
     out.line(QStringLiteral("#_size_selex_types"));
     out.line(QStringLiteral("#discard_options:_0=none;_1=define_retention;_2=retention&mortality;"
                             "_3=all_discarded_dead"));
@@ -202,7 +210,7 @@ void write_selectivity_types(control_writer &out)
 
 void write_selectivity_lines(control_writer &out)
 {
-    const written_fleet_list fleets(out.model());
+    const fleet_numbering &fleets = out.numbering();
     out.line(QStringLiteral("#_ LO   HI   INIT  PRIOR PR_SD PR_type PHASE env-var use_dev "
                             "dev_mnyr dev_mxyr dev_PH Block Blk_Fxn # parm_name"));
     for (kind which : {kind::size, kind::age}) {
@@ -216,7 +224,7 @@ void write_selectivity_lines(control_writer &out)
 
 void write_selectivity_timevary(control_writer &out)
 {
-    const written_fleet_list fleets(out.model());
+    const fleet_numbering &fleets = out.numbering();
     out.line(QStringLiteral("# timevary selex parameters"));
     out.line(QStringLiteral("#_   LO       HI     INIT    PRIOR    PR_SD    PR_type  PHASE"));
     for (kind which : {kind::size, kind::age}) {

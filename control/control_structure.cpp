@@ -80,7 +80,7 @@ void write_age_natmort(control_writer &out)
                                          : QStringLiteral(" #_Male_M_GP%1");
         for (int g = 0; g < growth->getNumGrowthPatterns(); ++g) {
             const QStringList cells = growth->getPattern(g)->age_natmort->getRowData(row);
-            out.line(spaced(fitted(cells, length)) + comment.arg(g + 1));
+            out.line(spaced(fitted_row(cells, length)) + comment.arg(g + 1));
         }
     }
 }
@@ -105,8 +105,8 @@ void read_weight_at_age(control_reader &in)
 
 void write_weight_at_age(control_writer &out)
 {
-    out.add(out.file()->write_value(out.model()->getReadWtAtAge() ? 1 : 0, 1,
-                                    QLatin1String(wtAtAgeComment)));
+    out.padded_value(QString::number(out.model()->getReadWtAtAge() ? 1 : 0), 1,
+                     QLatin1String(wtAtAgeComment));
 }
 
 // Section 2
@@ -205,7 +205,7 @@ void write_recruitment_distribution(control_writer &out)
         out.line(QStringLiteral("#_COND 1 ") + QLatin1String(interactionComment));
     out.line(QStringLiteral("#GPat month area age (for each settlement assignment)"));
     for (int i = 0; i < assignments; ++i)
-        out.line(spaced(fitted(sr->getAssignment(i), 4)));
+        out.line(spaced(fitted_row(sr->getAssignment(i), 4)));
     out.line(QStringLiteral("#"));
 }
 
@@ -246,7 +246,7 @@ void write_movement(control_writer &out)
                      + QStringLiteral(" also cond on do_migration>0"));
         out.line(QStringLiteral("# seas,GP,source_area,dest_area,minage,maxage"));
         for (int i = 0; i < definitions; ++i)
-            out.line(spaced(fitted(move->getMoveDef(i), 6)));
+            out.line(spaced(fitted_row(move->getMoveDef(i), 6)));
     }
     out.line(QStringLiteral("#"));
 }
@@ -286,7 +286,7 @@ void write_block_patterns(control_writer &out)
     for (int k = 0; k < patterns.size(); ++k) {
         QString years;
         for (int m = 0; m < patterns.at(k)->getNumBlocks(); ++m)
-            years += spaced(fitted(patterns.at(k)->getBlock(m), 2));
+            years += spaced(fitted_row(patterns.at(k)->getBlock(m), 2));
         out.line(years + QStringLiteral(" # pattern %1").arg(k + 1));
     }
     out.line(QStringLiteral("#"));
@@ -356,7 +356,7 @@ void write_natural_mortality(control_writer &out)
     case 1: {
         const int breakpoints = growth->getNumNatMortBreakpoints();
         out.value(breakpoints, QStringLiteral("#_N_breakpoints"));
-        out.line(spaced(fitted(growth->getNatMortBreakpoints(), breakpoints))
+        out.line(spaced(fitted_row(growth->getNatMortBreakpoints(), breakpoints))
                  + QStringLiteral(" # age(real) at M breakpoints"));
         break;
     }
@@ -446,7 +446,7 @@ void write_maturity(control_writer &out)
                                      "age-fecundity; 5=read fec and wt from wtatage.qv"));
     const int length = maturity_vector_length(out.model(), option);
     if (length >= 0)
-        out.line(real_cells(fitted(growth->maturity_vector->getRowData(0), length)));
+        out.line(real_cells(fitted_row(growth->maturity_vector->getRowData(0), length)));
     else
         out.line(QStringLiteral("#_placeholder for empirical age-maturity by growth pattern"));
     out.value(double(growth->getFirstMatureAge()), QStringLiteral("#_First_Mature_Age"));

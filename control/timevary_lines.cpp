@@ -101,7 +101,7 @@ int timevary_lines::write(const QStringList &base, const QString &base_name)
         m_out->warn(missing_pattern_message(base_name, missing,
                                             m_out->model()->getNumBlockPatterns()));
     for (const QString &name : lines)
-        m_out->list(control_file::fitted(row_for(name), shortWidth), m_width, name);
+        m_out->list(fitted_row(row_for(name), shortWidth), m_width, name);
     m_written += lines.size();
     return lines.size();
 }

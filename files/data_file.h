@@ -1,10 +1,10 @@
 #ifndef DATA_FILE_H
 #define DATA_FILE_H
 
-#include <QList>
-#include <QString>
+// Also the forms every model file shares: written_fleets() and file_token().
+#include "fleet_numbering.h"
+#include "line_forms.h"
 
-class Fleet;
 class qv_file;
 class qv_model;
 
@@ -20,14 +20,5 @@ bool read_data_file_330(qv_file *file, qv_model *model);
 // Writes the model; returns the bytes written, 0 when the file cannot be
 // opened for writing.
 int write_data_file_330(qv_file *file, qv_model *model);
-
-// The one numbering of fleets in the written model files: the active fleets
-// in fleet-number order. The fleet written as number k is element k - 1, and
-// every fleet field a writer puts out follows this numbering.
-QList<Fleet *> written_fleets(const qv_model *model);
-
-// A text as one file token: blanks, tabs and other white space become "_",
-// as does a leading "#"; an empty text becomes `if_empty`.
-QString file_token(const QString &text, const QString &if_empty);
 
 #endif // DATA_FILE_H

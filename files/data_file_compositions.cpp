@@ -63,7 +63,7 @@ void read_options(data_reader &in, const option_slots &opts)
 
 void write_options(data_writer &out, const option_slots &opts)
 {
-    for (const Fleet *fleet : out.fleets()) {
+    for (const Fleet *fleet : out.numbering().fleets()) {
         out.line(QStringLiteral("%1 %2 %3 %4 %5 %6 #_fleet:%7_%8")
                      .arg((fleet->*opts.minTail)())
                      .arg((fleet->*opts.addToData)())
@@ -71,8 +71,8 @@ void write_options(data_writer &out, const option_slots &opts)
                      .arg((fleet->*opts.compressBins)())
                      .arg((fleet->*opts.compError)())
                      .arg((fleet->*opts.compErrorParm)())
-                     .arg(out.number(fleet))
-                     .arg(out.name(fleet)));
+                     .arg(out.numbering().number(fleet))
+                     .arg(fleet_numbering::name(fleet)));
     }
 }
 
@@ -163,7 +163,7 @@ void read_length_bins(data_reader &in)
     if (method == 2) {
         read_generated_bins(in, comp);
     } else if (method == 3) {
-        const int bins = in.count(QString(), QStringLiteral("number of population size bins"),
+        const int bins = in.count(QStringLiteral("number of population size bins"),
                                   0, max_dimension);
         comp->getAltBinsModel()->setColumnCount(bins);
         comp->getAltBinsModel()->setRowData(0, in.values(bins));
@@ -180,7 +180,7 @@ void read_length_compositions(data_reader &in)
     read_options(in, length_options);
 
     compositionLength *comp = length_composition(model);
-    const int bins = in.count(QString(), QStringLiteral("number of length bins"), 0, max_dimension);
+    const int bins = in.count(QStringLiteral("number of length bins"), 0, max_dimension);
     comp->setNumberBins(bins);
     for (int i = 0; i < model->get_num_fleets(); ++i)
         model->getFleet(i)->setLengthNumBins(bins);
@@ -191,7 +191,8 @@ void read_length_compositions(data_reader &in)
     }
 
     const int width = model->getFleet(0)->getLengthObsLength();
-    in.terminated_rows(width, QStringLiteral("length composition"), [&in](const QStringList &row) {
+    in.terminated_rows(width, QStringLiteral("length composition"), max_rows,
+                       [&in](const QStringList &row) {
         in.fleet(row, fleet_column, QStringLiteral("length composition"))->addLengthObservation(row);
     });
 }
@@ -200,7 +201,7 @@ void read_age_compositions(data_reader &in)
 {
     qv_model *model = in.model();
     compositionAge *comp = age_composition(model);
-    const int bins = in.count(QString(), QStringLiteral("number of age bins"), 0, max_dimension);
+    const int bins = in.count(QStringLiteral("number of age bins"), 0, max_dimension);
     comp->setNumberBins(bins);
     for (int i = 0; i < model->get_num_fleets(); ++i) {
         model->getFleet(i)->setAgeNumBins(bins);
@@ -208,7 +209,7 @@ void read_age_compositions(data_reader &in)
     }
     comp->getBinsModel()->setRowData(0, in.values(bins));
 
-    const int definitions = in.count(QString(), QStringLiteral("number of age-error definitions"),
+    const int definitions = in.count(QStringLiteral("number of age-error definitions"),
                                      0, max_dimension);
     comp->setNumberErrorDefs(definitions);
     const int ages = model->get_num_ages() + 1;
@@ -234,7 +235,7 @@ void read_age_compositions(data_reader &in)
         }
         if (row.first().toInt() == -9999)
             return;
-        in.count_row(rows, QStringLiteral("age composition"));
+        in.count_row(rows, QStringLiteral("age composition"), max_rows);
         in.fleet(row, fleet_column, QStringLiteral("age composition"))->addAgeObservation(row);
     }
 }
@@ -247,7 +248,8 @@ void read_size_at_age(data_reader &in)
     if (flag <= 0)
         return;
     const int width = model->getFleet(0)->getSaaObservation(0).count();
-    in.terminated_rows(width, QStringLiteral("size-at-age"), [&in](const QStringList &row) {
+    in.terminated_rows(width, QStringLiteral("size-at-age"), max_rows,
+                       [&in](const QStringList &row) {
         in.fleet(row, fleet_column, QStringLiteral("size-at-age"))->addSaaObservation(row);
     });
 }

@@ -90,7 +90,8 @@ void read_fleet_table(data_reader &in)
 
 void read_catch(data_reader &in)
 {
-    in.terminated_rows(catch_labels, QStringLiteral("catch"), [&in](const QStringList &row) {
+    in.terminated_rows(catch_labels, QStringLiteral("catch"), max_rows,
+                       [&in](const QStringList &row) {
         Fleet *fleet = in.fleet(row, fleet_column, QStringLiteral("catch"));
         if (row.at(0).toInt() == -999)
             fleet->set_catch_equil(double(row.at(3).toFloat()));
@@ -113,7 +114,7 @@ void read_abundance(data_reader &in)
             told = true;
         }
     }
-    in.terminated_rows(observation_labels, QStringLiteral("abundance"),
+    in.terminated_rows(observation_labels, QStringLiteral("abundance"), max_rows,
                        [&in](const QStringList &row) {
         in.fleet(row, fleet_column, QStringLiteral("abundance"))->addAbundanceObs(row);
     });
@@ -133,7 +134,7 @@ void read_discards(data_reader &in)
         fleet->setDiscardUnits(setup.at(1).toInt());
         fleet->setDiscardErrType(setup.at(2).toInt());
     }
-    in.terminated_rows(observation_labels, QStringLiteral("discard"),
+    in.terminated_rows(observation_labels, QStringLiteral("discard"), max_rows,
                        [&in](const QStringList &row) {
         in.fleet(row, fleet_column, QStringLiteral("discard"))->addDiscard(row);
     });
@@ -149,7 +150,8 @@ void read_mean_body_size(data_reader &in)
     const int df = in.integer();
     for (int i = 0; i < model->get_num_fleets(); ++i)
         model->getFleet(i)->setMbwtDF(df);
-    in.terminated_rows(6, QStringLiteral("mean body size"), [&in](const QStringList &row) {
+    in.terminated_rows(6, QStringLiteral("mean body size"), max_rows,
+                       [&in](const QStringList &row) {
         in.fleet(row, fleet_column, QStringLiteral("mean body size"))->addMbwtObservation(row);
     });
 }
@@ -172,7 +174,7 @@ void write_dimensions(data_writer &out)
     out.line(QStringLiteral("%1 #_Ngenders").arg(model->get_num_genders()));
     out.line(QStringLiteral("%1 #_Nages=accumulator age").arg(model->get_num_ages()));
     out.line(QStringLiteral("%1 #_N_areas").arg(model->get_num_areas()));
-    out.line(QStringLiteral("%1 #_Nfleets (including surveys)").arg(out.fleets().count()));
+    out.line(QStringLiteral("%1 #_Nfleets (including surveys)").arg(out.numbering().fleets().count()));
 }
 
 void write_fleet_table(data_writer &out)
@@ -184,14 +186,14 @@ void write_fleet_table(data_writer &out)
     out.line(QStringLiteral("#_catch_mult: 0=no; 1=yes"));
     out.line(QStringLiteral("#_rows are fleets"));
     out.line(QStringLiteral("#_fleet_type, timing, area, units, need_catch_mult fleetname"));
-    for (const Fleet *fleet : out.fleets()) {
+    for (const Fleet *fleet : out.numbering().fleets()) {
         const QStringList items = {QString::number(fleet->getTypeInt()),
                                    real_text(double(fleet->getSeasTiming())),
                                    QString::number(fleet->getArea()),
                                    QString::number(fleet->getCatchUnits()),
                                    QString::number(fleet->getCatchMultiplier()),
-                                   out.name(fleet)};
-        out.list(items, 5, QString::number(out.number(fleet)));
+                                   fleet_numbering::name(fleet)};
+        out.list(items, 5, QString::number(out.numbering().number(fleet)));
     }
 }
 
@@ -214,12 +216,12 @@ void write_abundance(data_writer &out)
     out.line(QStringLiteral("#_Units:  0=numbers; 1=biomass; 2=F; >=30 for special types"));
     out.line(QStringLiteral("#_Errtype:  -1=normal; 0=lognormal; >0=T"));
     out.line(QStringLiteral("#_Fleet Units Errtype"));
-    for (const Fleet *fleet : out.fleets()) {
+    for (const Fleet *fleet : out.numbering().fleets()) {
         out.line(QStringLiteral("%1 %2 %3 # %4")
-                     .arg(out.number(fleet))
+                     .arg(out.numbering().number(fleet))
                      .arg(fleet->getAbundUnits())
                      .arg(fleet->getAbundErrType())
-                     .arg(out.name(fleet)));
+                     .arg(fleet_numbering::name(fleet)));
     }
     out.line(QStringLiteral("#_yr month fleet obs stderr"));
     const auto abundance = [](Fleet *fleet) { return fleet->getAbundanceModel(); };
@@ -244,10 +246,10 @@ void write_discards(data_writer &out)
     out.line(QStringLiteral("#_Fleet units errtype"));
     for (const Fleet *fleet : fleets) {
         out.line(QStringLiteral("%1 %2 %3 # %4")
-                     .arg(out.number(fleet))
+                     .arg(out.numbering().number(fleet))
                      .arg(fleet->getDiscardUnits())
                      .arg(fleet->getDiscardErrType())
-                     .arg(out.name(fleet)));
+                     .arg(fleet_numbering::name(fleet)));
     }
     out.line(QStringLiteral("#_yr month fleet obs stderr"));
     out.rows(rows, 5, true);
@@ -264,7 +266,7 @@ void write_mean_body_size(data_writer &out)
     out.line(QStringLiteral("%1 #_use meanbodysize_data (0/1)").arg(used ? 1 : 0));
     const QString df = QStringLiteral("#_DF_for_meanbodysize_T-distribution_like");
     if (used)
-        out.line(QStringLiteral("%1 ").arg(out.first_fleet()->getMbwtDF()) + df);
+        out.line(QStringLiteral("%1 ").arg(out.numbering().first()->getMbwtDF()) + df);
     else
         out.line(QStringLiteral("#_COND_0 ") + df);
     out.line(QStringLiteral("# note:  use positive partition value for mean body wt, negative partition for mean body length"));

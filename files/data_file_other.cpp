@@ -49,7 +49,7 @@ void read_size_frequency_rows(data_reader &in, qint64 total)
         const qint64 k = method.toLongLong(&ok);
         // The row's length depends on its method: an unknown one ends the read.
         if (!ok || k < 1 || k > methods) {
-            in.stop(data_reader::out_of_range(QStringLiteral("method of a size-frequency row"),
+            in.stop(in.out_of_range(QStringLiteral("method of a size-frequency row"),
                                               method, 1, methods));
         }
         const int index = int(k) - 1;
@@ -66,20 +66,20 @@ void read_size_frequency_rows(data_reader &in, qint64 total)
 void read_environment(data_reader &in)
 {
     qv_model *model = in.model();
-    const int variables = in.count(QString(), QStringLiteral("number of environmental variables"),
+    const int variables = in.count(QStringLiteral("number of environmental variables"),
                                    0, max_dimension);
     model->setNumEnvironVars(variables);
     model->setNumEnvironVarObs(0);
     if (variables == 0)
         return;
-    in.terminated_rows(environment_width, QStringLiteral("environmental"),
+    in.terminated_rows(environment_width, QStringLiteral("environmental"), max_rows,
                        [model](const QStringList &row) { model->addEnvironVarObs(row); });
 }
 
 void read_size_frequencies(data_reader &in)
 {
     qv_model *model = in.model();
-    const int methods = in.count(QString(), QStringLiteral("number of size-frequency methods"),
+    const int methods = in.count(QStringLiteral("number of size-frequency methods"),
                                  0, max_dimension);
     if (methods == 0)
         return;
@@ -96,7 +96,7 @@ void read_size_frequencies(data_reader &in)
         model->getFleet(i)->setGenModelTotal(methods);
 
     for (int j = 0; j < methods; ++j) {
-        const int bins = in.count(QString(), QStringLiteral("number of bins of ") + method_name(j),
+        const int bins = in.count(QStringLiteral("number of bins of ") + method_name(j),
                                   0, max_dimension);
         model->getGeneralCompMethod(j)->setNumberBins(bins);
         for (int i = 0; i < fleets; ++i)
@@ -110,7 +110,7 @@ void read_size_frequencies(data_reader &in)
         model->getGeneralCompMethod(j)->setMinComp(in.real());
     qint64 total = 0;
     for (int j = 0; j < methods; ++j) {
-        const int rows = in.count(QString(), QStringLiteral("number of observations of ") + method_name(j),
+        const int rows = in.count(QStringLiteral("number of observations of ") + method_name(j),
                                   0, max_rows);
         model->getGeneralCompMethod(j)->setNumObs(rows);
         total += rows;
@@ -133,8 +133,8 @@ void read_tags(data_reader &in)
     model->set_do_tags(flag == 1);
     if (flag != 1)
         return;
-    const int groups = in.count(QString(), QStringLiteral("number of tag groups"), 0, max_rows);
-    const int recaptures = in.count(QString(), QStringLiteral("number of recapture events"),
+    const int groups = in.count(QStringLiteral("number of tag groups"), 0, max_rows);
+    const int recaptures = in.count(QStringLiteral("number of recapture events"),
                                     0, max_rows);
     model->set_tag_latency(in.integer());
     model->set_tag_max_periods(in.integer());
@@ -161,9 +161,9 @@ void read_morph_compositions(data_reader &in)
     model->set_morph_composition(morph);
     if (flag != 1)
         return;
-    const int rows = in.count(QString(), QStringLiteral("number of morph observations"), 0, max_rows);
+    const int rows = in.count(QStringLiteral("number of morph observations"), 0, max_rows);
     morph->setNumObs(rows);
-    const int morphs = in.count(QString(), QStringLiteral("number of morphs"), 0, max_dimension);
+    const int morphs = in.count(QStringLiteral("number of morphs"), 0, max_dimension);
     morph->setNumberMorphs(morphs);
     const int fleets = model->get_num_fleets();
     for (int i = 0; i < fleets; ++i)
@@ -281,7 +281,7 @@ void write_morph_compositions(data_writer &out)
         const int morphs = bin_count(model->get_morph_composition());
         const auto morphs_of = [](Fleet *fleet) { return fleet->getMorphModel(); };
         const QList<written_row> rows = out.fleet_rows(morphs_of, 5 + morphs, 2);
-        const Fleet *first = out.first_fleet();
+        const Fleet *first = out.numbering().first();
         out.line(QStringLiteral("%1 # N_observations").arg(rows.count()));
         out.line(QStringLiteral("%1 # N_morphs").arg(morphs));
         out.line(QStringLiteral("%1 # Mincomp")

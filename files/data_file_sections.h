@@ -1,10 +1,14 @@
 #ifndef DATA_FILE_SECTIONS_H
 #define DATA_FILE_SECTIONS_H
 
-// Shared by the data-file reader and writer only: the value reader with its
-// checks, the line writer with the fleet numbering, and the sections.
+// Shared by the data-file reader and writer only: the reader's own checks,
+// the writer's rows of per-fleet tables, and the sections.
 
-#include <QHash>
+#include "fleet_numbering.h"
+#include "line_forms.h"
+#include "model_reader.h"
+#include "model_writer.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -13,7 +17,6 @@
 
 class Fleet;
 class composition;
-class qv_file;
 class qv_model;
 class tablemodel;
 
@@ -23,54 +26,27 @@ namespace data_file {
 const int max_dimension = 1000;       // fleets, seasons, areas, ages, bins ...
 const int max_rows = 10000000;        // rows of one observation list
 
-// Thrown by data_reader::stop after its message: ends the read.
-struct read_stopped {};
+using read_stopped = model_reader::stopped;
 
-class data_reader
+// Fleet fields name a fleet by its position in the list, as the data file
+// defines the fleets; a value that is no whole number stops the read.
+class data_reader : public model_reader
 {
 public:
-    data_reader(qv_file *file, qv_model *model);
+    using model_reader::model_reader;
 
-    qv_file *file() const { return m_file; }
-    qv_model *model() const { return m_model; }
-
-    // The next value. At the end of the file the read stops; the file has
-    // shown its end-of-file box.
-    QString text(const QString &label = QString());
-    int integer(const QString &label = QString());
-    float real(const QString &label = QString());
-    // A whole number from min to max; any other text stops the read with a
-    // message that names `name` and the value.
-    int count(const QString &label, const QString &name, int min, int max);
     // A real number truncated toward zero, from min to max.
     int truncated(const QString &name, int min, int max);
-
-    QStringList values(int n);
-    QStringList values(const QStringList &labels);
 
     // The fleet that the value at `column` of the row names: its magnitude
     // is the fleet's position from 1. Any other value stops the read.
     Fleet *fleet(const QStringList &row, int column, const QString &list);
 
-    // Rows of one value per label up to the row whose first value is
-    // -9999 (read and dropped); every other row goes to `take`.
-    void terminated_rows(const QStringList &labels, const QString &list,
-                         const std::function<void(const QStringList &)> &take);
-    void terminated_rows(int width, const QString &list,
-                         const std::function<void(const QStringList &)> &take);
-    // Counts the rows of a list; too many stops the read.
-    void count_row(int &rows, const QString &list);
+    QString out_of_range(const QString &name, const QString &value, qint64 min,
+                         qint64 max) const override;
 
-    // Shows the message with the file's location and ends the read.
-    [[noreturn]] void stop(const QString &message);
-
-    // The message for a value outside its range.
-    static QString out_of_range(const QString &name, const QString &value,
-                                qint64 min, qint64 max);
-
-private:
-    qv_file *m_file;
-    qv_model *m_model;
+protected:
+    qint64 not_whole(const QString &name, const QString &value, qint64 min, qint64 max) override;
 };
 
 // One observation row as written, with the fleet that holds it.
@@ -79,26 +55,10 @@ struct written_row {
     Fleet *fleet = nullptr;
 };
 
-class data_writer
+class data_writer : public model_writer
 {
 public:
-    data_writer(qv_file *file, qv_model *model);
-
-    qv_model *model() const { return m_model; }
-
-    void line(const QString &text);
-    void newline();
-    void list(const QStringList &items, int width, const QString &comment = QString());
-    void file_header();
-    void comments();
-    // The bytes written; 0 once a write failed.
-    int bytes() const { return m_failed ? 0 : m_bytes; }
-
-    // The written fleets, their numbers from 1 and their names as tokens.
-    const QList<Fleet *> &fleets() const { return m_fleets; }
-    Fleet *first_fleet() const;
-    int number(const Fleet *fleet) const;
-    QString name(const Fleet *fleet) const;
+    using model_writer::model_writer;
 
     // The rows of one table of every written fleet, in written order, each
     // fitted to `width` values with its fleet field (at `fleet_column`)
@@ -109,25 +69,8 @@ public:
     // Writes rows through write_list; with `named` the fleet's name is the
     // comment of each.
     void rows(const QList<written_row> &written, int width, bool named = false);
-
-private:
-    void add(int written);
-
-    qv_file *m_file;
-    qv_model *m_model;
-    QList<Fleet *> m_fleets;
-    QHash<const Fleet *, int> m_numbers;
-    int m_bytes = 0;
-    bool m_failed = false;
 };
 
-// A row fitted to the width the reader takes: cut or padded, every cell one
-// token, an empty cell written as 0.
-QStringList fitted_row(const QStringList &cells, int width);
-// " %1" per value.
-QString spaced(const QStringList &values);
-// Short real form.
-QString real_text(double value);
 // The bin columns per bin of a composition row: 2 with two genders.
 int gender_columns(const qv_model *model);
 // The data bins of a composition; 0 without one.

@@ -1,11 +1,13 @@
 #include "forecast_file.h"
 
-#include "data_file.h"
 #include "fleet.h"
+#include "fleet_numbering.h"
+#include "line_forms.h"
+#include "model_reader.h"
+#include "model_writer.h"
 #include "qv_file.h"
 #include "qv_forecast.h"
 #include "qv_model.h"
-#include "qv_version.h"
 #include "tablemodel.h"
 
 #include <QList>
@@ -50,7 +52,7 @@ value_line real_line(const char *label, const char *comment,
                      float (qv_forecast::*get)() const, void (qv_forecast::*set)(double))
 {
     return {QString::fromLatin1(label), QString::fromLatin1(comment),
-            [get](const qv_forecast &fc) { return QString::number(double((fc.*get)()), 'g', 6); },
+            [get](const qv_forecast &fc) { return real_text(double((fc.*get)())); },
             [set](qv_forecast &fc, const QString &value) { (fc.*set)(value.toFloat()); }};
 }
 
@@ -204,52 +206,22 @@ int fixed_catch_width(const qv_forecast *fc)
     return fc->get_input_catch_basis() == -1 ? 5 : 4;
 }
 
-// The model's list index of each written fleet, in written order: fleet k
-// of the file is element k - 1.
-QList<int> written_columns(const qv_model *model)
+// The model's list index of the fleet written as number k + 1: the column
+// of the forecast's per-fleet values; -1 for none.
+int column_at(const fleet_numbering &numbers, int k)
 {
-    QList<int> columns;
-    for (Fleet *fleet : written_fleets(model)) {
-        for (int i = 0; i < model->get_num_fleets(); ++i) {
-            if (model->getFleet(i) == fleet) {
-                columns.append(i);
-                break;
-            }
-        }
-    }
-    return columns;
+    return numbers.position_of(k + 1) - 1;
 }
 
 // ---- reading ---------------------------------------------------------------
 
-// Thrown after the message that ends a read.
-struct read_stopped {};
-
-class forecast_reader
+// Fleet fields name a fleet by its written number.
+class forecast_reader : public model_reader
 {
 public:
     forecast_reader(qv_file *file, qv_model *model)
-        : file(file), model(model), forecast(model->getForecast()),
-          columns(written_columns(model))
+        : model_reader(file, model), forecast(model->getForecast()), numbers(model)
     {
-    }
-
-    // The next value; the end of the file ends the read (the file has shown
-    // its end-of-file box).
-    QString text(const QString &label = QString())
-    {
-        const QString value = file->get_next_value(label);
-        if (file->eof_reached())
-            throw read_stopped();
-        return value;
-    }
-
-    QStringList row(const QStringList &labels)
-    {
-        QStringList values;
-        for (const QString &label : labels)
-            values.append(text(label));
-        return values;
     }
 
     void read_lines(const QList<value_line> &lines)
@@ -267,17 +239,6 @@ public:
         }
     }
 
-    // A whole number from min to max; any other text stops the read.
-    int number(const QString &value, const QString &name, int min, int max)
-    {
-        bool ok = false;
-        const qint64 n = value.toLongLong(&ok);
-        if (!ok || n < min || n > max)
-            stop(QStringLiteral("The %1 %2 is outside the range %3 to %4.")
-                     .arg(name, value).arg(min).arg(max));
-        return int(n);
-    }
-
     // The model's list index of the fleet that a value of the file names;
     // a signed field names the fleet by its magnitude.
     int fleet_column(const QString &value, const QString &list, bool is_signed = false)
@@ -286,52 +247,15 @@ public:
         qint64 n = value.toLongLong(&ok);
         if (is_signed && n < 0)
             n = -n;
-        if (!ok || n < 1 || n > columns.count())
+        if (!ok || n < 1 || n > numbers.count())
             stop(QStringLiteral("The fleet %1 in the %2 list is not a fleet of the model (1 to %3).")
-                     .arg(value, list).arg(columns.count()));
-        return columns.at(int(n) - 1);
+                     .arg(value, list).arg(numbers.count()));
+        return column_at(numbers, int(n) - 1);
     }
 
-    int num_fleets() const { return columns.count(); }
-    int column(int k) const { return columns.at(k); }
-
-    // Rows of one value per label up to the row whose first value is -9999
-    // (read and dropped); every other row goes to `take`.
-    void terminated_rows(const QStringList &labels, const QString &list, int max_rows,
-                         const std::function<void(const QStringList &)> &take)
-    {
-        int rows = 0;
-        for (;;) {
-            const QStringList values = row(labels);
-            if (values.first().toInt() == terminator)
-                return;
-            if (++rows > max_rows)
-                stop(QStringLiteral("The %1 list holds more than %2 rows.").arg(list).arg(max_rows));
-            take(values);
-        }
-    }
-
-    [[noreturn]] void stop(const QString &message)
-    {
-        file->error(message);
-        throw read_stopped();
-    }
-
-    qv_file *const file;
-    qv_model *const model;
     qv_forecast *const forecast;
-
-private:
-    const QList<int> columns;
+    const fleet_numbering numbers;
 };
-
-QStringList blank_labels(int count)
-{
-    QStringList labels;
-    for (int i = 0; i < count; ++i)
-        labels.append(QString());
-    return labels;
-}
 
 void read_years(forecast_reader &in, const year_codes &years)
 {
@@ -346,15 +270,15 @@ void read_relative_f(forecast_reader &in)
     if (fc->get_fleet_rel_f() != 2)
         return;
     for (int s = 0; s < fc->get_num_seasons(); ++s) {
-        for (int k = 0; k < in.num_fleets(); ++k)
-            fc->set_seas_fleet_rel_f(s, in.column(k), in.text().toFloat());
+        for (int k = 0; k < in.numbers.count(); ++k)
+            fc->set_seas_fleet_rel_f(s, column_at(in.numbers, k), in.text().toFloat());
     }
 }
 
 void read_max_catch_fleets(forecast_reader &in)
 {
     const QString list = QStringLiteral("max catch by fleet");
-    in.terminated_rows(blank_labels(2), list, max_pairs, [&](const QStringList &pair) {
+    in.terminated_rows(2, list, max_pairs, [&](const QStringList &pair) {
         in.forecast->set_max_catch_fleet(in.fleet_column(pair.at(0), list), pair.at(1).toFloat());
     });
 }
@@ -364,10 +288,10 @@ void read_max_catch_areas(forecast_reader &in)
     qv_forecast *fc = in.forecast;
     for (int a = 0; a < fc->get_num_areas(); ++a)
         fc->set_max_catch_area(a, 0);
-    const int areas = in.model->get_num_areas();
-    in.terminated_rows(blank_labels(2), QStringLiteral("max catch by area"), max_pairs,
+    const int areas = in.model()->get_num_areas();
+    in.terminated_rows(2, QStringLiteral("max catch by area"), max_pairs,
                        [&](const QStringList &pair) {
-                           const int area = in.number(pair.at(0), QStringLiteral("area"), 1, areas);
+                           const int area = in.checked(pair.at(0), QStringLiteral("area"), 1, areas);
                            fc->set_max_catch_area(area - 1, pair.at(1).toFloat());
                        });
 }
@@ -376,16 +300,16 @@ void read_alloc_groups(forecast_reader &in)
 {
     qv_forecast *fc = in.forecast;
     fc->set_num_alloc_groups(0);
-    for (int i = 0; i < in.model->get_num_fleets(); ++i)
-        in.model->getFleet(i)->setAllocGroup(0);
+    for (int i = 0; i < in.model()->get_num_fleets(); ++i)
+        in.model()->getFleet(i)->setAllocGroup(0);
     fc->setAllocGrps();
     const QString list = QStringLiteral("allocation group");
-    in.terminated_rows(blank_labels(2), list, max_pairs, [&](const QStringList &pair) {
+    in.terminated_rows(2, list, max_pairs, [&](const QStringList &pair) {
         const int column = in.fleet_column(pair.at(0), list);
         // No more groups than fleets can be in use.
-        const int group = in.number(pair.at(1), QStringLiteral("allocation group"), 0,
-                                    in.num_fleets());
-        in.model->getFleet(column)->setAllocGroup(group);
+        const int group = in.checked(pair.at(1), QStringLiteral("allocation group"), 0,
+                                     in.numbers.count());
+        in.model()->getFleet(column)->setAllocGroup(group);
         fc->setAllocGrp(column, group);
     });
 }
@@ -414,7 +338,7 @@ void read_fixed_catches(forecast_reader &in)
     fc->setNumFixedFcastCatch(0);
     in.read_lines(input_basis_lines());
     const QString list = QStringLiteral("fixed catch");
-    in.terminated_rows(blank_labels(fixed_catch_width(fc)), list, max_fixed_catches,
+    in.terminated_rows(fixed_catch_width(fc), list, max_fixed_catches,
                        [&](const QStringList &row) {
                            QStringList values = row;
                            // Stored by list position, with the sign of the file's field.
@@ -430,7 +354,7 @@ void read_fixed_catches(forecast_reader &in)
 // The last value must be 999.
 bool read_end_check(forecast_reader &in)
 {
-    qv_file *file = in.file;
+    qv_file *file = in.file();
     const QString value = file->get_next_value(QString());
     if (!file->eof_reached() && value.toInt() == end_marker)
         return true;
@@ -447,45 +371,21 @@ bool read_end_check(forecast_reader &in)
 
 // ---- writing ---------------------------------------------------------------
 
-class forecast_writer
+class forecast_writer : public model_writer
 {
 public:
     forecast_writer(qv_file *file, qv_model *model)
-        : file(file), model(model), forecast(model->getForecast()),
-          fleets(written_fleets(model)), columns(written_columns(model))
+        : model_writer(file, model), forecast(model->getForecast())
     {
-    }
-
-    void line(const QString &text) { add(file->write_line(text)); }
-    void list(const QStringList &items, const QString &comment)
-    {
-        add(file->write_list(items, value_width, comment));
-    }
-    void add(int written)
-    {
-        if (written < 0)
-            failed = true;
-        else
-            bytes += written;
     }
 
     void write_lines(const QList<value_line> &lines)
     {
         for (const value_line &line : lines)
-            add(file->write_value(line.text(*forecast), value_width, line.comment));
+            padded_value(line.text(*forecast), value_width, line.comment);
     }
 
-    // The number a fleet is written as for its list index; 0 when the fleet
-    // is not written.
-    int written_number(int column) const { return columns.indexOf(column) + 1; }
-
-    qv_file *const file;
-    qv_model *const model;
     qv_forecast *const forecast;
-    const QList<Fleet *> fleets;
-    const QList<int> columns;
-    int bytes = 0;
-    bool failed = false;
 };
 
 // A cell as one value of a row: an empty one is written as `if_empty`.
@@ -505,9 +405,7 @@ bool has_year(const QStringList &row)
 
 void write_head(forecast_writer &out)
 {
-    out.line(QStringLiteral("#V%1").arg(getFileVersion()));
-    out.add(write_file_header(out.file));
-    out.add(out.file->write_comments());
+    out.file_head();
     out.line(QStringLiteral("# for all year entries except rebuilder; enter either: actual year, "
                             "-999 for styr, 0 for endyr, neg number for rel. endyr"));
 }
@@ -519,7 +417,7 @@ void write_years(forecast_writer &out, const year_codes &years)
     for (int i = 0; i < years.count; ++i) {
         const int code = (out.forecast->*years.get)(i);
         codes += QStringLiteral(" %1").arg(code);
-        processed += QStringLiteral(" %1").arg(out.model->refyearvalue(code));
+        processed += QStringLiteral(" %1").arg(out.model()->refyearvalue(code));
     }
     out.line(codes);
     out.line(processed + QStringLiteral(" # after processing "));
@@ -530,23 +428,23 @@ void write_relative_f(forecast_writer &out)
     out.line(QStringLiteral("# Conditional input if relative F choice = 2"));
     out.line(QStringLiteral("# Fleet relative F:  rows are seasons, columns are fleets"));
     QString names = QStringLiteral("#_Fleet: ");
-    for (const Fleet *fleet : out.fleets)
-        names += QLatin1Char(' ') + file_token(fleet->getName(), QStringLiteral("New_Fleet"));
+    for (const Fleet *fleet : out.numbering().fleets())
+        names += QLatin1Char(' ') + fleet_numbering::name(fleet);
     out.line(names);
 
     if (out.forecast->get_fleet_rel_f() == 2) {
-        for (int s = 0; s < out.model->get_num_seasons(); ++s) {
+        for (int s = 0; s < out.model()->get_num_seasons(); ++s) {
             const QStringList row = out.forecast->getSeasFleetRelF(s);
             QStringList items;
-            for (int column : out.columns)
-                items.append(cell_value(row, column, QStringLiteral("0")));
-            out.list(items, QStringLiteral("Season %1").arg(s + 1));
+            for (int k = 0; k < out.numbering().count(); ++k)
+                items.append(cell_value(row, column_at(out.numbering(), k), QStringLiteral("0")));
+            out.list(items, value_width, QStringLiteral("Season %1").arg(s + 1));
         }
         return;
     }
     // The default relative F: 1 for the fishing fleets, 0 for the others.
     QString marks = QStringLiteral("# ");
-    for (const Fleet *fleet : out.fleets)
+    for (const Fleet *fleet : out.numbering().fleets())
         marks += fleet->getTypeInt() == Fleet::Fishing ? QStringLiteral(" 1") : QStringLiteral(" 0");
     out.line(marks);
 }
@@ -561,8 +459,8 @@ void write_max_catches(forecast_writer &out)
     out.line(QStringLiteral("# enter list of fleet number and max for fleets with max annual "
                             "catch; terminate with fleet=-9999"));
     const QStringList fleet_cells = out.forecast->getMaxCatchFleets();
-    for (int k = 0; k < out.columns.count(); ++k) {
-        const QString cell = fleet_cells.value(out.columns.at(k));
+    for (int k = 0; k < out.numbering().count(); ++k) {
+        const QString cell = fleet_cells.value(column_at(out.numbering(), k));
         if (cell.toFloat() > 0)
             out.line(QStringLiteral("%1 %2").arg(k + 1).arg(cell));
     }
@@ -570,7 +468,7 @@ void write_max_catches(forecast_writer &out)
 
     out.line(QStringLiteral("# enter list of area ID and max annual catch; terminate with area=-9999"));
     const QStringList area_cells = out.forecast->getMaxCatchAreas();
-    for (int a = 0; a < out.model->get_num_areas(); ++a) {
+    for (int a = 0; a < out.model()->get_num_areas(); ++a) {
         const QString cell = area_cells.value(a);
         if (cell.toFloat() != 0)
             out.line(QStringLiteral("%1 %2").arg(a + 1).arg(cell));
@@ -582,8 +480,8 @@ void write_max_catches(forecast_writer &out)
 int written_groups(const forecast_writer &out)
 {
     int groups = 0;
-    for (int column : out.columns)
-        groups = std::max(groups, out.forecast->getAllocGrp(column));
+    for (int k = 0; k < out.numbering().count(); ++k)
+        groups = std::max(groups, out.forecast->getAllocGrp(column_at(out.numbering(), k)));
     return groups;
 }
 
@@ -592,8 +490,8 @@ void write_alloc_groups(forecast_writer &out, int groups)
     out.line(QStringLiteral("# enter list of fleet number and allocation group assignment, if any; "
                             "terminate with fleet=-9999"));
     if (groups > 0) {
-        for (int k = 0; k < out.columns.count(); ++k) {
-            const int group = out.forecast->getAllocGrp(out.columns.at(k));
+        for (int k = 0; k < out.numbering().count(); ++k) {
+            const int group = out.forecast->getAllocGrp(column_at(out.numbering(), k));
             if (group > 0)
                 out.line(QStringLiteral("%1 %2").arg(k + 1).arg(group));
         }
@@ -657,8 +555,8 @@ QStringList fixed_catch_items(const forecast_writer &out, const QStringList &row
     bool ok = false;
     const int field = items.at(2).toInt(&ok);
     const int position = qAbs(field);
-    if (ok && position >= 1 && position <= out.model->get_num_fleets()) {
-        const int number = out.written_number(position - 1);
+    if (ok && position >= 1 && position <= out.model()->get_num_fleets()) {
+        const int number = out.numbering().number_at(position);
         if (number == 0)
             return QStringList();
         if (number != position)
@@ -682,7 +580,7 @@ void write_fixed_catches(forecast_writer &out)
             continue;
         const QStringList items = fixed_catch_items(out, row, width);
         if (!items.isEmpty())
-            out.list(items, QString());
+            out.list(items, value_width);
     }
     out.line(QStringLiteral("-9999  1    1    0 ") + (with_basis ? QStringLiteral("   2") : QString()));
 }
@@ -722,7 +620,7 @@ bool read_forecast_file_330(qv_file *file, qv_model *model)
         read_alloc_fractions(in);
         read_fixed_catches(in);
         complete = read_end_check(in);
-    } catch (const read_stopped &) {
+    } catch (const model_reader::stopped &) {
         complete = false;
     }
     file->close();
@@ -759,7 +657,7 @@ int write_forecast_file_330(qv_file *file, qv_model *model)
     write_alloc_fractions(out, groups);
     write_fixed_catches(out);
     out.line(QStringLiteral("#"));
-    out.add(file->write_value(end_marker, 6, QStringLiteral("verify end of input")));
+    out.padded_value(QString::number(end_marker), 6, QStringLiteral("verify end of input"));
     file->close();
-    return (out.failed || !file->write_ok()) ? 0 : out.bytes;
+    return file->write_ok() ? out.bytes() : 0;
 }

@@ -1,0 +1,24 @@
+#ifndef LINE_FORMS_H
+#define LINE_FORMS_H
+
+// The value forms every model file writes, shared by the formats' readers
+// and writers.
+
+#include <QString>
+#include <QStringList>
+
+// Real numbers in the general form with 6 significant digits.
+QString real_text(double value);
+
+// " %1" per value.
+QString spaced(const QStringList &values);
+
+// A text as one file token: blanks, tabs and other white space become "_",
+// as does a leading "#"; an empty text becomes `if_empty`.
+QString file_token(const QString &text, const QString &if_empty);
+
+// Exactly `width` cells, each one file token: cut or padded, an empty cell
+// written as 0, so that every written row reads back in step.
+QStringList fitted_row(const QStringList &cells, int width);
+
+#endif // LINE_FORMS_H

@@ -1,0 +1,80 @@
+#ifndef MODEL_READER_H
+#define MODEL_READER_H
+
+#include "message_cap.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class qv_file;
+class qv_model;
+
+// Takes a model file's values one token at a time, wherever the line ends
+// fall, and ends the whole read at the first problem it cannot pass: at the
+// end of the file (the file has shown its end-of-file box, so no end-of-file
+// text is ever stored), and after one message on a number the model cannot
+// hold. Each format derives its reader from it; a format that words its
+// range messages its own way overrides out_of_range().
+class model_reader
+{
+public:
+    // Thrown after the message that ends a read; the format's read catches it.
+    struct stopped {};
+
+    using row_taker = std::function<void(const QStringList &)>;
+
+    model_reader(qv_file *file, qv_model *model);
+    virtual ~model_reader() = default;
+
+    qv_file *file() const { return m_file; }
+    qv_model *model() const { return m_model; }
+
+    // The next value; `label` names it in the end-of-file box.
+    QString text(const QString &label = QString());
+    int integer(const QString &label = QString());
+    float real(const QString &label = QString());
+    QStringList values(int n);
+    QStringList values(const QStringList &labels);
+
+    // A whole number from min to max; a value outside stops the read with a
+    // message naming `name` and the value. What a value that is no whole
+    // number does is the format's (not_whole()).
+    int count(const QString &label, const QString &name, int min, int max);
+    int count(const QString &name, int min, int max) { return count(QString(), name, min, max); }
+    // The same check of a value already read.
+    int checked(const QString &value, const QString &name, qint64 min, qint64 max);
+
+    // Rows of one value per label (or of `width` values) up to the row whose
+    // first value is -9999 (read and dropped); every other row goes to
+    // `take`. More than `max_rows` rows stop the read.
+    void terminated_rows(const QStringList &labels, const QString &list, int max_rows,
+                         const row_taker &take);
+    void terminated_rows(int width, const QString &list, int max_rows, const row_taker &take);
+    // Counts the rows of a list; more than `max_rows` stop the read.
+    void count_row(int &rows, const QString &list, int max_rows);
+
+    // A problem that does not stop the read; only the first few are shown.
+    void warn(const QString &message);
+    // Shows the message with the file's location and ends the read.
+    [[noreturn]] void stop(const QString &message);
+
+    // The message for a value outside its range.
+    virtual QString out_of_range(const QString &name, const QString &value, qint64 min,
+                                 qint64 max) const;
+
+protected:
+    // The number that a value which is no whole number counts as; by
+    // default the read stops with the range message.
+    virtual qint64 not_whole(const QString &name, const QString &value, qint64 min, qint64 max);
+
+private:
+    Q_DISABLE_COPY(model_reader)
+
+    qv_file *m_file;
+    qv_model *m_model;
+    message_cap m_warnings;
+};
+
+#endif // MODEL_READER_H
