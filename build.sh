@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # Sets up a fresh Debian machine, builds, and then either runs the tests
 # ("./build.sh test") or starts the editor on the example model ("./build.sh run").
+# The tests run three times over: the normal build, a build with AddressSanitizer
+# and UBSan, and the fuzz targets for 60 s each (fuzz/run_fuzzers.sh).
 set -euo pipefail
 cd "$(dirname "$0")"
 mode=${1:-test}
+root=$PWD
 
 packages=(cmake g++ make qtbase5-dev qtbase5-dev-tools)
 missing=()
@@ -23,8 +26,18 @@ cmake --build build -j"$jobs"
 
 case "$mode" in
 test)
-    cd build
-    QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$jobs"
+    (cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$jobs")
+
+    # Debug, so that Qt's own index checks stay on. Qt's offscreen plugin
+    # leaks at exit; tests/lsan.supp names exactly that leak.
+    cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DQV_SANITIZE=ON
+    cmake --build build-asan -j"$jobs"
+    (cd build-asan && QT_QPA_PLATFORM=offscreen \
+        LSAN_OPTIONS="suppressions=$root/tests/lsan.supp" \
+        UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1" \
+        ctest --output-on-failure -j"$jobs")
+
+    fuzz/run_fuzzers.sh 60
     ;;
 run)
     exec build/shell/quorvel-editor "$PWD/example/starter.qv"

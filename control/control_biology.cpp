@@ -14,6 +14,7 @@
 #include "../model/qv_movement.h"
 #include "../model/spawn_recruit.h"
 
+#include <QHash>
 #include <QList>
 
 namespace control_file {
@@ -324,17 +325,19 @@ void write_biology_timevary(control_writer &out)
     out.line(QStringLiteral("# timevary MG parameters "));
     out.line(QStringLiteral("#_ LO HI INIT PRIOR PR_SD PR_type PHASE"));
     const QList<line_group> groups = layout_builder(out.model()).build();
+    // The groups of each base table, in layout order, found once: a model
+    // with many growth patterns must not cost the square of their number.
+    QHash<const tablemodel *, QList<const line_group *>> groups_of;
+    for (const line_group &group : groups)
+        groups_of[group.table].append(&group);
     const qv_growth *growth = out.growth();
     int written = 0;
     for (int gp = 0; gp < growth->getNumGrowthPatterns(); ++gp) {
         for (const timevary_table &pair : timevary_tables(growth, gp)) {
             timevary_lines lines(out, pair.timevary, 2);
-            for (const line_group &group : groups) {
-                if (group.table != pair.base)
-                    continue;
-                for (int i = 0; i < group.lines(); ++i)
-                    lines.write(written_cells(group, i), group.names.at(i));
-            }
+            for (const line_group *group : groups_of.value(pair.base))
+                for (int i = 0; i < group->lines(); ++i)
+                    lines.write(written_cells(*group, i), group->names.at(i));
             written += lines.written();
         }
     }

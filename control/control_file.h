@@ -30,7 +30,9 @@ int write_control_file_330(qv_file *file, qv_model *model);
 namespace control_file {
 
 // Ceilings far beyond any real model; larger counts mean a damaged file.
-const int max_count = 1000;     // growth patterns, platoons, block patterns, blocks, breakpoints
+const int max_count = 1000;     // platoons, block patterns, blocks, breakpoints
+// Every growth pattern carries dozens of lines, and real models have a few.
+const int max_growth_patterns = 100;
 const int max_list = 10000;     // settlement assignments, movement definitions
 
 using read_stopped = model_reader::stopped;

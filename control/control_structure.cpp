@@ -114,7 +114,7 @@ void write_weight_at_age(control_writer &out)
 void read_growth_patterns(control_reader &in)
 {
     in.growth()->setNumGrowthPatterns(
-        in.count(QStringLiteral("number of growth patterns"), 1, max_count));
+        in.count(QStringLiteral("number of growth patterns"), 1, max_growth_patterns));
 }
 
 void write_growth_patterns(control_writer &out)

@@ -47,6 +47,20 @@ public:
                                      const QString &dir, const QString &filter);
     static void set_file_chooser(file_chooser chooser);
 
+    // The control-file reader and writer live in a library above this one;
+    // the application and the tools install them at start-up. Without them
+    // read_files fails at the control file and write_files reports it.
+    using control_read_fn = bool (*)(qv_file *file, qv_model *model);
+    using control_write_fn = int (*)(qv_file *file, qv_model *model);
+    static void set_control_file_io(control_read_fn read, control_write_fn write);
+
+    // Whether the directory's files are known to hold the model: true after
+    // a whole read or a whole save. While false, a save that would replace
+    // existing files asks first. A conversion that read an older model sets
+    // it once the model is read.
+    void set_read_whole(bool whole);
+    bool is_read_whole() const;
+
 signals:
     void directory_changed(QString dirname);
     void starter_file_changed(QString fname);
@@ -86,12 +100,18 @@ public slots:
     void set_default_file_names(QString dir, bool keep = false);
     void new_directory(QString dir, bool keep = false);
 
+    // False when anything was not read: the starter, a version outside
+    // 3.30 to 3.40 (3.40 and above are reported as not supported), or a
+    // file of the set (the read stops at the first such file).
     bool read_files(qv_model *model_inf = nullptr);
     // False when the starter is missing, unreadable, ends early, or names
     // a data or control file outside the model directory.
     bool read_starter_file(QString filename = QString());
     int read_run_num_file(QString filename = QString());
-    void write_files();
+    // False when the user declined to replace files that were not read, or
+    // when a file could not be written (one message names every such file;
+    // each keeps its old content).
+    bool write_files();
     // False when the file could not be written whole; the old file is then
     // left as it was.
     bool write_starter_file(QString filename = QString());
@@ -160,6 +180,13 @@ private:
     int report_read_error(const QString &logged, const QString &shown);
     void refuse_starter_name(const QString &what, const QString &name);
 
+    bool read_model_files();
+    bool read_control_file();
+    QStringList files_to_write() const;
+    bool confirm_replacing(const QStringList &names);
+    QStringList write_model_files();
+    void report_write_failures(const QStringList &names);
+
     bool read_starter_values(qv_file *file, starter_settings &values);
     bool apply_starter_names(const starter_settings &values);
     void apply_starter_settings(const starter_settings &values);
@@ -192,9 +219,9 @@ private:
     bool data_file_chosen = false;
     bool control_file_chosen = false;
     kept_option kept_options[option_count];
-    // For the whole-set read: true only after the set was read whole, so a
-    // save over a set that was not read can ask first.
-    bool set_read_whole = false;
+    // True only after the set was read whole (or saved whole), so a save
+    // over a set that was not read can ask first.
+    bool read_whole = false;
 };
 
 #endif // FILE_WIDGET_H

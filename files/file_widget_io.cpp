@@ -1,15 +1,199 @@
-// Reading and writing the whole file set. Until the data, forecast and
-// control readers are joined here, the read reads nothing and the write
-// writes nothing, so no file of a model directory is ever replaced by them.
+// Reading and writing the whole file set of a model directory.
+//
+// A read that did not take in the whole set leaves the model partly reset,
+// so a save after it would put defaults over the user's files: such a save
+// asks first. Every file is written through a temporary file that replaces
+// the old one only when it is complete, so a failed save leaves the old
+// files as they were.
 
 #include "file_widget.h"
 
-bool file_widget::read_files(qv_model *)
+#include "data_file.h"
+#include "forecast_file.h"
+#include "message_presenter.h"
+#include "qv_file.h"
+#include "qv_model.h"
+#include "side_files.h"
+#include "ui_file_widget.h"
+
+#include <QFile>
+
+namespace {
+
+// The versions this editor reads: from 3.30 up to, not including, 3.40.
+const float firstVersion = 3.3f;
+const float firstUnsupportedVersion = 3.4f;
+
+file_widget::control_read_fn controlReader = nullptr;
+file_widget::control_write_fn controlWriter = nullptr;
+
+// A format writer's result: some bytes, and the file put in place whole.
+bool written(int bytes, const qv_file *file)
 {
-    set_read_whole = false;
-    return false;
+    return bytes > 0 && file->write_ok();
 }
 
-void file_widget::write_files()
+} // namespace
+
+void file_widget::set_control_file_io(control_read_fn read, control_write_fn write)
 {
+    controlReader = read;
+    controlWriter = write;
+}
+
+void file_widget::set_read_whole(bool whole)
+{
+    read_whole = whole;
+}
+
+bool file_widget::is_read_whole() const
+{
+    return read_whole;
+}
+
+// ---- reading --------------------------------------------------------------
+
+bool file_widget::read_files(qv_model *model_inf)
+{
+    if (model == nullptr)
+        model = model_inf ? model_inf : new qv_model(parentWidget() ? parentWidget() : this);
+    read_whole = false;
+    model->reset();
+
+    if (!read_starter_file())
+        return false;
+    setDatafileVersion(datafile_version);
+    // Older models are converted by the main window; nothing else is read.
+    if (datafile_version < firstVersion)
+        return false;
+    if (datafile_version >= firstUnsupportedVersion) {
+        const QString msg = tr("The starter file %1 is of version %2, which is not supported: "
+                               "models from version 3.30 up to, but not including, 3.40 can "
+                               "be read.\n")
+                                .arg(get_starter_file(), QString::number(datafile_version, 'f', 2));
+        report_read_error(msg, msg);
+        return false;
+    }
+    if (!read_model_files())
+        return false;
+    read_run_num_file(QStringLiteral("%1/runnumber.qv").arg(current_dir_path));
+    read_whole = true;
+    return true;
+}
+
+// Each reader shows its own message; the read stops at the first failure,
+// since the next files would be read into a model of the wrong shape.
+bool file_widget::read_model_files()
+{
+    if (!read_data_file_330(data_file, model))
+        return false;
+    if (!read_forecast_file_330(forecast_file, model))
+        return false;
+    if (!read_control_file())
+        return false;
+    if (ui->checkBox_par_file->isChecked() && read_param_file_330(param_file, model) == 0)
+        return false;
+    if (ui->checkBox_pro_file->isChecked() && read_profile_file_330(profile_file, model) == 0)
+        return false;
+    return true;
+}
+
+bool file_widget::read_control_file()
+{
+    if (controlReader == nullptr) {
+        control_file->error(tr("This program cannot read control files."));
+        return false;
+    }
+    return controlReader(control_file, model);
+}
+
+// ---- writing --------------------------------------------------------------
+
+bool file_widget::write_files()
+{
+    if (model == nullptr)
+        return false;
+    if (!read_whole) {
+        QStringList existing;
+        for (const QString &name : files_to_write()) {
+            if (QFile::exists(name))
+                existing << name;
+        }
+        if (!existing.isEmpty() && !confirm_replacing(existing))
+            return false;
+    }
+
+    // Every save writes the 3.30 layout.
+    setDatafileVersion(3.3, false);
+    name_files_for_saving();
+    const QStringList failed = write_model_files();
+    if (!failed.isEmpty()) {
+        report_write_failures(failed);
+        return false;
+    }
+    read_whole = true;
+    return true;
+}
+
+// The files a save writes, by the names it writes them under.
+QStringList file_widget::files_to_write() const
+{
+    QStringList names;
+    names << ui->label_starter_file->text()
+          << QStringLiteral("%1/%2").arg(current_dir_path, data_file_name)
+          << forecast_file->fileName()
+          << QStringLiteral("%1/%2").arg(current_dir_path, control_file_name);
+    if (ui->checkBox_par_file->isChecked())
+        names << param_file->fileName();
+    if (ui->checkBox_pro_file->isChecked())
+        names << profile_file->fileName();
+    names << QStringLiteral("%1/runnumber.qv").arg(current_dir_path);
+    return names;
+}
+
+bool file_widget::confirm_replacing(const QStringList &names)
+{
+    const QString text =
+        tr("The files of this model were not read completely, so the model held in the "
+           "editor may differ from them. Saving replaces these files:\n%1\n\nReplace them?")
+            .arg(names.join(QLatin1Char('\n')));
+    const int answer = show_message(parentWidget(), QMessageBox::Warning, tr("Replace Files"), text,
+                                    QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    return answer == QMessageBox::Yes;
+}
+
+// Writes the set in its fixed order, going on past a failure so that every
+// file that can be saved is; answers the names of the files not written.
+QStringList file_widget::write_model_files()
+{
+    QStringList failed;
+    if (!write_starter_file())
+        failed << starter_file->fileName();
+    if (!written(write_data_file_330(data_file, model), data_file))
+        failed << data_file->fileName();
+    if (!written(write_forecast_file_330(forecast_file, model), forecast_file))
+        failed << forecast_file->fileName();
+    if (controlWriter == nullptr || !written(controlWriter(control_file, model), control_file))
+        failed << control_file->fileName();
+    if (ui->checkBox_par_file->isChecked() && write_param_file_330(param_file, model) == 0)
+        failed << param_file->fileName();
+    bool run_num_ok = true;
+    if (ui->checkBox_pro_file->isChecked()) {
+        // A profile run starts counting again.
+        run_num_ok = reset_run_num();
+        if (write_profile_file_330(profile_file, model) == 0)
+            failed << profile_file->fileName();
+    }
+    if (!write_run_num_file() || !run_num_ok)
+        failed << run_num_file->fileName();
+    return failed;
+}
+
+void file_widget::report_write_failures(const QStringList &names)
+{
+    const QString text = tr("These files could not be written; each keeps its content from "
+                            "before the save:\n%1")
+                             .arg(names.join(QLatin1Char('\n')));
+    show_message(parentWidget(), QMessageBox::Critical, tr("File Write Error"), text,
+                 QMessageBox::Ok);
 }

@@ -15,10 +15,27 @@ QString spaced(const QStringList &values)
     return text;
 }
 
+namespace {
+// True when the text needs no change to be one file token (the common case:
+// checked without copying the text).
+bool isToken(const QString &text)
+{
+    if (text.startsWith(QLatin1Char('#')))
+        return false;
+    for (const QChar c : text) {
+        if (c.isSpace())
+            return false;
+    }
+    return true;
+}
+}
+
 QString file_token(const QString &text, const QString &if_empty)
 {
     if (text.isEmpty())
         return if_empty;
+    if (isToken(text))
+        return text;
     QString token = text;
     for (QChar &c : token) {
         if (c.isSpace())
@@ -31,9 +48,10 @@ QString file_token(const QString &text, const QString &if_empty)
 
 QStringList fitted_row(const QStringList &cells, int width)
 {
+    static const QString zero = QStringLiteral("0");
     QStringList row;
     row.reserve(qMax(width, 0));
     for (int i = 0; i < width; ++i)
-        row.append(file_token(cells.value(i).trimmed(), QStringLiteral("0")));
+        row.append(file_token(cells.value(i).trimmed(), zero));
     return row;
 }

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -32,6 +33,55 @@ QString firstPiece(const QString &s, QChar sep)
     if (start == 0 && end == n)
         return s;
     return s.mid(start, end - start);
+}
+
+// A token as a text. Model files are mostly one-character values ("0",
+// "1"); those share one text each instead of taking an allocation apiece.
+QString tokenText(const QChar *chars, int size)
+{
+    if (size == 1 && chars[0].unicode() < 128) {
+        thread_local QString single[128];
+        QString &kept = single[chars[0].unicode()];
+        if (kept.isNull())
+            kept = QString(chars, 1);
+        return kept;
+    }
+    return QString(chars, size);
+}
+
+// The bytes of the line being written, emptied for each line; its capacity
+// is kept, so writing a file of long rows allocates nothing per line.
+std::string &lineBuffer()
+{
+    thread_local std::string bytes;
+    bytes.clear();
+    return bytes;
+}
+
+// Puts text at out as UTF-8 and answers the end. Cells are nearly always
+// plain ASCII, which goes over byte for byte. Room for three bytes per
+// character must be there.
+char *putUtf8(char *out, const QString &text)
+{
+    const QChar *chars = text.constData();
+    const int n = text.size();
+    for (int i = 0; i < n; ++i) {
+        const ushort c = chars[i].unicode();
+        if (c >= 0x80) {
+            const QByteArray utf8 = text.toUtf8();
+            out -= i;
+            std::memcpy(out, utf8.constData(), size_t(utf8.size()));
+            return out + utf8.size();
+        }
+        *out++ = char(c);
+    }
+    return out;
+}
+
+// The most bytes a text can take in UTF-8.
+size_t utf8Room(int size)
+{
+    return size_t(size) * 3;
 }
 
 } // namespace
@@ -162,6 +212,9 @@ void qv_file::split_into_tokens(const QString &text)
     token_pos = 0;
     const QChar *chars = text.constData();
     const int n = text.size();
+    // Rows of hundreds of values: the list is sized once, for the most
+    // tokens the line can hold.
+    tokens.reserve(n / 2 + 1);
     int i = 0;
     while (i < n) {
         while (i < n && isSeparator(chars[i]))
@@ -169,8 +222,11 @@ void qv_file::split_into_tokens(const QString &text)
         const int start = i;
         while (i < n && !isSeparator(chars[i]))
             ++i;
-        if (i > start)
-            tokens.append(text.mid(start, i - start));
+        if (i > start) {
+            // Moved in: no reference counting per token.
+            tokens.append(QString());
+            tokens.last() = tokenText(chars + start, i - start);
+        }
     }
     if (tokens.isEmpty())
         return;
@@ -202,7 +258,9 @@ QString qv_file::take_token()
 {
     if (token_pos >= tokens.size())
         next_line();
-    return tokens.at(token_pos++);
+    // A taken token is never read again from the queue (unget_token puts
+    // one back whole), so it is moved out.
+    return std::move(tokens[token_pos++]);
 }
 
 QString qv_file::get_next_token()
@@ -307,13 +365,12 @@ qint64 qv_file::put(const char *data, qint64 size)
 
 int qv_file::write_line(const QString &text)
 {
-    qint64 written = 0;
-    if (!text.isEmpty()) {
-        const QByteArray bytes = text.toUtf8();
-        written += put(bytes.constData(), bytes.size());
-    }
-    written += put("\r\n", 2);
-    return int(written);
+    std::string &bytes = lineBuffer();
+    bytes.resize(utf8Room(text.size()) + 2);
+    char *out = putUtf8(&bytes[0], text);
+    *out++ = '\r';
+    *out++ = '\n';
+    return int(put(bytes.data(), qint64(out - bytes.data())));
 }
 
 int qv_file::write_newline()
@@ -353,19 +410,28 @@ int qv_file::write_value(double value, int width, const QString &comment)
 
 int qv_file::write_list(const QStringList &items, int width, const QString &comment)
 {
-    QString text;
-    text.reserve(items.size() * (qMax(width, 1) + 1) + comment.size() + 2);
+    size_t room = utf8Room(comment.size()) + 4;
+    for (const QString &item : items)
+        room += utf8Room(qMax(item.size(), width)) + 1;
+    std::string &bytes = lineBuffer();
+    bytes.resize(room);
+    char *out = &bytes[0];
     for (const QString &item : items) {
-        if (item.size() < width)
-            text += QString(width - item.size(), QLatin1Char(' '));
-        text += item;
-        text += QLatin1Char(' ');
+        if (item.size() < width) {
+            std::memset(out, ' ', size_t(width - item.size()));
+            out += width - item.size();
+        }
+        out = putUtf8(out, item);
+        *out++ = ' ';
     }
     if (!comment.isEmpty()) {
-        text += QStringLiteral("# ");
-        text += comment;
+        *out++ = '#';
+        *out++ = ' ';
+        out = putUtf8(out, comment);
     }
-    return write_line(text);
+    *out++ = '\r';
+    *out++ = '\n';
+    return int(put(bytes.data(), qint64(out - bytes.data())));
 }
 
 int qv_file::write_char(QChar c)

@@ -363,10 +363,10 @@ void qv_forecast::set_num_fleets(int n)
         setFleetColumnLabels();
         for (int s = 0; s < seas_fleet_relf->rowCount(); ++s)
             setRelFRange(s, old, n, cellText(0));
-        for (int f = old; f < n; ++f) {
-            set_max_catch_fleet(f, -1);
-            setAllocGrp(f, 0);
-        }
+        // New fleets: no catch cap, no allocation group.
+        writeRange(max_catch_fleets, 0, old, n, cellText(-1));
+        QScopedValueRollback<bool> guard(writing_groups, true);
+        writeRange(alloc_groups, 0, old, n, QStringLiteral("0"));
     }
     num_fleets = n;
 }
@@ -450,6 +450,11 @@ void qv_forecast::writeCell(tablemodel *table, int row, int col, const QString &
         return;
     values[col] = text;
     table->setRowData(row, values);
+    labelRow(table, row);
+}
+
+void qv_forecast::labelRow(tablemodel *table, int row)
+{
     if (table == seas_fleet_relf)
         table->setRowHeader(row, numbered(QStringLiteral("Season_%1"), row + 1));
     else if (table == alloc_groups)
@@ -461,14 +466,24 @@ void qv_forecast::writeCell(tablemodel *table, int row, int col, const QString &
 // Sets relative-F cells [firstCol, endCol) of one season row in one write.
 void qv_forecast::setRelFRange(int row, int firstCol, int endCol, const QString &text)
 {
-    endCol = std::min(endCol, seas_fleet_relf->columnCount());
-    if (row < 0 || row >= seas_fleet_relf->rowCount() || firstCol >= endCol)
+    if (row < seas_fleet_relf->rowCount())
+        writeRange(seas_fleet_relf, row, firstCol, endCol, text);
+}
+
+// Sets cells [firstCol, endCol) of one row in one write (a row past the end
+// is made), so that filling a row costs one row write whatever its width;
+// the row keeps its label.
+void qv_forecast::writeRange(tablemodel *table, int row, int firstCol, int endCol,
+                             const QString &text)
+{
+    endCol = std::min(endCol, table->columnCount());
+    if (row < 0 || firstCol >= endCol)
         return;
-    QStringList values = seas_fleet_relf->getRowData(row);
+    QStringList values = table->getRowData(row);
     for (int f = std::max(firstCol, 0); f < endCol; ++f)
         values[f] = text;
-    seas_fleet_relf->setRowData(row, values);
-    seas_fleet_relf->setRowHeader(row, numbered(QStringLiteral("Season_%1"), row + 1));
+    table->setRowData(row, values);
+    labelRow(table, row);
 }
 
 // ---- relative F ----

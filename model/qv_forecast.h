@@ -185,6 +185,8 @@ private:
     void setFleetColumnLabels();
     void renumberFixedCatches(int deletedPosition);
     void labelFleetRows();
+    void writeRange(tablemodel *table, int row, int firstCol, int endCol, const QString &text);
+    void labelRow(tablemodel *table, int row);
     void setRelFRange(int row, int firstCol, int endCol, const QString &text);
 
     int num_seasons = 0;

@@ -327,6 +327,7 @@ private:
     // Gives a fleet the model's dimensions and composition bins.
     void shapeFleet(Fleet *fleet) const;
     void fleetListChanged();
+    Fleet *appendFleet(const QString &name);
     void resetCompositions();
     void resetFiledSettings();
     float monthsBefore(int seasn) const;

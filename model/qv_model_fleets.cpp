@@ -41,11 +41,19 @@ void qv_model::fleetListChanged()
 
 Fleet *qv_model::newFleet(QString name)
 {
+    Fleet *fleet = appendFleet(name);
+    fleetListChanged();
+    return fleet;
+}
+
+// A new fleet shaped to the model, at the end of the list; the caller tells
+// the others once its changes to the list are done.
+Fleet *qv_model::appendFleet(const QString &name)
+{
     Fleet *fleet = new Fleet(this);
     fleet->setName(name.isEmpty() ? QStringLiteral("New_Fleet") : name);
     shapeFleet(fleet);
     fleets.append(fleet);
-    fleetListChanged();
     return fleet;
 }
 
@@ -102,8 +110,10 @@ void qv_model::set_num_fleets(int num)
     }
     while (fleets.count() > count)
         delete fleets.takeLast();
+    // One renumbering and one forecast resize for the whole change: a file
+    // with hundreds of fleets must not cost the square of their number.
     while (fleets.count() < count)
-        newFleet(QString());
+        appendFleet(QString());
     fleetListChanged();
 }
 

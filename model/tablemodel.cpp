@@ -1,5 +1,7 @@
 #include "tablemodel.h"
 
+#include <algorithm>
+
 #include <QSet>
 
 namespace {
@@ -72,8 +74,13 @@ tablemodel::~tablemodel()
 
 void tablemodel::setHeader(const QStringList &labels)
 {
-    for (int column = 0; column < labels.size(); ++column)
-        setColumnHeader(column, labels.at(column));
+    // One change signal for the whole header: tables are labelled by the
+    // thousand when a large model is read.
+    const int n = std::min(int(labels.size()), columnCount());
+    for (int column = 0; column < n; ++column)
+        columnLabels[column] = QVariant(labels.at(column));
+    if (n > 0)
+        emit headerDataChanged(Qt::Horizontal, 0, n - 1);
 }
 
 void tablemodel::setColumnHeader(int column, const QString &label)

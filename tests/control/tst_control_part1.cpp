@@ -521,6 +521,7 @@ void TestControlPart1::hostileCounts_data()
     QTest::newRow("growth patterns 0") << one << gp << QStringLiteral("0") << QStringLiteral("number of growth patterns 0");
     QTest::newRow("growth patterns -1") << one << gp << QStringLiteral("-1") << QStringLiteral("number of growth patterns -1");
     QTest::newRow("growth patterns 1.0") << one << gp << QStringLiteral("1.0") << QStringLiteral("number of growth patterns 1.0");
+    QTest::newRow("growth patterns 101") << one << gp << QStringLiteral("101") << QStringLiteral("number of growth patterns 101");
     QTest::newRow("growth patterns int max") << one << gp << QStringLiteral("2147483647")
                                              << QStringLiteral("number of growth patterns 2147483647");
     QTest::newRow("growth patterns beyond int") << one << gp << QStringLiteral("99999999999")

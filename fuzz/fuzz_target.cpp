@@ -1,0 +1,50 @@
+// The libFuzzer entry points shared by every target: one offscreen
+// application and one temporary directory for the whole process.
+
+#include "fuzz_target.h"
+#include "reader_runs.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+QTemporaryDir &scratch()
+{
+    static QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/qv-fuzz-XXXXXX"));
+    return dir;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int *, char ***)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "qv-fuzz";
+    static char *argv[] = {name, nullptr};
+    // Lives as long as the process; the readers' widgets need it.
+    new QApplication(argc, argv);
+    if (!scratch().isValid()) {
+        std::fprintf(stderr, "no temporary directory\n");
+        std::abort();
+    }
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const QByteArray input = QByteArray::fromRawData(reinterpret_cast<const char *>(data),
+                                                     int(size));
+    const int messages = fuzz_run(input, scratch().path());
+    if (messages > reader_runs::max_messages) {
+        std::fprintf(stderr, "flood of boxes: %d messages from one input\n", messages);
+        std::abort();
+    }
+    return 0;
+}

@@ -1,0 +1,520 @@
+#include "file_widget.h"
+#include "message_presenter.h"
+#include "qv_file.h"
+#include "qv_model.h"
+#include "read_only_dir.h"
+#include "test_support.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+#include <QMap>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+// The control file's reader and writer belong to a library above the file
+// set. This stand-in keeps the control file's bytes on reading and writes
+// them back, so the set's order, gates and failures can be tested here;
+// the real control file goes through the set in tst_model_roundtrip.
+struct control_stand_in {
+    static QByteArray kept;
+    static int reads;
+    static bool fail;
+
+    static bool read(qv_file *file, qv_model *)
+    {
+        ++reads;
+        if (!file->open(QIODevice::ReadOnly)) {
+            file->error(QStringLiteral("Control file is unreadable."));
+            return false;
+        }
+        kept = file->readAll();
+        file->close();
+        if (fail)
+            file->error(QStringLiteral("Problem reading control file."));
+        return !fail;
+    }
+
+    static int write(qv_file *file, qv_model *)
+    {
+        if (!file->open(QIODevice::WriteOnly))
+            return 0;
+        // A model whose control file was not read gets the end line alone.
+        QList<QByteArray> lines = (kept.isEmpty() ? QByteArray("999\r\n") : kept).split('\n');
+        lines.removeLast();
+        int bytes = 0;
+        for (QByteArray line : lines) {
+            line.chop(1);   // the CR
+            bytes += file->write_line(QString::fromUtf8(line));
+        }
+        file->close();
+        return bytes;
+    }
+
+    static void reset()
+    {
+        kept.clear();
+        reads = 0;
+        fail = false;
+    }
+};
+
+QByteArray control_stand_in::kept;
+int control_stand_in::reads = 0;
+bool control_stand_in::fail = false;
+
+QString noFile(QWidget *, const QString &, const QString &, const QString &)
+{
+    return QString();
+}
+
+// A Files page over its own model, as the main window holds them.
+struct page {
+    qv_model model;
+    file_widget files{&model};
+
+    // Opens the directory's starter as the main window does.
+    bool open(const QString &dir)
+    {
+        files.set_starter_file(dir + QStringLiteral("/starter.qv"));
+        files.new_directory(dir);
+        model.reset();
+        return files.read_files(&model);
+    }
+    bool checked(const char *box)
+    {
+        return files.findChild<QCheckBox *>(QLatin1String(box))->isChecked();
+    }
+    QString runNumberShown()
+    {
+        return files.findChild<QLabel *>(QStringLiteral("label_run_num_val"))->text();
+    }
+};
+
+// Every file of a directory with its bytes; the error log is not part of the model.
+QMap<QString, QByteArray> contents(const QString &dir)
+{
+    QMap<QString, QByteArray> files;
+    for (const QString &name : QDir(dir).entryList(QDir::Files | QDir::Hidden)) {
+        if (name != QLatin1String("qv_error.txt"))
+            files.insert(name, qvtest::readAll(dir + QLatin1Char('/') + name));
+    }
+    return files;
+}
+
+// A copy of a model fixture in a directory of its own.
+std::unique_ptr<QTemporaryDir> modelCopy(const QString &name)
+{
+    std::unique_ptr<QTemporaryDir> dir(new QTemporaryDir);
+    if (!qvtest::copyDir(qvtest::fixture(QStringLiteral("models/") + name), dir->path()))
+        qWarning("cannot copy model %s", qPrintable(name));
+    return dir;
+}
+
+// The file with its first `from` replaced by `to`.
+void edit(const QString &path, const QByteArray &from, const QByteArray &to)
+{
+    QByteArray bytes = qvtest::readAll(path);
+    const int at = bytes.indexOf(from);
+    if (at < 0)
+        qWarning("no %s in %s", from.constData(), qPrintable(path));
+    else
+        bytes.replace(at, from.size(), to);
+    qvtest::writeAll(path, bytes);
+}
+
+void setVersion(const QString &dir, const QByteArray &version)
+{
+    edit(dir + QStringLiteral("/starter.qv"), "3.30 # check value", version + " # check value");
+}
+
+QString dataName(const QString &model)
+{
+    return model == QLatin1String("small") ? QStringLiteral("small.dat") : QStringLiteral("rich.dat");
+}
+
+// Ways in which a read of the small model does not take in the whole set.
+enum class damage { missing_starter, older_version, newer_version, data, forecast, control };
+
+void damageModel(const QString &dir, damage how)
+{
+    switch (how) {
+    case damage::missing_starter:
+        QFile::remove(dir + QStringLiteral("/starter.qv"));
+        break;
+    case damage::older_version:
+        setVersion(dir, "3.24");
+        break;
+    case damage::newer_version:
+        setVersion(dir, "3.40");
+        break;
+    case damage::data:
+        edit(dir + QStringLiteral("/small.dat"), "2 #_Nfleets", "0 #_Nfleets");
+        break;
+    case damage::forecast:
+        edit(dir + QStringLiteral("/forecast.qv"), "999   # verify", "998   # verify");
+        break;
+    case damage::control:
+        control_stand_in::fail = true;
+        break;
+    }
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(damage)
+
+class tst_file_set : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanupTestCase();
+
+    void roundTrip_data();
+    void roundTrip();
+    void versionGate_data();
+    void versionGate();
+    void readStopsAtFirstFailure_data();
+    void readStopsAtFirstFailure();
+    void missingSideFileFailsTheRead();
+    void noControlReader();
+    void pageWithoutModel();
+
+    void saveAfterPartialReadAsks_data();
+    void saveAfterPartialReadAsks();
+    void saveAfterPartialReadWritesWhenAgreed();
+    void newDirectoryIsWrittenWithoutAsking();
+    void profileSaveResetsRunNumber();
+    void failedWriteKeepsOldFiles();
+    void oneFailedFileIsNamed();
+};
+
+void tst_file_set::init()
+{
+    control_stand_in::reset();
+    file_widget::set_control_file_io(control_stand_in::read, control_stand_in::write);
+    file_widget::set_file_chooser(noFile);
+}
+
+void tst_file_set::cleanupTestCase()
+{
+    file_widget::set_control_file_io(nullptr, nullptr);
+    file_widget::set_file_chooser(nullptr);
+}
+
+// ---- reading ----------------------------------------------------------------
+
+void tst_file_set::roundTrip_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<bool>("paramFile");
+    QTest::addColumn<int>("runNumber");
+    QTest::newRow("small") << QStringLiteral("small") << false << 3;
+    QTest::newRow("rich, with qv3.par") << QStringLiteral("rich") << true << 7;
+}
+
+void tst_file_set::roundTrip()
+{
+    QFETCH(QString, model);
+    QFETCH(bool, paramFile);
+    QFETCH(int, runNumber);
+    message_recorder rec;
+    auto dir = modelCopy(model);
+    const QMap<QString, QByteArray> original = contents(dir->path());
+
+    page first;
+    QVERIFY(first.open(dir->path()));
+    QVERIFY(first.files.is_read_whole());
+    QCOMPARE(first.checked("checkBox_par_file"), paramFile);
+    QCOMPARE(first.model.get_run_number(), runNumber);
+    QCOMPARE(first.files.getDataFileName(), dataName(model));
+    QCOMPARE(control_stand_in::reads, 1);
+    QVERIFY(first.files.write_files());
+    QCOMPARE(rec.count(), 0);
+    // The fixtures are in the written form: a save gives them back byte for byte.
+    QCOMPARE(contents(dir->path()), original);
+
+    // What was written reads into the same model: a second save of it
+    // gives the same bytes.
+    page second;
+    QVERIFY(second.open(dir->path()));
+    QVERIFY(second.files.write_files());
+    QCOMPARE(contents(dir->path()), original);
+    QCOMPARE(rec.count(), 0);
+}
+
+void tst_file_set::versionGate_data()
+{
+    QTest::addColumn<QByteArray>("version");
+    QTest::addColumn<bool>("read");
+    QTest::addColumn<bool>("restRead");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("3.30") << QByteArray("3.30") << true << true << QString();
+    QTest::newRow("3.3") << QByteArray("3.3") << true << true << QString();
+    QTest::newRow("3.39") << QByteArray("3.39") << true << true << QString();
+    // Older models are converted by the main window; nothing else is read.
+    QTest::newRow("3.24") << QByteArray("3.24") << false << false << QString();
+    QTest::newRow("3.40") << QByteArray("3.40") << false << false << QStringLiteral("3.40, which is not supported");
+    QTest::newRow("4.0") << QByteArray("4.0") << false << false << QStringLiteral("4.00, which is not supported");
+}
+
+void tst_file_set::versionGate()
+{
+    QFETCH(QByteArray, version);
+    QFETCH(bool, read);
+    QFETCH(bool, restRead);
+    QFETCH(QString, message);
+    message_recorder rec;
+    auto dir = modelCopy(QStringLiteral("small"));
+    setVersion(dir->path(), version);
+
+    page p;
+    QCOMPARE(p.open(dir->path()), read);
+    QCOMPARE(p.files.is_read_whole(), read);
+    QCOMPARE(control_stand_in::reads, restRead ? 1 : 0);
+    QCOMPARE(p.model.get_num_fleets() == 2, restRead);
+    QCOMPARE(p.model.get_run_number(), restRead ? 3 : 0);
+    if (message.isEmpty()) {
+        QCOMPARE(rec.count(), 0);
+    } else {
+        QCOMPARE(rec.count(), 1);
+        QVERIFY2(rec.texts().at(0).contains(message), qPrintable(rec.texts().at(0)));
+        QVERIFY(qvtest::readAll(dir->filePath(QStringLiteral("qv_error.txt"))).contains("not supported"));
+    }
+}
+
+void tst_file_set::readStopsAtFirstFailure_data()
+{
+    QTest::addColumn<damage>("how");
+    QTest::addColumn<int>("controlReads");
+    QTest::newRow("data file") << damage::data << 0;
+    QTest::newRow("forecast file") << damage::forecast << 0;
+    QTest::newRow("control file") << damage::control << 1;
+}
+
+void tst_file_set::readStopsAtFirstFailure()
+{
+    QFETCH(damage, how);
+    QFETCH(int, controlReads);
+    message_recorder rec;
+    auto dir = modelCopy(QStringLiteral("small"));
+    damageModel(dir->path(), how);
+
+    page p;
+    QVERIFY(!p.open(dir->path()));
+    QVERIFY(!p.files.is_read_whole());
+    QCOMPARE(control_stand_in::reads, controlReads);
+    // The run number, read last, is not read either.
+    QCOMPARE(p.model.get_run_number(), 0);
+    QCOMPARE(p.runNumberShown(), QStringLiteral(" 0 "));
+    QVERIFY(rec.count() >= 1);
+}
+
+void tst_file_set::missingSideFileFailsTheRead()
+{
+    message_recorder rec;
+    auto dir = modelCopy(QStringLiteral("rich"));
+    QVERIFY(QFile::remove(dir->filePath(QStringLiteral("qv3.par"))));
+    page p;
+    QVERIFY(!p.open(dir->path()));
+    QCOMPARE(rec.count(), 1);
+    QVERIFY(rec.texts().at(0).contains(QStringLiteral("File is not readable.")));
+    QCOMPARE(p.model.get_run_number(), 0);
+}
+
+void tst_file_set::noControlReader()
+{
+    message_recorder rec;
+    file_widget::set_control_file_io(nullptr, nullptr);
+    auto dir = modelCopy(QStringLiteral("small"));
+    const QMap<QString, QByteArray> before = contents(dir->path());
+    page p;
+    QVERIFY(!p.open(dir->path()));
+    QCOMPARE(rec.count(), 1);
+    QVERIFY(rec.texts().at(0).contains(QStringLiteral("cannot read control files")));
+
+    // Agreeing to the save writes all else; the control file is named as not written.
+    rec.clear();
+    rec.setAnswer(QMessageBox::Yes);
+    QVERIFY(!p.files.write_files());
+    QCOMPARE(rec.titles(), QStringList({QStringLiteral("Replace Files"), QStringLiteral("File Write Error")}));
+    QVERIFY(rec.texts().at(1).endsWith(QLatin1Char('\n') + dir->filePath(QStringLiteral("control.ctl"))));
+    QCOMPARE(contents(dir->path()).value(QStringLiteral("control.ctl")), before.value(QStringLiteral("control.ctl")));
+}
+
+// A page built without a model reads into the model it is given, or into
+// one of its own.
+void tst_file_set::pageWithoutModel()
+{
+    message_recorder rec;
+    auto dir = modelCopy(QStringLiteral("small"));
+    qv_model given;
+    for (qv_model *argument : {&given, static_cast<qv_model *>(nullptr)}) {
+        file_widget files(nullptr);
+        files.set_starter_file(dir->filePath(QStringLiteral("starter.qv")));
+        files.new_directory(dir->path());
+        QVERIFY(files.read_files(argument));
+        QVERIFY(files.this_model() != nullptr);
+        if (argument)
+            QCOMPARE(files.this_model(), argument);
+        QCOMPARE(files.this_model()->get_num_fleets(), 2);
+    }
+    QCOMPARE(rec.count(), 0);
+}
+
+// ---- writing ----------------------------------------------------------------
+
+void tst_file_set::saveAfterPartialReadAsks_data()
+{
+    QTest::addColumn<damage>("how");
+    QTest::newRow("starter missing") << damage::missing_starter;
+    QTest::newRow("version 3.24") << damage::older_version;
+    QTest::newRow("version 3.40") << damage::newer_version;
+    QTest::newRow("data file") << damage::data;
+    QTest::newRow("forecast file") << damage::forecast;
+    QTest::newRow("control file") << damage::control;
+}
+
+void tst_file_set::saveAfterPartialReadAsks()
+{
+    QFETCH(damage, how);
+    message_recorder rec;
+    auto dir = modelCopy(QStringLiteral("small"));
+    damageModel(dir->path(), how);
+    const QMap<QString, QByteArray> before = contents(dir->path());
+
+    page p;
+    QVERIFY(!p.open(dir->path()));
+    rec.clear();
+    rec.setAnswer(QMessageBox::No);
+    QVERIFY(!p.files.write_files());
+    QCOMPARE(contents(dir->path()), before);
+
+    QCOMPARE(rec.count(), 1);
+    const message_presenter::request &asked = rec.messages().at(0);
+    QCOMPARE(asked.title, QStringLiteral("Replace Files"));
+    QCOMPARE(asked.buttons, QMessageBox::Yes | QMessageBox::No);
+    QCOMPARE(asked.defaultButton, QMessageBox::No);
+    // The box names every file that exists and would be replaced. Without a
+    // starter the data and control files have their default names, which
+    // do not exist here.
+    const QStringList replaced = how == damage::missing_starter
+                                     ? QStringList({"forecast.qv", "runnumber.qv"})
+                                     : before.keys();
+    for (const QString &name : before.keys())
+        QCOMPARE(asked.text.contains(dir->filePath(name)), replaced.contains(name));
+}
+
+void tst_file_set::saveAfterPartialReadWritesWhenAgreed()
+{
+    message_recorder rec;
+    auto dir = modelCopy(QStringLiteral("small"));
+    setVersion(dir->path(), "3.24");
+    page p;
+    QVERIFY(!p.open(dir->path()));
+    rec.setAnswer(QMessageBox::Yes);
+    QVERIFY(p.files.write_files());
+    QCOMPARE(rec.count(), 1);
+    // Every save writes the 3.30 layout, whatever was read.
+    QCOMPARE(p.files.getDatafileVersion(), QStringLiteral("330.0.0"));
+    QVERIFY(qvtest::readAll(dir->filePath(QStringLiteral("starter.qv"))).contains("\r\n3.30 # check value"));
+    QVERIFY(qvtest::readAll(dir->filePath(QStringLiteral("forecast.qv"))).startsWith("#V330.0.0\r\n"));
+    // The files now hold the model: the next save does not ask again.
+    QVERIFY(p.files.is_read_whole());
+    rec.clear();
+    QVERIFY(p.files.write_files());
+    QCOMPARE(rec.count(), 0);
+}
+
+void tst_file_set::newDirectoryIsWrittenWithoutAsking()
+{
+    message_recorder rec;
+    auto source = modelCopy(QStringLiteral("small"));
+    QTemporaryDir empty;
+    page p;
+    QVERIFY(p.open(source->path()));
+    p.files.new_directory(empty.path());
+    p.files.set_read_whole(false);
+    QVERIFY(p.files.write_files());
+    QCOMPARE(rec.count(), 0);
+    QCOMPARE(contents(empty.path()), contents(source->path()));
+}
+
+void tst_file_set::profileSaveResetsRunNumber()
+{
+    message_recorder rec;
+    auto dir = modelCopy(QStringLiteral("rich"));
+    const QByteArray profile = qvtest::readAll(dir->filePath(QStringLiteral("ProfileValues.qv")));
+    page p;
+    p.files.set_starter_file(dir->filePath(QStringLiteral("starter.qv")));
+    p.files.new_directory(dir->path());
+    p.files.set_pro_file(true);
+    QVERIFY(p.files.read_files(&p.model));
+    QCOMPARE(p.model.get_run_number(), 7);
+    QVERIFY(p.files.write_files());
+    QCOMPARE(rec.count(), 0);
+    QCOMPARE(qvtest::readAll(dir->filePath(QStringLiteral("runnumber.qv"))), QByteArray("0\r\n"));
+    QCOMPARE(p.runNumberShown(), QStringLiteral("0"));
+    QCOMPARE(qvtest::readAll(dir->filePath(QStringLiteral("ProfileValues.qv"))), profile);
+}
+
+void tst_file_set::failedWriteKeepsOldFiles()
+{
+    message_recorder rec;
+    auto dir = modelCopy(QStringLiteral("small"));
+    const QMap<QString, QByteArray> before = contents(dir->path());
+    page p;
+    QVERIFY(p.open(dir->path()));
+    p.model.set_run_number(12);
+    p.model.set_mc_burn(99);
+    {
+        read_only_dir locked(dir->path());
+        if (!locked.locked())
+            QSKIP("cannot make a directory read-only here");
+        QVERIFY(!p.files.write_files());
+    }
+    QCOMPARE(contents(dir->path()), before);
+
+    // One message names every file, none of which was written.
+    QCOMPARE(rec.titles(), QStringList(QStringLiteral("File Write Error")));
+    const QStringList named = rec.texts().at(0).split(QLatin1Char('\n')).mid(1);
+    QStringList expected;
+    for (const char *name : {"starter.qv", "small.dat", "forecast.qv", "control.ctl", "runnumber.qv"})
+        expected << dir->filePath(QLatin1String(name));
+    QCOMPARE(named, expected);
+}
+
+void tst_file_set::oneFailedFileIsNamed()
+{
+    message_recorder rec;
+    auto dir = modelCopy(QStringLiteral("rich"));
+    page p;
+    QVERIFY(p.open(dir->path()));
+    // A directory where the forecast file was: it cannot be replaced.
+    const QString forecast = dir->filePath(QStringLiteral("forecast.qv"));
+    QVERIFY(QFile::remove(forecast));
+    QVERIFY(QDir().mkdir(forecast));
+    p.model.set_mc_burn(99);
+
+    QVERIFY(!p.files.write_files());
+    QCOMPARE(rec.titles(), QStringList(QStringLiteral("File Write Error")));
+    QVERIFY(rec.texts().at(0).endsWith(QLatin1Char('\n') + forecast));
+    QVERIFY(QFileInfo(forecast).isDir());
+    // The other files were written, and no temporary file is left behind.
+    QVERIFY(qvtest::readAll(dir->filePath(QStringLiteral("starter.qv"))).contains("\r\n99   # MCeval burn"));
+    QStringList names = QDir(dir->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    names.sort();
+    QCOMPARE(names, QStringList({"ProfileValues.qv", "forecast.qv", "qv3.par", "qv_error.txt", "rich.ctl",
+                                 "rich.dat", "runnumber.qv", "starter.qv"}));
+    // The set was read whole: the next save tries again without asking.
+    QVERIFY(p.files.is_read_whole());
+}
+
+QTEST_MAIN(tst_file_set)
+#include "tst_file_set.moc"

@@ -1,0 +1,182 @@
+// The model_roundtrip tool, run as a user runs it. It reads and writes the
+// control file with the real reader and writer, so these are also the
+// whole-set round trips through every format of the model directory.
+
+#include "test_support.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QMap>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+struct run_result {
+    int status = -1;
+    QStringList lines;    // what it printed on its standard output
+};
+
+QString toolPath()
+{
+    return QDir(QCoreApplication::applicationDirPath())
+        .absoluteFilePath(QStringLiteral("../tools/model_roundtrip"));
+}
+
+run_result runTool(const QStringList &args)
+{
+    run_result result;
+    QProcess tool;
+    tool.start(toolPath(), args);
+    if (!tool.waitForFinished(60000) || tool.exitStatus() != QProcess::NormalExit)
+        return result;
+    result.status = tool.exitCode();
+    result.lines = QString::fromUtf8(tool.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    return result;
+}
+
+QMap<QString, QByteArray> contents(const QString &dir)
+{
+    QMap<QString, QByteArray> files;
+    for (const QString &name : QDir(dir).entryList(QDir::Files | QDir::Hidden)) {
+        if (name != QLatin1String("qv_error.txt"))
+            files.insert(name, qvtest::readAll(dir + QLatin1Char('/') + name));
+    }
+    return files;
+}
+
+const QByteArray cut("<cut>");
+
+// Replaces `from` by `to`, or with `to` being `cut`, ends the file before `from`.
+void replaceIn(const QString &path, const QByteArray &from, const QByteArray &to)
+{
+    QByteArray bytes = qvtest::readAll(path);
+    const int at = bytes.indexOf(from);
+    if (at < 0)
+        qWarning("no %s in %s", from.constData(), qPrintable(path));
+    else if (to == cut)
+        bytes.truncate(at);
+    else
+        bytes.replace(from, to);
+    qvtest::writeAll(path, bytes);
+}
+
+} // namespace
+
+class tst_model_roundtrip : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void fixtures_data();
+    void fixtures();
+    void badModels_data();
+    void badModels();
+    void refusesExistingOutput();
+    void wrongArguments();
+};
+
+void tst_model_roundtrip::initTestCase()
+{
+    QVERIFY2(QFileInfo(toolPath()).isExecutable(),
+             qPrintable(QStringLiteral("build the tool first: %1").arg(toolPath())));
+}
+
+void tst_model_roundtrip::fixtures_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::newRow("small") << QStringLiteral("small");
+    QTest::newRow("rich") << QStringLiteral("rich");
+}
+
+// Read, written and read again, the fixture comes out byte for byte as it
+// went in, so every second write also equals the first.
+void tst_model_roundtrip::fixtures()
+{
+    QFETCH(QString, model);
+    QTemporaryDir work;
+    const QString source = qvtest::fixture(QStringLiteral("models/") + model);
+    const QString first = work.filePath(QStringLiteral("first"));
+    const QString second = work.filePath(QStringLiteral("second"));
+
+    run_result run = runTool({source, first});
+    QCOMPARE(run.lines, QStringList());
+    QCOMPARE(run.status, 0);
+    QCOMPARE(contents(first), contents(source));
+    QCOMPARE(QFileInfo(first + QStringLiteral("/qv_error.txt")).size(), 0);
+
+    run = runTool({first, second});
+    QCOMPARE(run.status, 0);
+    QCOMPARE(contents(second), contents(source));
+}
+
+void tst_model_roundtrip::badModels_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QByteArray>("from");
+    QTest::addColumn<QByteArray>("to");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("version 3.24") << "starter.qv" << QByteArray("3.30 # check") << QByteArray("3.24 # check")
+                                  << "Replace Files: The files of this model were not read completely";
+    QTest::newRow("version 3.40") << "starter.qv" << QByteArray("3.30 # check") << QByteArray("3.40 # check")
+                                  << "File Read Error: The starter file";
+    QTest::newRow("data file ends early") << "small.dat" << QByteArray("3 #_N_LengthBins") << cut
+                                          << "Input File unexpected EOF: Found EOF";
+    QTest::newRow("control file end") << "control.ctl" << QByteArray("\r\n999\r\n") << QByteArray("\r\n998\r\n")
+                                      << "Error: Problem reading control file.";
+    QTest::newRow("no starter") << "starter.qv" << QByteArray() << QByteArray() << QString();
+}
+
+// A model that does not read whole exits with 1, reports why, and is not
+// written over: the tool answers No when asked to replace its files.
+void tst_model_roundtrip::badModels()
+{
+    QFETCH(QString, file);
+    QFETCH(QByteArray, from);
+    QFETCH(QByteArray, to);
+    QFETCH(QString, message);
+    QTemporaryDir work;
+    const QString source = work.filePath(QStringLiteral("source"));
+    const QString out = work.filePath(QStringLiteral("out"));
+    QVERIFY(qvtest::copyDir(qvtest::fixture(QStringLiteral("models/small")), source));
+    if (from.isEmpty())
+        QVERIFY(QFile::remove(source + QLatin1Char('/') + file));
+    else
+        replaceIn(source + QLatin1Char('/') + file, from, to);
+
+    const run_result run = runTool({source, out});
+    QCOMPARE(run.status, 1);
+    if (!message.isEmpty()) {
+        QVERIFY(!run.lines.isEmpty());
+        QVERIFY2(run.lines.first().startsWith(message), qPrintable(run.lines.join(QLatin1Char('\n'))));
+    }
+    // One line per message.
+    for (const QString &line : run.lines)
+        QVERIFY2(line.contains(QStringLiteral(": ")), qPrintable(line));
+    QCOMPARE(contents(out), contents(source));
+}
+
+void tst_model_roundtrip::refusesExistingOutput()
+{
+    QTemporaryDir out;
+    QVERIFY(qvtest::writeAll(out.filePath(QStringLiteral("keep.txt")), "mine"));
+    const run_result run = runTool({qvtest::fixture(QStringLiteral("models/small")), out.path()});
+    QCOMPARE(run.status, 2);
+    QCOMPARE(QDir(out.path()).entryList(QDir::Files), QStringList(QStringLiteral("keep.txt")));
+    QCOMPARE(qvtest::readAll(out.filePath(QStringLiteral("keep.txt"))), QByteArray("mine"));
+}
+
+void tst_model_roundtrip::wrongArguments()
+{
+    QTemporaryDir work;
+    QCOMPARE(runTool({}).status, 2);
+    QCOMPARE(runTool({qvtest::fixture(QStringLiteral("models/small"))}).status, 2);
+    QCOMPARE(runTool({work.filePath(QStringLiteral("none")), work.filePath(QStringLiteral("out"))}).status, 2);
+    QVERIFY(!QFileInfo::exists(work.filePath(QStringLiteral("out"))));
+}
+
+QTEST_MAIN(tst_model_roundtrip)
+#include "tst_model_roundtrip.moc"
