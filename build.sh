@@ -40,6 +40,10 @@ test)
     fuzz/run_fuzzers.sh 60
     ;;
 run)
+    if [ ! -x build/shell/quorvel-editor ]; then
+        echo "The editor's main window is not part of this build yet." >&2
+        exit 1
+    fi
     exec build/shell/quorvel-editor "$PWD/example/starter.qv"
     ;;
 *)

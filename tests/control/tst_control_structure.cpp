@@ -186,7 +186,7 @@ struct section_run
 
 } // namespace
 
-class TestControlPart1 : public QObject
+class TestControlStructure : public QObject
 {
     Q_OBJECT
 
@@ -237,14 +237,14 @@ private:
     QTemporaryDir m_dir;
 };
 
-void TestControlPart1::initTestCase()
+void TestControlStructure::initTestCase()
 {
     QVERIFY(m_dir.isValid());
     setFileVersion(3.30f + 0.000001f);
     QCOMPARE(getFileVersion(), QStringLiteral("330.0.0"));
 }
 
-bool TestControlPart1::readBytes(const QByteArray &bytes, qv_model *model, qv_file *file)
+bool TestControlStructure::readBytes(const QByteArray &bytes, qv_model *model, qv_file *file)
 {
     const QString name = path(QStringLiteral("read.ctl"));
     if (!qvtest::writeAll(name, bytes))
@@ -255,7 +255,7 @@ bool TestControlPart1::readBytes(const QByteArray &bytes, qv_model *model, qv_fi
     return read_control_file_330(f, model);
 }
 
-QByteArray TestControlPart1::write(qv_model *model, qv_file *file, int *reported)
+QByteArray TestControlStructure::write(qv_model *model, qv_file *file, int *reported)
 {
     const QString name = path(QStringLiteral("written.ctl"));
     qv_file own(name);
@@ -267,7 +267,7 @@ QByteArray TestControlPart1::write(qv_model *model, qv_file *file, int *reported
     return qvtest::readAll(name);
 }
 
-section_run TestControlPart1::runSection(qv_model *model, const QString &text,
+section_run TestControlStructure::runSection(qv_model *model, const QString &text,
                                          void (*reader)(control_reader &))
 {
     section_run run;
@@ -287,7 +287,7 @@ section_run TestControlPart1::runSection(qv_model *model, const QString &text,
     return run;
 }
 
-QStringList TestControlPart1::writeSection(qv_model *model, void (*writer)(control_writer &))
+QStringList TestControlStructure::writeSection(qv_model *model, void (*writer)(control_writer &))
 {
     const QString name = path(QStringLiteral("section_out.ctl"));
     qv_file file(name);
@@ -301,7 +301,7 @@ QStringList TestControlPart1::writeSection(qv_model *model, void (*writer)(contr
 
 // ---- frame ------------------------------------------------------------------
 
-void TestControlPart1::fixtureRoundTrip_data()
+void TestControlStructure::fixtureRoundTrip_data()
 {
     QTest::addColumn<QString>("fixture");
     QTest::newRow("one pattern, one gender, one area") << QStringLiteral("one_pattern.ctl");
@@ -309,7 +309,7 @@ void TestControlPart1::fixtureRoundTrip_data()
     QTest::newRow("age-specific M and K, maturity vector") << QStringLiteral("age_specific.ctl");
 }
 
-void TestControlPart1::fixtureRoundTrip()
+void TestControlStructure::fixtureRoundTrip()
 {
     QFETCH(QString, fixture);
     const QByteArray original = fixtureBytes(fixture);
@@ -334,7 +334,7 @@ void TestControlPart1::fixtureRoundTrip()
 }
 
 // The same values with other line breaks, blanks, tabs and comments.
-void TestControlPart1::lineBreaksCarryNoMeaning()
+void TestControlStructure::lineBreaksCarryNoMeaning()
 {
     const QByteArray original = fixtureBytes(QStringLiteral("two_patterns.ctl"));
     const QStringList lines = QString::fromUtf8(original).split(QStringLiteral("\r\n"));
@@ -369,7 +369,7 @@ void TestControlPart1::lineBreaksCarryNoMeaning()
     QVERIFY2(written == original, qPrintable(firstDifference(written, original)));
 }
 
-void TestControlPart1::keptComments()
+void TestControlStructure::keptComments()
 {
     const QByteArray text = fixtureWith(QStringLiteral("one_pattern.ctl"), QStringLiteral("1 #_N_Growth_Patterns"),
                                         QStringLiteral("1 #_N_Growth_Patterns\r\n#C not a head comment"));
@@ -383,7 +383,7 @@ void TestControlPart1::keptComments()
     QCOMPARE(written, fixtureBytes(QStringLiteral("one_pattern.ctl")));
 }
 
-void TestControlPart1::missingAndUnwritableFiles()
+void TestControlStructure::missingAndUnwritableFiles()
 {
     message_recorder rec;
     model_setup setup;
@@ -401,7 +401,7 @@ void TestControlPart1::missingAndUnwritableFiles()
     QCOMPARE(rec.count(), 0);
 }
 
-void TestControlPart1::headLines()
+void TestControlStructure::headLines()
 {
     model_setup setup;
     qv_file file(QString(), nullptr);
@@ -415,7 +415,7 @@ void TestControlPart1::headLines()
     QVERIFY(write(setup.model, &file).endsWith("\r\n999\r\n\r\n"));
 }
 
-void TestControlPart1::endToken_data()
+void TestControlStructure::endToken_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("complete");
@@ -428,7 +428,7 @@ void TestControlPart1::endToken_data()
                                   << QStringLiteral("Problem reading control file. The end of data token '0' does not match '999'");
 }
 
-void TestControlPart1::endToken()
+void TestControlStructure::endToken()
 {
     QFETCH(QString, text);
     QFETCH(bool, complete);
@@ -456,7 +456,7 @@ void TestControlPart1::endToken()
 
 // Cut after every value: the read ends with exactly the end-of-file box, and
 // nothing written afterwards holds the end-of-file text.
-void TestControlPart1::truncatedFileStopsWithOneMessage()
+void TestControlStructure::truncatedFileStopsWithOneMessage()
 {
     const QByteArray original = fixtureBytes(QStringLiteral("two_patterns.ctl"));
     const QString text = QString::fromUtf8(original);
@@ -508,7 +508,7 @@ void TestControlPart1::truncatedFileStopsWithOneMessage()
     }
 }
 
-void TestControlPart1::hostileCounts_data()
+void TestControlStructure::hostileCounts_data()
 {
     QTest::addColumn<QString>("fixture");
     QTest::addColumn<QString>("line");
@@ -554,7 +554,7 @@ void TestControlPart1::hostileCounts_data()
                                       << QStringLiteral("number of natural-mortality breakpoints 10000000");
 }
 
-void TestControlPart1::hostileCounts()
+void TestControlStructure::hostileCounts()
 {
     QFETCH(QString, fixture);
     QFETCH(QString, line);
@@ -572,7 +572,7 @@ void TestControlPart1::hostileCounts()
 
 // ---- structure sections ------------------------------------------------------
 
-void TestControlPart1::platoons_data()
+void TestControlStructure::platoons_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("stored");
@@ -594,7 +594,7 @@ void TestControlPart1::platoons_data()
                                                         QStringLiteral("0.25"), QStringLiteral("0.125")});
 }
 
-void TestControlPart1::platoons()
+void TestControlStructure::platoons()
 {
     QFETCH(QString, text);
     QFETCH(int, stored);
@@ -613,7 +613,7 @@ void TestControlPart1::platoons()
     QCOMPARE(rec.count(), 0);
 }
 
-void TestControlPart1::platoonsSummingToZeroKeepDefault()
+void TestControlStructure::platoonsSummingToZeroKeepDefault()
 {
     message_recorder rec;
     model_setup setup;
@@ -632,7 +632,7 @@ using section_reader = void (*)(control_reader &);
 Q_DECLARE_METATYPE(section_reader)
 
 // How many values a structure section takes, by the options it meets.
-void TestControlPart1::structureReading_data()
+void TestControlStructure::structureReading_data()
 {
     QTest::addColumn<section_reader>("reader");
     QTest::addColumn<int>("areas");
@@ -668,7 +668,7 @@ void TestControlPart1::structureReading_data()
     QTest::newRow("hermaphroditism -1") << section_reader(read_maturity) << 1 << 1 << QStringLiteral("1 1 1 -1 -1.7 1 1 END");
 }
 
-void TestControlPart1::structureReading()
+void TestControlStructure::structureReading()
 {
     QFETCH(section_reader, reader);
     QFETCH(int, areas);
@@ -713,7 +713,7 @@ void TestControlPart1::structureReading()
 }
 
 // The written forms of the sections whose lines depend on options.
-void TestControlPart1::structureWriting()
+void TestControlStructure::structureWriting()
 {
     model_setup setup;
     qv_model *model = setup.model;
@@ -772,7 +772,7 @@ void TestControlPart1::structureWriting()
 
 // ---- time-varying short lines ------------------------------------------------
 
-void TestControlPart1::timevaryNames_data()
+void TestControlStructure::timevaryNames_data()
 {
     QTest::addColumn<QString>("env");
     QTest::addColumn<QString>("dev");
@@ -796,7 +796,7 @@ void TestControlPart1::timevaryNames_data()
     QTest::newRow("missing pattern") << QStringLiteral("1") << QStringLiteral("0") << QStringLiteral("4") << QStringList({b + "_ENV_add"}) << 4;
 }
 
-void TestControlPart1::timevaryNames()
+void TestControlStructure::timevaryNames()
 {
     QFETCH(QString, env);
     QFETCH(QString, dev);
@@ -824,7 +824,7 @@ void TestControlPart1::timevaryNames()
     QCOMPARE(found, missing);
 }
 
-void TestControlPart1::timevaryLineForm()
+void TestControlStructure::timevaryLineForm()
 {
     model_setup setup;
     parametermodel table;
@@ -847,7 +847,7 @@ void TestControlPart1::timevaryLineForm()
 
 // A Block value naming no pattern: one message naming the parameter, no
 // block lines, and the rest stays in step, in both directions.
-void TestControlPart1::missingBlockPattern()
+void TestControlStructure::missingBlockPattern()
 {
     const QString fixture = QStringLiteral("two_patterns.ctl");
     const QByteArray text = fixtureWith(fixture, QStringLiteral(" 10 45 21.6 36 10 0 2 0 0 0 0 0 1 2 # L_at_Amin_Fem_GP_1"),
@@ -876,7 +876,7 @@ void TestControlPart1::missingBlockPattern()
 // Block switched off and on, env switched on, dev switched off: the
 // written short lines follow the base lines, and the file reads back the
 // same model.
-void TestControlPart1::shortLinesFollowEditedBaseLines()
+void TestControlStructure::shortLinesFollowEditedBaseLines()
 {
     const QString fixture = QStringLiteral("two_patterns.ctl");
     message_recorder rec;
@@ -929,7 +929,7 @@ void TestControlPart1::shortLinesFollowEditedBaseLines()
 
 // ---- biology lines -----------------------------------------------------------
 
-void TestControlPart1::biologyRowNames()
+void TestControlStructure::biologyRowNames()
 {
     const QString fixture = QStringLiteral("two_patterns.ctl");
     model_setup setup(dimensionsOf(fixture));
@@ -983,7 +983,7 @@ void TestControlPart1::biologyRowNames()
 
 // Lines the earlier sections do not announce are not written; lines they
 // announce are written even when the table lacks them.
-void TestControlPart1::writtenCountsFollowEarlierValues()
+void TestControlStructure::writtenCountsFollowEarlierValues()
 {
     const QString fixture = QStringLiteral("two_patterns.ctl");
     message_recorder rec;
@@ -1020,7 +1020,7 @@ void TestControlPart1::writtenCountsFollowEarlierValues()
     QVERIFY(oneArea.contains(QStringLiteral("#_Cond 0 #_N_movement_definitions goes here if N_areas > 1")));
 }
 
-void TestControlPart1::growthPatternAdded()
+void TestControlStructure::growthPatternAdded()
 {
     const QString fixture = QStringLiteral("one_pattern.ctl");
     message_recorder rec;
@@ -1043,7 +1043,7 @@ void TestControlPart1::growthPatternAdded()
 
 // The age vectors have one value per age, whatever the age bins or the
 // stored rows hold.
-void TestControlPart1::ageVectorsHaveOneLength()
+void TestControlStructure::ageVectorsHaveOneLength()
 {
     dimensions d = dimensionsOf(QStringLiteral("age_specific.ctl"));
     model_setup setup(d);
@@ -1068,7 +1068,7 @@ void TestControlPart1::ageVectorsHaveOneLength()
 
 // Vectors of many ages make lines far longer than a kilobyte; they read
 // back whole.
-void TestControlPart1::longVectorLines()
+void TestControlStructure::longVectorLines()
 {
     dimensions d;
     d.genders = 2;
@@ -1097,7 +1097,7 @@ void TestControlPart1::longVectorLines()
     QCOMPARE(write(second.model), written);
 }
 
-void TestControlPart1::seasonalEffects_data()
+void TestControlStructure::seasonalEffects_data()
 {
     QTest::addColumn<QString>("flags");
     QTest::addColumn<int>("seasons");
@@ -1109,7 +1109,7 @@ void TestControlPart1::seasonalEffects_data()
                                            << QStringList({"Seas1 L1", "Seas2 L1", "Seas1 K", "Seas2 K"});
 }
 
-void TestControlPart1::seasonalEffects()
+void TestControlStructure::seasonalEffects()
 {
     QFETCH(QString, flags);
     QFETCH(int, seasons);
@@ -1136,5 +1136,5 @@ void TestControlPart1::seasonalEffects()
         QCOMPARE(written.at(4 + i), QStringLiteral(" -2 2 0.%1 0 -1 99 -2 # MG-environ param %2").arg(i + 1).arg(i));
 }
 
-QTEST_MAIN(TestControlPart1)
-#include "tst_control_part1.moc"
+QTEST_MAIN(TestControlStructure)
+#include "tst_control_structure.moc"

@@ -216,7 +216,7 @@ QByteArray replaced(const QByteArray &text, const QByteArray &from, const QByteA
     return copy.replace(from, to);
 }
 
-class tst_control_part2 : public QObject
+class tst_control_estimation : public QObject
 {
     Q_OBJECT
 
@@ -263,7 +263,7 @@ private slots:
     void hostileValues();
 };
 
-void tst_control_part2::completeFileRoundTrip()
+void tst_control_estimation::completeFileRoundTrip()
 {
     message_recorder rec;
     model_setup setup;
@@ -292,7 +292,7 @@ void tst_control_part2::completeFileRoundTrip()
     QCOMPARE(shown(rec), QString());
 }
 
-void tst_control_part2::completeFileValues()
+void tst_control_estimation::completeFileValues()
 {
     message_recorder rec;
     model_setup setup;
@@ -357,7 +357,7 @@ void tst_control_part2::completeFileValues()
 
 // An edited model is written so that the file reads back in step: the
 // written file reads without a message and writes again byte for byte.
-void tst_control_part2::editedModelRoundTrip()
+void tst_control_estimation::editedModelRoundTrip()
 {
     message_recorder rec;
     model_setup setup;
@@ -426,7 +426,7 @@ void tst_control_part2::editedModelRoundTrip()
 
 // ---- spawner-recruitment and recruitment deviations ----------------------------
 
-void tst_control_part2::srLines_data()
+void tst_control_estimation::srLines_data()
 {
     QTest::addColumn<int>("function");
     QTest::addColumn<int>("envRow");
@@ -443,7 +443,7 @@ void tst_control_part2::srLines_data()
     QTest::newRow("hockey, env on R0") << 5 << 0 << six << QStringList({"SR_LN(R0)_ENV_add"});
 }
 
-void tst_control_part2::srLines()
+void tst_control_estimation::srLines()
 {
     QFETCH(int, function);
     QFETCH(int, envRow);
@@ -485,7 +485,7 @@ void tst_control_part2::srLines()
     QCOMPARE(lines.size(), 6 + names.size() + 2 + timevary.size());
 }
 
-void tst_control_part2::srTableCutToFunction()
+void tst_control_estimation::srTableCutToFunction()
 {
     model_setup setup;
     spawn_recruit *sr = setup.model->getPopulation()->SR();
@@ -499,7 +499,7 @@ void tst_control_part2::srTableCutToFunction()
     QCOMPARE(writeSections(setup.model, {write_spawn_recruit}).count(), 6 + 5 + 2);
 }
 
-void tst_control_part2::advancedFlag_data()
+void tst_control_estimation::advancedFlag_data()
 {
     QTest::addColumn<QByteArray>("flag");
     QTest::addColumn<bool>("advanced");
@@ -510,7 +510,7 @@ void tst_control_part2::advancedFlag_data()
     QTest::newRow("0.0") << QByteArray("0.0") << true;
 }
 
-void tst_control_part2::advancedFlag()
+void tst_control_estimation::advancedFlag()
 {
     QFETCH(QByteArray, flag);
     QFETCH(bool, advanced);
@@ -539,7 +539,7 @@ void tst_control_part2::advancedFlag()
 
 // Cycle and deviation lines are read only with the advanced options on, so
 // they are written only with them, even when the model holds some.
-void tst_control_part2::cycleLinesOnlyWithAdvancedOptions()
+void tst_control_estimation::cycleLinesOnlyWithAdvancedOptions()
 {
     fleets_setup setup;
     spawn_recruit *sr = setup.model->getPopulation()->SR();
@@ -570,7 +570,7 @@ void tst_control_part2::cycleLinesOnlyWithAdvancedOptions()
 
 // ---- fishing mortality --------------------------------------------------------
 
-void tst_control_part2::fishingMethods_data()
+void tst_control_estimation::fishingMethods_data()
 {
     QTest::addColumn<int>("method");
     QTest::addColumn<QByteArray>("inputs");
@@ -587,7 +587,7 @@ void tst_control_part2::fishingMethods_data()
     QTest::newRow("unknown") << 7 << QByteArray() << QStringList();
 }
 
-void tst_control_part2::fishingMethods()
+void tst_control_estimation::fishingMethods()
 {
     QFETCH(int, method);
     QFETCH(QByteArray, inputs);
@@ -627,7 +627,7 @@ void tst_control_part2::fishingMethods()
     QCOMPARE(shown(rec), QString());
 }
 
-void tst_control_part2::detailedRowsOnlyForMethod2()
+void tst_control_estimation::detailedRowsOnlyForMethod2()
 {
     fleets_setup setup;
     qv_mortality *m = setup.model->getPopulation()->M();
@@ -647,7 +647,7 @@ void tst_control_part2::detailedRowsOnlyForMethod2()
 
 // The initial-F lines follow the fleets' equilibrium catches, named after
 // each fleet; a line the model does not hold is written fixed.
-void tst_control_part2::initialFLinesFollowFleets()
+void tst_control_estimation::initialFLinesFollowFleets()
 {
     fleets_setup setup;
     QVERIFY(setup.ok);
@@ -666,7 +666,7 @@ void tst_control_part2::initialFLinesFollowFleets()
 
 // ---- catchability ----------------------------------------------------------
 
-void tst_control_part2::qSetupNotes_data()
+void tst_control_estimation::qSetupNotes_data()
 {
     QTest::addColumn<int>("type");
     QTest::addColumn<bool>("abundance");
@@ -683,7 +683,7 @@ void tst_control_part2::qSetupNotes_data()
                                       << QStringLiteral("Q Setup line for non-survey fleet SURVEY1");
 }
 
-void tst_control_part2::qSetupNotes()
+void tst_control_estimation::qSetupNotes()
 {
     QFETCH(int, type);
     QFETCH(bool, abundance);
@@ -709,7 +709,7 @@ void tst_control_part2::qSetupNotes()
 
 // A second setup line for a fleet lays its lines out anew: the power and
 // extra-sd lines it asks for are read and written.
-void tst_control_part2::qRepeatedSetupRebuildsLayout()
+void tst_control_estimation::qRepeatedSetupRebuildsLayout()
 {
     message_recorder rec;
     fleets_setup setup;
@@ -739,7 +739,7 @@ void tst_control_part2::qRepeatedSetupRebuildsLayout()
 
 // A fleet number the model does not have is reported and its line is
 // skipped, never moved to another fleet.
-void tst_control_part2::qFleetOutsideModel()
+void tst_control_estimation::qFleetOutsideModel()
 {
     message_recorder rec;
     fleets_setup setup;
@@ -754,7 +754,7 @@ void tst_control_part2::qFleetOutsideModel()
 }
 
 // A negative ExtraSD asks for no extra-sd line: none is read or written.
-void tst_control_part2::qNegativeExtraSd()
+void tst_control_estimation::qNegativeExtraSd()
 {
     fleets_setup setup;
     const QByteArray text = "3 1 0 -1 0 0\n-9999 0 0 0 0 0\n-25 25 -3 0 1 0 1 0 0 0 0 0 0 0\n42\n";
@@ -769,7 +769,7 @@ void tst_control_part2::qNegativeExtraSd()
 
 // ---- selectivity ------------------------------------------------------------
 
-void tst_control_part2::selexLineCounts_data()
+void tst_control_estimation::selexLineCounts_data()
 {
     QTest::addColumn<int>("pattern");
     QTest::addColumn<int>("special");
@@ -793,7 +793,7 @@ void tst_control_part2::selexLineCounts_data()
 
 // The count of a pattern follows the special value of its own line; the
 // lines after it belong to the next table or fleet.
-void tst_control_part2::selexLineCounts()
+void tst_control_estimation::selexLineCounts()
 {
     QFETCH(int, pattern);
     QFETCH(int, special);
@@ -826,7 +826,7 @@ void tst_control_part2::selexLineCounts()
     QCOMPARE(shown(rec), QString());
 }
 
-void tst_control_part2::selexAgeDiscardForcedOff()
+void tst_control_estimation::selexAgeDiscardForcedOff()
 {
     fleets_setup setup;
     const QByteArray text = "0 0 0 0\n0 0 0 0\n0 0 0 0\n"
@@ -852,7 +852,7 @@ void tst_control_part2::selexAgeDiscardForcedOff()
 
 // ---- tag loss, variance, lambdas, sd reporting ----------------------------------
 
-void tst_control_part2::tagLossLine_data()
+void tst_control_estimation::tagLossLine_data()
 {
     QTest::addColumn<QByteArray>("text");
     const QByteArray values = "-6 6 1 1 2 0.01 -4 0 0 0 0 0 0 0";
@@ -865,7 +865,7 @@ void tst_control_part2::tagLossLine_data()
 }
 
 // Every form gives the same parameter, and what follows is read in step.
-void tst_control_part2::tagLossLine()
+void tst_control_estimation::tagLossLine()
 {
     QFETCH(QByteArray, text);
     message_recorder rec;
@@ -885,7 +885,7 @@ void tst_control_part2::tagLossLine()
              QStringLiteral("#_Cond -6 6 1 1 2 0.01 -4 0 0 0 0 0 0 0  #_placeholder if no parameters"));
 }
 
-void tst_control_part2::varianceAdjustments()
+void tst_control_estimation::varianceAdjustments()
 {
     fleets_setup setup;
     QVERIFY(readSections(setup.model, "2 1 0.05\n1 2 0.2\n4 1 1.5\n-9999 1 0\n",
@@ -908,7 +908,7 @@ void tst_control_part2::varianceAdjustments()
 
 // Factors the model does not hold and fleets it does not have are
 // reported while reading; nothing lands on another fleet.
-void tst_control_part2::varianceUnknownFactorAndFleet()
+void tst_control_estimation::varianceUnknownFactorAndFleet()
 {
     message_recorder rec;
     fleets_setup setup;
@@ -923,7 +923,7 @@ void tst_control_part2::varianceUnknownFactorAndFleet()
     QVERIFY(rec.texts().at(2).startsWith(QStringLiteral("The variance adjustment line names fleet 0")));
 }
 
-void tst_control_part2::lambdaFleets()
+void tst_control_estimation::lambdaFleets()
 {
     message_recorder rec;
     fleets_setup setup;
@@ -942,7 +942,7 @@ void tst_control_part2::lambdaFleets()
                                         " -9999  1  1  1  1  # terminator"}));
 }
 
-void tst_control_part2::sdReportingValue_data()
+void tst_control_estimation::sdReportingValue_data()
 {
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<int>("active");
@@ -957,7 +957,7 @@ void tst_control_part2::sdReportingValue_data()
     QTest::newRow("-1") << QByteArray("-1\n") << 0 << 1 << QString();
 }
 
-void tst_control_part2::sdReportingValue()
+void tst_control_estimation::sdReportingValue()
 {
     QFETCH(QByteArray, text);
     QFETCH(int, active);
@@ -983,7 +983,7 @@ void tst_control_part2::sdReportingValue()
 
 // Active reporting without a setup is written as inactive; a setup whose
 // bins table is short is written with as many bins as it announces.
-void tst_control_part2::sdReportingNeverWrittenEmpty()
+void tst_control_estimation::sdReportingNeverWrittenEmpty()
 {
     fleets_setup setup;
     sd_reporting *reporting = setup.model->getAddSdReporting();
@@ -1004,7 +1004,7 @@ void tst_control_part2::sdReportingNeverWrittenEmpty()
 
 // The fleets are written in the data file's numbering (by type, active
 // fleets only), and every fleet number written follows it.
-void tst_control_part2::fleetNumbersFollowWrittenOrder()
+void tst_control_estimation::fleetNumbersFollowWrittenOrder()
 {
     message_recorder rec;
     model_setup setup;
@@ -1050,7 +1050,7 @@ void tst_control_part2::fleetNumbersFollowWrittenOrder()
 
 // A file cut anywhere ends the read with one message; what was read is
 // written again without any end-of-file text.
-void tst_control_part2::truncatedFiles()
+void tst_control_estimation::truncatedFiles()
 {
     const QByteArray whole = qvtest::readAll(fullControl());
     const int from = whole.indexOf("#_Spawner-Recruitment");
@@ -1075,7 +1075,7 @@ void tst_control_part2::truncatedFiles()
     }
 }
 
-void tst_control_part2::hostileValues_data()
+void tst_control_estimation::hostileValues_data()
 {
     QTest::addColumn<QByteArray>("from");
     QTest::addColumn<QByteArray>("to");
@@ -1112,7 +1112,7 @@ void tst_control_part2::hostileValues_data()
 // Counts no real model has stop the read with one message; a fleet or
 // block pattern the model lacks is reported, and the read goes on to end
 // without a crash.
-void tst_control_part2::hostileValues()
+void tst_control_estimation::hostileValues()
 {
     QFETCH(QByteArray, from);
     QFETCH(QByteArray, to);
@@ -1137,5 +1137,5 @@ void tst_control_part2::hostileValues()
     QVERIFY(io.write(setup.model, dir.filePath(QStringLiteral("written.ctl"))) > 0);
 }
 
-QTEST_MAIN(tst_control_part2)
-#include "tst_control_part2.moc"
+QTEST_MAIN(tst_control_estimation)
+#include "tst_control_estimation.moc"
