@@ -109,7 +109,10 @@ for reader in "${readers[@]}"; do
     make_seeds "$reader" "$seeds"
     dirs=("$corpus" "$seeds")
     [ -d "$regressions" ] && dirs+=("$regressions")
-    "$build/fuzz/fuzz_$reader" -max_total_time="$seconds" -rss_limit_mb=2048 -timeout=2 \
+    # A fixed seed makes a shorter run explore a prefix of a longer one, so
+    # a run checked here for longer cannot fail by chance in CI.
+    "$build/fuzz/fuzz_$reader" -seed="${QV_FUZZ_SEED:-1}" \
+        -max_total_time="$seconds" -rss_limit_mb=2048 -timeout=2 \
         -print_final_stats=1 -artifact_prefix="$artifacts/" "${dirs[@]}" \
         >"$build/$reader.log" 2>&1 &
     pids+=($!)
