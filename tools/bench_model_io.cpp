@@ -20,6 +20,7 @@
 #include "model_host.h"
 #include "qv_file.h"
 #include "qv_model.h"
+#include "tool_support.h"
 
 #include <QApplication>
 #include <QDir>
@@ -175,14 +176,9 @@ public:
     file_widget *files;
 };
 
-QString noFile(QWidget *, const QString &, const QString &, const QString &)
-{
-    return QString();
-}
-
 void setUpFileLayer()
 {
-    file_widget::set_file_chooser(noFile);
+    file_widget::set_file_chooser(tool_support::noFile);
     file_widget::set_control_file_io(read_control_file_330, write_control_file_330);
 }
 
@@ -217,19 +213,6 @@ bool generate(const QString &dir)
 }
 
 // ---- measuring --------------------------------------------------------------
-
-qint64 statusKb(const char *field)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    const QByteArray key = QByteArray(field) + ':';
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith(key))
-            return line.mid(key.size()).trimmed().split(' ').value(0).toLongLong();
-    }
-    return -1;
-}
 
 QStringList modelFiles(const QString &dir)
 {
@@ -317,9 +300,9 @@ int measure(const QString &dir)
     bool ok = true;
     {
         host_window page;
-        const qint64 rssBefore = statusKb("VmRSS");
+        const qint64 rssBefore = tool_support::statusKb("VmRSS");
         ok = page.open(dir);
-        peakKb = statusKb("VmHWM") - rssBefore;
+        peakKb = tool_support::statusKb("VmHWM") - rssBefore;
     }
     if (!ok || !printMessages(rec)) {
         std::fprintf(stderr, "bench_model_io: %s does not read whole\n", qPrintable(dir));
@@ -358,8 +341,7 @@ int measureInChild(const QString &dir)
 
 int main(int argc, char *argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    tool_support::offscreenByDefault();
     QApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() == 3 && args.at(1) == QLatin1String("--measure"))

@@ -7,10 +7,10 @@
 // one never hides in the freed memory of the other.
 
 #include "tablemodel.h"
+#include "tool_support.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QMap>
 #include <QProcess>
 #include <QStandardItemModel>
@@ -54,20 +54,6 @@ qint64 heapInUse()
 {
     const struct mallinfo2 info = mallinfo2();
     return qint64(info.uordblks + info.hblkhd);
-}
-
-// A field of /proc/self/status in kB (VmRSS, VmHWM).
-qint64 statusKb(const char *field)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    const QByteArray key = QByteArray(field) + ':';
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith(key))
-            return line.mid(key.size()).trimmed().split(' ').value(0).toLongLong();
-    }
-    return -1;
 }
 
 struct figures
@@ -191,10 +177,10 @@ int runChild(const QString &variant, int rows, int columns)
 {
     // Warm up the allocator and the text formatting before the start is taken.
     makeRow(0, columns);
-    const qint64 rssStart = statusKb("VmRSS");
+    const qint64 rssStart = tool_support::statusKb("VmRSS");
     const figures f = variant == QLatin1String("table") ? runTable(rows, columns)
                                                         : runItems(rows, columns);
-    const qint64 peak = statusKb("VmHWM") - rssStart;
+    const qint64 peak = tool_support::statusKb("VmHWM") - rssStart;
     std::printf("fill %.3f\nread %.3f\noverwrite %.3f\nheap %lld\npeak %lld\nchecksum %lld\n",
                 f.fillMs, f.readMs, f.overwriteMs, static_cast<long long>(f.heapBytes),
                 static_cast<long long>(peak), static_cast<long long>(f.checksum));

@@ -15,6 +15,7 @@
 #include "message_presenter.h"
 #include "model_host.h"
 #include "qv_model.h"
+#include "tool_support.h"
 
 #include <QApplication>
 #include <QDir>
@@ -43,11 +44,6 @@ public:
         return files ? files->getControlFileName() : QString();
     }
 };
-
-QString noFile(QWidget *, const QString &, const QString &, const QString &)
-{
-    return QString();
-}
 
 void complain(const QString &text)
 {
@@ -86,8 +82,7 @@ void printMessages(const message_recorder &rec)
 
 int main(int argc, char *argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    tool_support::offscreenByDefault();
     QApplication app(argc, argv);
 
     const QStringList args = app.arguments();
@@ -112,7 +107,7 @@ int main(int argc, char *argv[])
 
     message_recorder rec;
     rec.setAnswer(QMessageBox::No);
-    file_widget::set_file_chooser(noFile);
+    file_widget::set_file_chooser(tool_support::noFile);
     file_widget::set_control_file_io(read_control_file_330, write_control_file_330);
 
     host_window window;

@@ -3,6 +3,7 @@
 
 #include "data_file.h"
 #include "message_presenter.h"
+#include "model_test_support.h"
 #include "qv_file.h"
 #include "qv_version.h"
 #include "test_support.h"
@@ -10,7 +11,6 @@
 #include "blockpattern.h"
 #include "fleet.h"
 #include "longparameter.h"
-#include "model_host.h"
 #include "parametermodel.h"
 #include "population.h"
 #include "q_ratio.h"
@@ -32,18 +32,14 @@ using namespace control_file;
 
 namespace {
 
-class test_host : public QWidget, public model_host
-{
-public:
-    QString getDataFile() const override { return QStringLiteral("full.dat"); }
-    QString getControlFile() const override { return QStringLiteral("full.ctl"); }
-};
-
 // A model as the file set holds it: a child of the window.
 struct model_setup
 {
-    model_setup() : model(new qv_model(&host)) {}
-    test_host host;
+    model_setup()
+        : host(QStringLiteral("full.dat"), QStringLiteral("full.ctl")), model(new qv_model(&host))
+    {
+    }
+    qvtest::test_host host;
     qv_model *model;    // owned by host
 };
 

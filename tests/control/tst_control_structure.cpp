@@ -2,6 +2,7 @@
 #include "timevary_lines.h"
 
 #include "message_presenter.h"
+#include "model_test_support.h"
 #include "qv_file.h"
 #include "qv_version.h"
 #include "test_support.h"
@@ -10,7 +11,6 @@
 #include "compositionage.h"
 #include "compositionlength.h"
 #include "growth_pattern.h"
-#include "model_host.h"
 #include "parametermodel.h"
 #include "population.h"
 #include "qv_fecundity.h"
@@ -29,14 +29,6 @@
 using namespace control_file;
 
 namespace {
-
-// The window that holds the file set answers the file names.
-class test_host : public QWidget, public model_host
-{
-public:
-    QString getDataFile() const override { return QStringLiteral("data.dat"); }
-    QString getControlFile() const override { return QStringLiteral("control.ctl"); }
-};
 
 // What the data file gives the model before the control file is read.
 struct dimensions
@@ -73,7 +65,7 @@ class model_setup
 {
 public:
     explicit model_setup(const dimensions &d = dimensions())
-        : model(new qv_model(&host))
+        : host(QStringLiteral("data.dat"), QStringLiteral("control.ctl")), model(new qv_model(&host))
     {
         model->set_num_genders(d.genders);
         model->set_num_areas(d.areas);
@@ -87,7 +79,7 @@ public:
         }
     }
 
-    test_host host;
+    qvtest::test_host host;    // the window that holds the file set answers the file names
     qv_model *model;    // owned by host
 };
 
@@ -141,24 +133,6 @@ QString snapshot(const qv_model *model)
     out << tableText(model->get_age_composition()->getParamModel(), QStringLiteral("agekeys"));
     out << "seasonal " << pop->writeSeasonalEffects() << "\n" << tableText(pop->getSeasonalParams(), QStringLiteral("seas"));
     return s;
-}
-
-QStringList linesOf(const QByteArray &bytes)
-{
-    QStringList lines = QString::fromUtf8(bytes).split(QStringLiteral("\r\n"));
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    return lines;
-}
-
-QString firstDifference(const QByteArray &a, const QByteArray &b)
-{
-    const QStringList la = linesOf(a), lb = linesOf(b);
-    for (int i = 0; i < qMax(la.count(), lb.count()); ++i) {
-        if (la.value(i) != lb.value(i))
-            return QStringLiteral("line %1:\n[%2]\n[%3]").arg(i + 1).arg(la.value(i), lb.value(i));
-    }
-    return QString();
 }
 
 QByteArray fixtureBytes(const QString &name)
@@ -296,7 +270,7 @@ QStringList TestControlStructure::writeSection(qv_model *model, void (*writer)(c
     control_writer out(&file, model);
     writer(out);
     file.close();
-    return linesOf(qvtest::readAll(name));
+    return qvtest::linesOf(qvtest::readAll(name));
 }
 
 // ---- frame ------------------------------------------------------------------
@@ -323,7 +297,7 @@ void TestControlStructure::fixtureRoundTrip()
 
     int reported = 0;
     const QByteArray written = write(first.model, &file, &reported);
-    QVERIFY2(written == original, qPrintable(firstDifference(written, original)));
+    QVERIFY2(written == original, qPrintable(qvtest::firstDifference(written, original)));
     QCOMPARE(reported, written.size());
 
     model_setup second(dimensionsOf(fixture));
@@ -366,7 +340,7 @@ void TestControlStructure::lineBreaksCarryNoMeaning()
                       setup.model, &file));
     QCOMPARE(rec.count(), 0);
     const QByteArray written = write(setup.model, &file);
-    QVERIFY2(written == original, qPrintable(firstDifference(written, original)));
+    QVERIFY2(written == original, qPrintable(qvtest::firstDifference(written, original)));
 }
 
 void TestControlStructure::keptComments()
@@ -406,7 +380,7 @@ void TestControlStructure::headLines()
     model_setup setup;
     qv_file file(QString(), nullptr);
     file.set_comments({QStringLiteral("first"), QStringLiteral("second")});
-    const QStringList lines = linesOf(write(setup.model, &file));
+    const QStringList lines = qvtest::linesOf(write(setup.model, &file));
     QCOMPARE(lines.mid(0, 6), QStringList({QStringLiteral("#V330.0.0"),
                                            QStringLiteral("# File written by GUI version 3.3.7 for QV version 3.30"),
                                            QStringLiteral("#C first"), QStringLiteral("#C second"),
@@ -897,7 +871,7 @@ void TestControlStructure::shortLinesFollowEditedBaseLines()
 
     const QByteArray written = write(setup.model);
     QCOMPARE(rec.count(), 0);
-    const QStringList lines = linesOf(written);
+    const QStringList lines = qvtest::linesOf(written);
     const int start = lines.indexOf(QStringLiteral("# timevary MG parameters ")) + 2;
     const int end = lines.indexOf(QStringLiteral("# info on dev vectors created for MGparms are reported with other devs after tag parameter section "));
     QCOMPARE(lines.mid(start, end - start),
@@ -922,7 +896,7 @@ void TestControlStructure::shortLinesFollowEditedBaseLines()
 
     // Switched back on: the block lines come back with default values.
     setCell(second.model->getPopulation()->Grow()->getPattern(0)->growth_params, 0, 12, QStringLiteral("1"));
-    const QStringList again = linesOf(write(second.model));
+    const QStringList again = qvtest::linesOf(write(second.model));
     QVERIFY(again.contains(QStringLiteral("-2  2  0  0 -1 99 -2 # L_at_Amin_Fem_GP_1_BLK1add_1990")));
     QVERIFY(again.contains(QStringLiteral("-2  2  0  0 -1 99 -2 # L_at_Amin_Fem_GP_1_BLK1add_2000")));
 }
@@ -936,40 +910,34 @@ void TestControlStructure::biologyRowNames()
     QVERIFY(readBytes(fixtureBytes(fixture), setup.model));
     const population *pop = setup.model->getPopulation();
     const qv_growth *growth = pop->Grow();
-    auto names = [](const tablemodel *table) {
-        QStringList list;
-        for (int r = 0; r < table->rowCount(); ++r)
-            list.append(table->getRowHeader(r));
-        return list;
-    };
     // Female rows first, then the male rows, in each pattern's tables.
-    QCOMPARE(names(growth->getPattern(1)->natmort_params),
+    QCOMPARE(qvtest::rowLabels(growth->getPattern(1)->natmort_params),
              QStringList({"NatM_p_1_Fem_GP_2", "NatM_p_2_Fem_GP_2", "NatM_p_1_Mal_GP_2", "NatM_p_2_Mal_GP_2"}));
-    QCOMPARE(names(growth->getPattern(0)->growth_params),
+    QCOMPARE(qvtest::rowLabels(growth->getPattern(0)->growth_params),
              QStringList({"L_at_Amin_Fem_GP_1", "L_at_Amax_Fem_GP_1", "VonBert_K_Fem_GP_1", "Richards_Fem_GP_1",
                           "L_at_Amin_Mal_GP_1", "L_at_Amax_Mal_GP_1", "VonBert_K_Mal_GP_1", "Richards_Mal_GP_1"}));
-    QCOMPARE(names(growth->getPattern(1)->cv_params),
+    QCOMPARE(qvtest::rowLabels(growth->getPattern(1)->cv_params),
              QStringList({"CV_young_Fem_GP_2", "CV_old_Fem_GP_2", "CV_young_Mal_GP_2", "CV_old_Mal_GP_2"}));
     // The model-wide lines stand once.
-    QCOMPARE(names(growth->wtlen_params), QStringList({"Wtlen_1_Fem", "Wtlen_2_Fem", "Wtlen_1_Mal", "Wtlen_2_Mal"}));
-    QCOMPARE(names(pop->Fec()->fecund_params),
+    QCOMPARE(qvtest::rowLabels(growth->wtlen_params), QStringList({"Wtlen_1_Fem", "Wtlen_2_Fem", "Wtlen_1_Mal", "Wtlen_2_Mal"}));
+    QCOMPARE(qvtest::rowLabels(pop->Fec()->fecund_params),
              QStringList({"Mat50%_Fem", "Mat_slope_Fem", "Eggs/kg_inter_Fem", "Eggs/kg_slope_wt_Fem"}));
-    QCOMPARE(names(pop->Fec()->hermaph_params),
+    QCOMPARE(qvtest::rowLabels(pop->Fec()->hermaph_params),
              QStringList({"Hermaph_inflect_age", "Hermaph_std_dev", "Hermaph_asymp_rate"}));
     const QStringList dist = {"RecrDist_GP_1", "RecrDist_GP_2", "RecrDist_Area_1", "RecrDist_Area_2",
                               "RecrDist_Bseas_1", "RecrDist_Bseas_2"};
-    QCOMPARE(names(pop->SR()->dist_params), dist);
-    QCOMPARE(names(pop->SR()->dist_interact_params), dist);
-    QCOMPARE(names(pop->Move()->move_params),
+    QCOMPARE(qvtest::rowLabels(pop->SR()->dist_params), dist);
+    QCOMPARE(qvtest::rowLabels(pop->SR()->dist_interact_params), dist);
+    QCOMPARE(qvtest::rowLabels(pop->Move()->move_params),
              QStringList({"MoveParm_A_seas_1_GP_1from_1to_2", "MoveParm_B_seas_1_GP_1from_1to_2",
                           "MoveParm_A_seas_1_GP_2from_2to_1", "MoveParm_B_seas_1_GP_2from_2to_1"}));
     QCOMPARE(setup.model->get_age_composition()->getParamModel()->rowCount(), 7);
-    QCOMPARE(names(growth->getPattern(1)->frac_female), QStringList({"FracFemale_GP_2"}));
+    QCOMPARE(qvtest::rowLabels(growth->getPattern(1)->frac_female), QStringList({"FracFemale_GP_2"}));
     // The weight-length short line is read once per growth pattern.
-    QCOMPARE(names(growth->wtlen_timevary), QStringList({"Wtlen_1_Fem_ENV_add"}));
-    QCOMPARE(names(growth->getPattern(1)->cv_timevary),
+    QCOMPARE(qvtest::rowLabels(growth->wtlen_timevary), QStringList({"Wtlen_1_Fem_ENV_add"}));
+    QCOMPARE(qvtest::rowLabels(growth->getPattern(1)->cv_timevary),
              QStringList({"CV_old_Mal_GP_2_dev_se", "CV_old_Mal_GP_2_dev_autocorr"}));
-    QCOMPARE(names(pop->getSeasonalParams()), QStringList({"Seas1 L1", "Seas2 L1", "Seas1 K", "Seas2 K"}));
+    QCOMPARE(qvtest::rowLabels(pop->getSeasonalParams()), QStringList({"Seas1 L1", "Seas2 L1", "Seas1 K", "Seas2 K"}));
 
     model_setup ages(dimensionsOf(QStringLiteral("age_specific.ctl")));
     QVERIFY(readBytes(fixtureBytes(QStringLiteral("age_specific.ctl")), ages.model));
@@ -977,7 +945,7 @@ void TestControlStructure::biologyRowNames()
     QCOMPARE(gp->natmort_params->rowCount(), 0);
     QCOMPARE(gp->growth_params->rowCount(), 16);
     QCOMPARE(gp->growth_params->getRowHeader(15), QStringLiteral("Dev_age_Mal_GP_1"));
-    QCOMPARE(names(gp->growth_timevary),
+    QCOMPARE(qvtest::rowLabels(gp->growth_timevary),
              QStringList({"Dev_age_Fem_GP_1_BLK1add_2000", "Dev_age_Mal_GP_1_dev_se", "Dev_age_Mal_GP_1_dev_autocorr"}));
 }
 

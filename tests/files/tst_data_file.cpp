@@ -66,26 +66,6 @@ QByteArray writeData(qv_file &file, const QString &path, qv_model &model)
     return written;
 }
 
-// The lines of a written file, without their CR LF.
-QStringList linesOf(const QByteArray &bytes)
-{
-    QStringList lines = QString::fromUtf8(bytes).split(QStringLiteral("\r\n"));
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    return lines;
-}
-
-// The first line that differs, for a readable failure.
-QString firstDifference(const QByteArray &a, const QByteArray &b)
-{
-    const QStringList la = linesOf(a), lb = linesOf(b);
-    for (int i = 0; i < qMax(la.count(), lb.count()); ++i) {
-        if (la.value(i) != lb.value(i))
-            return QStringLiteral("line %1:\n[%2]\n[%3]").arg(i + 1).arg(la.value(i), lb.value(i));
-    }
-    return QString();
-}
-
 } // namespace
 
 class tst_data_file : public QObject
@@ -149,13 +129,13 @@ void tst_data_file::fixtureRoundTrip()
     QCOMPARE(rec.texts(), QStringList());
 
     const QByteArray first = writeData(file, temp(QStringLiteral("first.dat")), model);
-    QVERIFY2(first == original, qPrintable(firstDifference(original, first)));
+    QVERIFY2(first == original, qPrintable(qvtest::firstDifference(original, first)));
 
     qv_model again;
     again.reset();
     QVERIFY(read_data_file_330(&file, &again));
     const QByteArray second = writeData(file, temp(QStringLiteral("second.dat")), again);
-    QVERIFY2(second == first, qPrintable(firstDifference(first, second)));
+    QVERIFY2(second == first, qPrintable(qvtest::firstDifference(first, second)));
     QCOMPARE(rec.count(), 0);
 }
 
@@ -335,7 +315,7 @@ void tst_data_file::setterModelReadsBack()
     QCOMPARE(survey->getRecapObservation(0), (QStringList{"2", "1995", "1", "2", "4"}));
 
     const QByteArray second = writeData(file, temp(QStringLiteral("again.dat")), back);
-    QVERIFY2(second == first, qPrintable(firstDifference(first, second)));
+    QVERIFY2(second == first, qPrintable(qvtest::firstDifference(first, second)));
 }
 
 // The fleet written as number k is the k-th written fleet everywhere.
@@ -349,7 +329,7 @@ void tst_data_file::writtenFleetsFollowOneNumbering()
     QCOMPARE(fleets.at(1), model.getFleet(0));
 
     qv_file file(temp(QStringLiteral("numbers.dat")));
-    const QStringList lines = linesOf(writeData(file, temp(QStringLiteral("numbers.dat")), model));
+    const QStringList lines = qvtest::linesOf(writeData(file, temp(QStringLiteral("numbers.dat")), model));
     QVERIFY(lines.contains(QStringLiteral("2 #_Nfleets (including surveys)")));
     QVERIFY(lines.contains(QStringLiteral("    1   0.5     1     2     0 _1_trawl # 1")));
     QVERIFY(lines.contains(QStringLiteral("    3   0.5     1     2     0 Acoustic_survey # 2")));
@@ -394,7 +374,7 @@ void tst_data_file::fileOutOfTypeOrderIsRenumbered()
     QByteArray expected = qvtest::readAll(qvtest::fixture(QStringLiteral("data/small.dat")));
     expected.replace("1990    7    2  1.5  0.2 # SURVEY", "1990    7   -2  1.5  0.2 # SURVEY");
     const QByteArray written = writeData(file, temp(QStringLiteral("swapped_out.dat")), model);
-    QVERIFY2(written == expected, qPrintable(firstDifference(expected, written)));
+    QVERIFY2(written == expected, qPrintable(qvtest::firstDifference(expected, written)));
 }
 
 // Every row has as many values as the reader takes, terminators too.
@@ -406,7 +386,7 @@ void tst_data_file::writtenRowsHaveTheReadersWidth()
     model.getFleet(0)->addSaaObservation({"1991", "7", "3", "3", "0", "1", "1",
                                           "5", "6", "1", "1", "99"});
     qv_file file(temp(QStringLiteral("widths.dat")));
-    const QStringList lines = linesOf(writeData(file, temp(QStringLiteral("widths.dat")), model));
+    const QStringList lines = qvtest::linesOf(writeData(file, temp(QStringLiteral("widths.dat")), model));
     const auto tokens = [](const QString &line) {
         return line.split(QLatin1Char(' '), Qt::SkipEmptyParts).count();
     };
@@ -504,7 +484,7 @@ void tst_data_file::generatedLengthBins()
     QCOMPARE(lengths->getAltBinsModel()->getRowData(0),
              (QStringList{"10", "12", "14", "16", "18", "20"}));
     qv_file file(path);
-    const QStringList lines = linesOf(writeData(file, temp(QStringLiteral("bins_out.dat")), model));
+    const QStringList lines = qvtest::linesOf(writeData(file, temp(QStringLiteral("bins_out.dat")), model));
     QVERIFY(lines.contains(QStringLiteral("2 # binwidth for population size comp ")));
 
     text = smallWith(
@@ -514,7 +494,7 @@ void tst_data_file::generatedLengthBins()
     QVERIFY(readText(path, text, model));
     QCOMPARE(model.get_length_composition()->getAltBinsModel()->getRowData(0),
              (QStringList{"10", "20", "30", "40"}));
-    const QStringList written = linesOf(writeData(file, temp(QStringLiteral("bins_out.dat")), model));
+    const QStringList written = qvtest::linesOf(writeData(file, temp(QStringLiteral("bins_out.dat")), model));
     const int at = written.indexOf(QStringLiteral("4 # number of population size bins "));
     QVERIFY(at > 0);
     QCOMPARE(written.at(at + 1), QStringLiteral(" 10 20 30 40"));
@@ -540,7 +520,7 @@ void tst_data_file::shortAgeTerminatorAndNoLengthBlock()
     QCOMPARE(model.get_age_composition()->getBinsModel()->columnCount(), 2);
 
     qv_file file(path);
-    const QStringList lines = linesOf(writeData(file, temp(QStringLiteral("short_out.dat")), model));
+    const QStringList lines = qvtest::linesOf(writeData(file, temp(QStringLiteral("short_out.dat")), model));
     QVERIFY(lines.contains(QStringLiteral("1 # use length composition data (0/1)")));
     QVERIFY(lines.contains(QStringLiteral("0 #_N_LengthBins; then enter lower edge of each length bin")));
     QVERIFY(lines.contains(QStringLiteral("-9999 0 0 0 0 0 ")));

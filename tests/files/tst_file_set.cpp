@@ -95,17 +95,6 @@ struct page {
     }
 };
 
-// Every file of a directory with its bytes; the error log is not part of the model.
-QMap<QString, QByteArray> contents(const QString &dir)
-{
-    QMap<QString, QByteArray> files;
-    for (const QString &name : QDir(dir).entryList(QDir::Files | QDir::Hidden)) {
-        if (name != QLatin1String("qv_error.txt"))
-            files.insert(name, qvtest::readAll(dir + QLatin1Char('/') + name));
-    }
-    return files;
-}
-
 // A copy of a model fixture in a directory of its own.
 std::unique_ptr<QTemporaryDir> modelCopy(const QString &name)
 {
@@ -226,7 +215,7 @@ void tst_file_set::roundTrip()
     QFETCH(int, runNumber);
     message_recorder rec;
     auto dir = modelCopy(model);
-    const QMap<QString, QByteArray> original = contents(dir->path());
+    const QMap<QString, QByteArray> original = qvtest::dirContents(dir->path());
 
     page first;
     QVERIFY(first.open(dir->path()));
@@ -238,14 +227,14 @@ void tst_file_set::roundTrip()
     QVERIFY(first.files.write_files());
     QCOMPARE(rec.count(), 0);
     // The fixtures are in the written form: a save gives them back byte for byte.
-    QCOMPARE(contents(dir->path()), original);
+    QCOMPARE(qvtest::dirContents(dir->path()), original);
 
     // What was written reads into the same model: a second save of it
     // gives the same bytes.
     page second;
     QVERIFY(second.open(dir->path()));
     QVERIFY(second.files.write_files());
-    QCOMPARE(contents(dir->path()), original);
+    QCOMPARE(qvtest::dirContents(dir->path()), original);
     QCOMPARE(rec.count(), 0);
 }
 
@@ -333,7 +322,7 @@ void tst_file_set::noControlReader()
     message_recorder rec;
     file_widget::set_control_file_io(nullptr, nullptr);
     auto dir = modelCopy(QStringLiteral("small"));
-    const QMap<QString, QByteArray> before = contents(dir->path());
+    const QMap<QString, QByteArray> before = qvtest::dirContents(dir->path());
     page p;
     QVERIFY(!p.open(dir->path()));
     QCOMPARE(rec.count(), 1);
@@ -345,7 +334,7 @@ void tst_file_set::noControlReader()
     QVERIFY(!p.files.write_files());
     QCOMPARE(rec.titles(), QStringList({QStringLiteral("Replace Files"), QStringLiteral("File Write Error")}));
     QVERIFY(rec.texts().at(1).endsWith(QLatin1Char('\n') + dir->filePath(QStringLiteral("control.ctl"))));
-    QCOMPARE(contents(dir->path()).value(QStringLiteral("control.ctl")), before.value(QStringLiteral("control.ctl")));
+    QCOMPARE(qvtest::dirContents(dir->path()).value(QStringLiteral("control.ctl")), before.value(QStringLiteral("control.ctl")));
 }
 
 // A page built without a model reads into the model it is given, or into
@@ -387,14 +376,14 @@ void tst_file_set::saveAfterPartialReadAsks()
     message_recorder rec;
     auto dir = modelCopy(QStringLiteral("small"));
     damageModel(dir->path(), how);
-    const QMap<QString, QByteArray> before = contents(dir->path());
+    const QMap<QString, QByteArray> before = qvtest::dirContents(dir->path());
 
     page p;
     QVERIFY(!p.open(dir->path()));
     rec.clear();
     rec.setAnswer(QMessageBox::No);
     QVERIFY(!p.files.write_files());
-    QCOMPARE(contents(dir->path()), before);
+    QCOMPARE(qvtest::dirContents(dir->path()), before);
 
     QCOMPARE(rec.count(), 1);
     const message_presenter::request &asked = rec.messages().at(0);
@@ -443,7 +432,7 @@ void tst_file_set::newDirectoryIsWrittenWithoutAsking()
     p.files.set_read_whole(false);
     QVERIFY(p.files.write_files());
     QCOMPARE(rec.count(), 0);
-    QCOMPARE(contents(empty.path()), contents(source->path()));
+    QCOMPARE(qvtest::dirContents(empty.path()), qvtest::dirContents(source->path()));
 }
 
 void tst_file_set::profileSaveResetsRunNumber()
@@ -468,7 +457,7 @@ void tst_file_set::failedWriteKeepsOldFiles()
 {
     message_recorder rec;
     auto dir = modelCopy(QStringLiteral("small"));
-    const QMap<QString, QByteArray> before = contents(dir->path());
+    const QMap<QString, QByteArray> before = qvtest::dirContents(dir->path());
     page p;
     QVERIFY(p.open(dir->path()));
     p.model.set_run_number(12);
@@ -479,7 +468,7 @@ void tst_file_set::failedWriteKeepsOldFiles()
             QSKIP("cannot make a directory read-only here");
         QVERIFY(!p.files.write_files());
     }
-    QCOMPARE(contents(dir->path()), before);
+    QCOMPARE(qvtest::dirContents(dir->path()), before);
 
     // One message names every file, none of which was written.
     QCOMPARE(rec.titles(), QStringList(QStringLiteral("File Write Error")));

@@ -57,24 +57,6 @@ QByteArray writeForecast(qv_file &file, const QString &path, qv_model &model)
     return written;
 }
 
-QStringList linesOf(const QByteArray &bytes)
-{
-    QStringList lines = QString::fromUtf8(bytes).split(QStringLiteral("\r\n"));
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-    return lines;
-}
-
-QString firstDifference(const QByteArray &a, const QByteArray &b)
-{
-    const QStringList la = linesOf(a), lb = linesOf(b);
-    for (int i = 0; i < qMax(la.count(), lb.count()); ++i) {
-        if (la.value(i) != lb.value(i))
-            return QStringLiteral("line %1:\n[%2]\n[%3]").arg(i + 1).arg(la.value(i), lb.value(i));
-    }
-    return QString();
-}
-
 // The fixture with LF line ends, for editing in the tests.
 QString fixtureText()
 {
@@ -242,13 +224,13 @@ void tst_forecast_file::fixtureReadsAndRewritesItself()
 
     const QByteArray first = writeForecast(file, temp("first.qv"), model);
     const QByteArray fixture = qvtest::readAll(qvtest::fixture(fixtureName));
-    QVERIFY2(first == fixture, qPrintable(firstDifference(first, fixture)));
+    QVERIFY2(first == fixture, qPrintable(qvtest::firstDifference(first, fixture)));
 
     qv_model again;
     shapeModel(again);
     QVERIFY(readForecast(file, temp("first.qv"), again));
     const QByteArray second = writeForecast(file, temp("second.qv"), again);
-    QVERIFY2(second == first, qPrintable(firstDifference(second, first)));
+    QVERIFY2(second == first, qPrintable(qvtest::firstDifference(second, first)));
     QCOMPARE(rec.count(), 0);
 }
 
@@ -328,7 +310,7 @@ void tst_forecast_file::writtenLineForms()
     fc->set_input_catch_basis(basis);
     fc->addFixedFcastCatch({"2010", "1", "1", "100"});
     qv_file file{QString()};
-    const QStringList lines = linesOf(writeForecast(file, temp("forms.qv"), model));
+    const QStringList lines = qvtest::linesOf(writeForecast(file, temp("forms.qv"), model));
 
     QVERIFY(lines.contains(" -999 0 0 0 0 0 0 0 0 0"));
     QVERIFY(lines.contains("#  1010 2009 2009 2009 2009 2009 2009 2009 2009 2009 # after processing "));
@@ -387,7 +369,7 @@ void tst_forecast_file::fleetsFollowTheWrittenNumbering()
     fc->addFixedFcastCatch({"2010", "1", "1", "40"});
 
     qv_file file{QString()};
-    const QStringList lines = linesOf(writeForecast(file, temp("numbering.qv"), model));
+    const QStringList lines = qvtest::linesOf(writeForecast(file, temp("numbering.qv"), model));
     QVERIFY(lines.contains("#_Fleet:  FISHERY1 FISHERY2 SURVEY1"));
     QVERIFY(lines.contains("  0.2   0.4   0.1 # Season 1"));
     QVERIFY(lines.contains("1 100"));
@@ -436,7 +418,7 @@ void tst_forecast_file::writtenRowsHaveTheReadersWidth()
     fc->addFixedFcastCatch({"2012", "2", "2", "6"});
 
     qv_file file{QString()};
-    const QStringList lines = linesOf(writeForecast(file, temp("widths.qv"), model));
+    const QStringList lines = qvtest::linesOf(writeForecast(file, temp("widths.qv"), model));
     QVERIFY(lines.contains("  0.5     0     1 # Season 1"));
     QVERIFY(lines.contains(" 2010 0.4 0"));
     QVERIFY(lines.filter("0.1 0.9").isEmpty());
@@ -465,7 +447,7 @@ void tst_forecast_file::allocationFractionsSortByYearValue()
     fc->set_alloc_fractions(2, {"99", "0.25"});
     fc->set_alloc_fractions(4, {"-5", "1"});
     qv_file file{QString()};
-    const QStringList lines = linesOf(writeForecast(file, temp("sorted.qv"), model));
+    const QStringList lines = qvtest::linesOf(writeForecast(file, temp("sorted.qv"), model));
     const int first = lines.indexOf(" -5 1");
     QVERIFY(first > 0);
     QCOMPARE(lines.mid(first, 4), QStringList({" -5 1", " 99 0.25", " 100 0.5", "-9999 1"}));

@@ -37,16 +37,6 @@ run_result runTool(const QStringList &args)
     return result;
 }
 
-QMap<QString, QByteArray> contents(const QString &dir)
-{
-    QMap<QString, QByteArray> files;
-    for (const QString &name : QDir(dir).entryList(QDir::Files | QDir::Hidden)) {
-        if (name != QLatin1String("qv_error.txt"))
-            files.insert(name, qvtest::readAll(dir + QLatin1Char('/') + name));
-    }
-    return files;
-}
-
 const QByteArray cut("<cut>");
 
 // Replaces `from` by `to`, or with `to` being `cut`, ends the file before `from`.
@@ -105,12 +95,12 @@ void tst_model_roundtrip::fixtures()
     run_result run = runTool({source, first});
     QCOMPARE(run.lines, QStringList());
     QCOMPARE(run.status, 0);
-    QCOMPARE(contents(first), contents(source));
+    QCOMPARE(qvtest::dirContents(first), qvtest::dirContents(source));
     QCOMPARE(QFileInfo(first + QStringLiteral("/qv_error.txt")).size(), 0);
 
     run = runTool({first, second});
     QCOMPARE(run.status, 0);
-    QCOMPARE(contents(second), contents(source));
+    QCOMPARE(qvtest::dirContents(second), qvtest::dirContents(source));
 }
 
 void tst_model_roundtrip::badModels_data()
@@ -156,7 +146,7 @@ void tst_model_roundtrip::badModels()
     // One line per message.
     for (const QString &line : run.lines)
         QVERIFY2(line.contains(QStringLiteral(": ")), qPrintable(line));
-    QCOMPARE(contents(out), contents(source));
+    QCOMPARE(qvtest::dirContents(out), qvtest::dirContents(source));
 }
 
 void tst_model_roundtrip::refusesExistingOutput()

@@ -2,18 +2,9 @@
 #include "lambda_settings.h"
 #include "sd_reporting.h"
 #include "tablemodel.h"
+#include "test_support.h"
 
 #include <QtTest>
-
-namespace {
-QStringList empties(int n)
-{
-    QStringList list;
-    for (int i = 0; i < n; ++i)
-        list.append(QString());
-    return list;
-}
-}
 
 class tst_blocks_reporting : public QObject
 {
@@ -172,7 +163,7 @@ void tst_blocks_reporting::sdReportingOnOff()
     // Off and on again: an empty setup row and empty bins.
     sd.setActive(false);
     sd.setActive(true);
-    QCOMPARE(sd.getSetup(), empties(9));
+    QCOMPARE(sd.getSetup(), qvtest::empties(9));
     QCOMPARE(sd.getSelexBins(), QStringList({"", "", ""}));
     QCOMPARE(sd.getNumSelexBins(), 0);
 }

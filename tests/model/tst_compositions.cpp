@@ -2,30 +2,16 @@
 #include "compositiongeneral.h"
 #include "compositionlength.h"
 #include "compositionmorph.h"
+#include "model_test_support.h"
 #include "parametermodel.h"
 #include "tablemodel.h"
+#include "test_support.h"
 
 #include <QtTest>
 
 #include <climits>
 
 namespace {
-
-QStringList columnLabels(const tablemodel *table)
-{
-    QStringList labels;
-    for (int column = 0; column < table->columnCount(); ++column)
-        labels.append(table->getColumnHeader(column));
-    return labels;
-}
-
-QStringList bins(const QString &prefix, int n)
-{
-    QStringList list;
-    for (int bin = 1; bin <= n; ++bin)
-        list.append(prefix + QString::number(bin));
-    return list;
-}
 
 const QStringList ageHeaderLeading = {"Year", "Month", "Fleet", "Gen", "Part", "AgeErr", "Ignore"};
 
@@ -256,8 +242,8 @@ void tst_compositions::ageHeader_data()
     QTest::addColumn<QStringList>("labels");
 
     QTest::newRow("2 bins") << 2
-                            << ageHeaderLeading + bins("F", 2) + bins("M", 2) + bins("FS", 2)
-                                   + bins("MS", 2);
+                            << ageHeaderLeading + qvtest::bins("F", 2) + qvtest::bins("M", 2) + qvtest::bins("FS", 2)
+                                   + qvtest::bins("MS", 2);
     QTest::newRow("1 bin") << 1 << ageHeaderLeading + QStringList({"F1", "M1", "FS1", "MS1"});
     QTest::newRow("0 bins") << 0 << ageHeaderLeading;
     QTest::newRow("negative bins") << -3 << ageHeaderLeading;
@@ -270,7 +256,7 @@ void tst_compositions::ageHeader()
 
     compositionAge age;
     age.setNumberBins(numBins);
-    QCOMPARE(columnLabels(age.getObsHeaderModel()), labels);
+    QCOMPARE(qvtest::columnLabels(age.getObsHeaderModel()), labels);
     QCOMPARE(age.getObsHeaderModel()->rowCount(), 0);
     QCOMPARE(age.getBinsModel()->columnCount(), qMax(numBins, 0));
 }
@@ -293,7 +279,7 @@ void tst_compositions::ageColumns()
 
     compositionAge age;
     age.setNumberAges(ages);
-    QCOMPARE(columnLabels(age.getErrorModel()), labels);
+    QCOMPARE(qvtest::columnLabels(age.getErrorModel()), labels);
 }
 
 void tst_compositions::errorDefinitionRows()

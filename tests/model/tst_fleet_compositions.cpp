@@ -1,35 +1,13 @@
 #include "fleet_composition.h"
+#include "model_test_support.h"
 #include "tablemodel.h"
+#include "test_support.h"
 
 #include <QtTest>
 
 #include <memory>
 
 namespace {
-
-QStringList columnLabels(const tablemodel *table)
-{
-    QStringList labels;
-    for (int c = 0; c < table->columnCount(); ++c)
-        labels << table->getColumnHeader(c);
-    return labels;
-}
-
-QStringList rowLabels(const tablemodel *table)
-{
-    QStringList labels;
-    for (int r = 0; r < table->rowCount(); ++r)
-        labels << table->getRowHeader(r);
-    return labels;
-}
-
-QStringList empties(int count)
-{
-    QStringList texts;
-    for (int i = 0; i < count; ++i)
-        texts << QString();
-    return texts;
-}
 
 QStringList numbered(const QString &pattern, int first, int last)
 {
@@ -109,7 +87,7 @@ void tst_fleet_compositions::construction()
 
     std::unique_ptr<fleet_composition> comp = makeKind(kind, 0, 1);
     QCOMPARE(comp->header, labels);
-    QCOMPARE(columnLabels(comp->obsModel), labels);
+    QCOMPARE(qvtest::columnLabels(comp->obsModel), labels);
     QCOMPARE(comp->obsModel->rowCount(), 0);
     QCOMPARE(comp->obsModel->parent(), comp.get());
     QCOMPARE(comp->minTailComp, 0.0f);
@@ -163,7 +141,7 @@ void tst_fleet_compositions::binColumns()
 
     std::unique_ptr<fleet_composition> comp = makeKind(kind, bins, genders);
     QCOMPARE(comp->obsModel->columnCount(), labels.count());
-    QCOMPARE(columnLabels(comp->obsModel), labels);
+    QCOMPARE(qvtest::columnLabels(comp->obsModel), labels);
     // The fixed labels themselves never change.
     QCOMPARE(comp->header, labels.mid(0, comp->header.count()));
 }
@@ -185,16 +163,16 @@ void tst_fleet_compositions::binsChangeKeepsRows()
     QCOMPARE(comp.obsModel->rowCount(), 2);
     QCOMPARE(comp.obsModel->columnCount(), 11);
     QCOMPARE(comp.obsModel->getRowData(1), row.mid(0, 11));
-    QCOMPARE(columnLabels(comp.obsModel).mid(7),
+    QCOMPARE(qvtest::columnLabels(comp.obsModel).mid(7),
              numbered("F%1", 1, 2) + numbered("M%1", 1, 2));
 
     // Raising the bins again labels every column; the new cells are empty.
     comp.setNumberBins(3, 1);
-    QCOMPARE(columnLabels(comp.obsModel), generalFixed + numbered("F%1", 1, 3));
+    QCOMPARE(qvtest::columnLabels(comp.obsModel), generalFixed + numbered("F%1", 1, 3));
     comp.setNumberBins(5, 2);
-    QCOMPARE(columnLabels(comp.obsModel),
+    QCOMPARE(qvtest::columnLabels(comp.obsModel),
              generalFixed + numbered("F%1", 1, 5) + numbered("M%1", 1, 5));
-    QCOMPARE(comp.obsModel->getRowData(0).mid(10), empties(7));
+    QCOMPARE(comp.obsModel->getRowData(0).mid(10), qvtest::empties(7));
 }
 
 void tst_fleet_compositions::baseBinsLeaveLabels()
@@ -202,7 +180,7 @@ void tst_fleet_compositions::baseBinsLeaveLabels()
     fleet_comp_length comp;
     comp.fleet_composition::setNumberBins(3, 2);
     QCOMPARE(comp.obsModel->columnCount(), 12);
-    QCOMPARE(columnLabels(comp.obsModel).mid(0, 6), lengthFixed);
+    QCOMPARE(qvtest::columnLabels(comp.obsModel).mid(0, 6), lengthFixed);
     QCOMPARE(comp.obsModel->getColumnHeader(6), QStringLiteral("7"));
     comp.fleet_composition::setNumberBins(-1, 2);
     QCOMPARE(comp.obsModel->columnCount(), 6);
@@ -214,7 +192,7 @@ void tst_fleet_compositions::setObservation()
     comp.setNumberBins(2, 1);
     comp.setObservation(3, {"1990", "7", "1", "0", "0", "50", "0.4", "0.6"});
     QCOMPARE(comp.obsModel->rowCount(), 4);
-    QCOMPARE(comp.obsModel->getRowData(0), empties(8));
+    QCOMPARE(comp.obsModel->getRowData(0), qvtest::empties(8));
     QCOMPARE(comp.obsModel->getRowData(3).value(0), QStringLiteral("1990"));
 
     // Appending at the row count, as the fleet's slots do.
@@ -230,7 +208,7 @@ void tst_fleet_compositions::errorDefinitions()
     fleet_comp_age age;
     age.setNumberErrorDefs(2);
     QCOMPARE(age.numErrorDefs, 2);
-    QCOMPARE(rowLabels(age.errorModel), QStringList({"mean 1", "stdv 1", "mean 2", "stdv 2"}));
+    QCOMPARE(qvtest::rowLabels(age.errorModel), QStringList({"mean 1", "stdv 1", "mean 2", "stdv 2"}));
 
     age.setErrorDefMean(1, {"0.5", "1.5"});
     age.setErrorDefStdv(1, {"0.1", "0.2"});
@@ -238,7 +216,7 @@ void tst_fleet_compositions::errorDefinitions()
     QCOMPARE(age.getErrorDefStdv(1).mid(0, 2), QStringList({"0.1", "0.2"}));
     QCOMPARE(age.getErrorDefMean(1).count(), 10);
     // Writing a definition keeps its name.
-    QCOMPARE(rowLabels(age.errorModel), QStringList({"mean 1", "stdv 1", "mean 2", "stdv 2"}));
+    QCOMPARE(qvtest::rowLabels(age.errorModel), QStringList({"mean 1", "stdv 1", "mean 2", "stdv 2"}));
 
     // Outside the definitions nothing is written or read.
     age.setErrorDefMean(2, {"9"});
@@ -248,7 +226,7 @@ void tst_fleet_compositions::errorDefinitions()
     QVERIFY(age.getErrorDefStdv(-1).isEmpty());
 
     age.setNumberErrorDefs(1);
-    QCOMPARE(rowLabels(age.errorModel), QStringList({"mean 1", "stdv 1"}));
+    QCOMPARE(qvtest::rowLabels(age.errorModel), QStringList({"mean 1", "stdv 1"}));
     QVERIFY(age.getErrorDefMean(1).isEmpty());
     age.setNumberErrorDefs(-3);
     QCOMPARE(age.numErrorDefs, 0);
@@ -301,7 +279,7 @@ void tst_fleet_compositions::numberOfAges()
 
     fleet_comp_age age;
     age.setNumberAges(ages);
-    QCOMPARE(columnLabels(age.errorModel), labels);
+    QCOMPARE(qvtest::columnLabels(age.errorModel), labels);
 }
 
 QTEST_MAIN(tst_fleet_compositions)

@@ -1,3 +1,4 @@
+#include "model_test_support.h"
 #include "qv_forecast.h"
 #include "tablemodel.h"
 
@@ -12,22 +13,6 @@ QStringList labels(const QString &format, int count)
     QStringList list;
     for (int i = 1; i <= count; ++i)
         list << format.arg(i);
-    return list;
-}
-
-QStringList columnLabels(const tablemodel *t)
-{
-    QStringList list;
-    for (int c = 0; c < t->columnCount(); ++c)
-        list << t->getColumnHeader(c);
-    return list;
-}
-
-QStringList rowLabels(const tablemodel *t)
-{
-    QStringList list;
-    for (int r = 0; r < t->rowCount(); ++r)
-        list << t->getRowHeader(r);
     return list;
 }
 
@@ -96,16 +81,16 @@ void tst_forecast::construction_shapesTablesForOneFleetAndSeason()
     QCOMPARE(fc.getMaxCatchFleetTable()->getRowHeader(0), QString("Catch"));
     QCOMPARE(fc.getMaxCatchAreaTable()->getRowHeader(0), QString("Catch"));
     QCOMPARE(fc.getAllocGrps()->getRowHeader(0), QString("Group"));
-    QCOMPARE(columnLabels(fc.getMaxCatchAreaTable()), QStringList{"Area_1"});
+    QCOMPARE(qvtest::columnLabels(fc.getMaxCatchAreaTable()), QStringList{"Area_1"});
 
     tablemodel *fractions = fc.getAllocFractModel();
     QCOMPARE(fractions->rowCount(), 10);
-    QCOMPARE(rowLabels(fractions), labels("Year_%1", 10));
-    QCOMPARE(columnLabels(fractions), QStringList{"Year"});
+    QCOMPARE(qvtest::rowLabels(fractions), labels("Year_%1", 10));
+    QCOMPARE(qvtest::columnLabels(fractions), QStringList{"Year"});
 
     tablemodel *fixed = fc.getFixedFcastCatchModel();
     QCOMPARE(fixed->rowCount(), 0);
-    QCOMPARE(columnLabels(fixed), (QStringList{"Year", "Season", "Fleet", "Dead Catch"}));
+    QCOMPARE(qvtest::columnLabels(fixed), (QStringList{"Year", "Season", "Fleet", "Dead Catch"}));
 }
 
 void tst_forecast::reset_restoresDefaultsAndKeepsDimensions()
@@ -149,13 +134,13 @@ void tst_forecast::reset_restoresDefaultsAndKeepsDimensions()
     // One forecast year; the previous model's fraction rows are gone.
     QCOMPARE(fc.get_num_forecast_years(), 1);
     QCOMPARE(fc.getAllocFractModel()->rowCount(), 1);
-    QCOMPARE(columnLabels(fc.getAllocFractModel()), QStringList{"Year"});
+    QCOMPARE(qvtest::columnLabels(fc.getAllocFractModel()), QStringList{"Year"});
 
     QCOMPARE(fc.get_num_seasons(), 2);
     QCOMPARE(fc.get_num_fleets(), 2);
     QCOMPARE(fc.getSeasFleetRelF(0), (QStringList{"1.0", "1.0"}));
     QCOMPARE(fc.getSeasFleetRelF(1), (QStringList{"1.0", "1.0"}));
-    QCOMPARE(rowLabels(fc.getSeasFleetRelFTable()), (QStringList{"Season_1", "Season_2"}));
+    QCOMPARE(qvtest::rowLabels(fc.getSeasFleetRelFTable()), (QStringList{"Season_1", "Season_2"}));
     QCOMPARE(fc.getAllocGrpList(), (QStringList{"0", "2"})); // the group row is kept
 }
 
@@ -250,7 +235,7 @@ void tst_forecast::inputCatchBasis()
     r.fc.set_input_catch_basis(caller);
     QCOMPARE(caller, stored);
     QCOMPARE(r.fc.get_input_catch_basis(), stored);
-    QCOMPARE(columnLabels(r.fc.getFixedFcastCatchModel()), columns);
+    QCOMPARE(qvtest::columnLabels(r.fc.getFixedFcastCatchModel()), columns);
     const QStringList row = r.fc.getFixedFcastCatch(0);
     QCOMPARE(row.mid(0, 4), (QStringList{"2020", "1", "2", "30"}));
     QCOMPARE(row.count(), columns.count());
@@ -276,7 +261,7 @@ void tst_forecast::numForecastYears()
     r.fc.set_num_forecast_years(years);
     QCOMPARE(r.fc.get_num_forecast_years(), stored);
     QCOMPARE(r.fc.getAllocFractModel()->rowCount(), stored);
-    QCOMPARE(rowLabels(r.fc.getAllocFractModel()), labels("Year_%1", stored));
+    QCOMPARE(qvtest::rowLabels(r.fc.getAllocFractModel()), labels("Year_%1", stored));
     QCOMPARE(r.fc.get_alloc_fractions(0).value(0), QString("2025")); // kept rows keep cells
 }
 
@@ -312,16 +297,16 @@ void tst_forecast::tableShapes_followDimensions()
 
         tablemodel *relf = fc.getSeasFleetRelFTable();
         QVERIFY2(relf->rowCount() == s.seasons, s.name);
-        QVERIFY2(rowLabels(relf) == labels("Season_%1", s.seasons), s.name);
+        QVERIFY2(qvtest::rowLabels(relf) == labels("Season_%1", s.seasons), s.name);
         for (tablemodel *t : {relf, fc.getMaxCatchFleetTable(), fc.getAllocGrps()}) {
             QVERIFY2(t->columnCount() == s.fleets, s.name);
-            QVERIFY2(columnLabels(t) == labels("Fleet_%1", s.fleets), s.name);
+            QVERIFY2(qvtest::columnLabels(t) == labels("Fleet_%1", s.fleets), s.name);
         }
         QVERIFY2(fc.get_num_fleets() == s.fleets, s.name);
         QVERIFY2(fc.get_num_areas() == s.areas, s.name);
-        QVERIFY2(columnLabels(fc.getMaxCatchAreaTable()) == labels("Area_%1", s.areas), s.name);
+        QVERIFY2(qvtest::columnLabels(fc.getMaxCatchAreaTable()) == labels("Area_%1", s.areas), s.name);
         QVERIFY2(fc.get_num_alloc_groups() == s.groups, s.name);
-        QVERIFY2(columnLabels(fc.getAllocFractModel())
+        QVERIFY2(qvtest::columnLabels(fc.getAllocFractModel())
                      == QStringList{"Year"} + labels("Group_%1", s.groups), s.name);
 
         // The first fleet, season and area keep their values throughout.
@@ -347,7 +332,7 @@ void tst_forecast::maxCatchFleetPastEnd_widensEveryFleetTable()
     QCOMPARE(fc.get_num_fleets(), 5);
     for (tablemodel *t : {fc.getSeasFleetRelFTable(), fc.getMaxCatchFleetTable(),
                           fc.getAllocGrps()})
-        QCOMPARE(columnLabels(t), labels("Fleet_%1", 5));
+        QCOMPARE(qvtest::columnLabels(t), labels("Fleet_%1", 5));
     QCOMPARE(fc.getSeasFleetRelF(0), (QStringList{"1.0", "1.0", "1.0", "0", "0"}));
     QCOMPARE(fc.getSeasFleetRelF(1), (QStringList{"1.0", "1.0", "1.0", "0", "0"}));
     QCOMPARE(fc.getMaxCatchFleets(), (QStringList{"", "", "", "-1", "100"}));
@@ -416,7 +401,7 @@ void tst_forecast::deleteFleet_removesOnlyThatFleetsColumns()
     QCOMPARE(fc.getAllocGrpList(), (QStringList{"1", "3", "4"}));
     for (tablemodel *t : {fc.getSeasFleetRelFTable(), fc.getMaxCatchFleetTable(),
                           fc.getAllocGrps()})
-        QCOMPARE(columnLabels(t), labels("Fleet_%1", 3));
+        QCOMPARE(qvtest::columnLabels(t), labels("Fleet_%1", 3));
 
     // Out of range: nothing happens.
     for (int bad : {-1, 3, 99}) {
@@ -485,7 +470,7 @@ void tst_forecast::groupRecount_onlyCellEditsRecountAndSignal()
 
     fc.setAllocGrp(2, 3);
     QCOMPARE(fc.get_num_alloc_groups(), 3);
-    QCOMPARE(columnLabels(fc.getAllocFractModel()),
+    QCOMPARE(qvtest::columnLabels(fc.getAllocFractModel()),
              (QStringList{"Year", "Group_1", "Group_2", "Group_3"}));
 
     // Writing through the setter never lowers the count.
@@ -502,7 +487,7 @@ void tst_forecast::groupRecount_onlyCellEditsRecountAndSignal()
     QCOMPARE(spy.count(), 1);
     QCOMPARE(groupsWhenSignalled, QList<int>{1});
     QCOMPARE(fc.get_num_alloc_groups(), 1);
-    QCOMPARE(columnLabels(fc.getAllocFractModel()), (QStringList{"Year", "Group_1"}));
+    QCOMPARE(qvtest::columnLabels(fc.getAllocFractModel()), (QStringList{"Year", "Group_1"}));
 
     editGroupCell(fc, 3, "4");
     QCOMPARE(spy.count(), 2);
@@ -526,7 +511,7 @@ void tst_forecast::groupRecount_emptyAndNonNumericCellsCountAsZero()
 
     editGroupCell(fc, 1, "x");
     QCOMPARE(fc.get_num_alloc_groups(), 0);
-    QCOMPARE(columnLabels(fc.getAllocFractModel()), QStringList{"Year"});
+    QCOMPARE(qvtest::columnLabels(fc.getAllocFractModel()), QStringList{"Year"});
     QCOMPARE(fc.get_alloc_fractions(0), QStringList{"2025"}); // the year column stays
     QCOMPARE(spy.count(), 2);
 }

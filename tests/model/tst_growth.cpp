@@ -5,6 +5,7 @@
 #include "parametermodel.h"
 #include "qv_growth.h"
 #include "tablemodel.h"
+#include "test_support.h"
 
 #include <cmath>
 
@@ -33,11 +34,6 @@ private slots:
     void patternRowSetters();
     void weightLengthLinkCounts();
 };
-
-static QStringList texts(const QString &blankSeparated)
-{
-    return blankSeparated.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-}
 
 void tst_growth::defaultsAfterConstructionAndReset()
 {
@@ -109,9 +105,9 @@ void tst_growth::morphDistribution_data()
     QTest::addColumn<int>("requested");
     QTest::addColumn<QStringList>("shares");
 
-    const QStringList one = texts("1");
-    const QStringList three = texts("0.15 0.7 0.15");
-    const QStringList five = texts("0.031 0.237 0.464 0.237 0.031");
+    const QStringList one = qvtest::texts("1");
+    const QStringList three = qvtest::texts("0.15 0.7 0.15");
+    const QStringList five = qvtest::texts("0.031 0.237 0.464 0.237 0.031");
     QTest::newRow("-3") << -3 << one;
     QTest::newRow("0") << 0 << one;
     QTest::newRow("1") << 1 << one;
@@ -152,7 +148,7 @@ void tst_growth::morphDistOutOfRange()
 
     growth.setMorphDist(-1, 0.5f);
     QCOMPARE(growth.morph_dist->columnCount(), 5);
-    QCOMPARE(growth.getMorphDistRow(), texts("0.031 0.237 0.464 0.237 0.031"));
+    QCOMPARE(growth.getMorphDistRow(), qvtest::texts("0.031 0.237 0.464 0.237 0.031"));
 
     growth.setMorphDist(6, 0.25f);
     QCOMPARE(growth.morph_dist->columnCount(), 7);
@@ -170,12 +166,12 @@ void tst_growth::normalizeMorphDist_data()
     QTest::addColumn<bool>("scaled");
     QTest::addColumn<QStringList>("expected");
 
-    QTest::newRow("sums to 4") << texts("1 1 2") << true << texts("0.25 0.25 0.5");
-    QTest::newRow("sums to 1") << texts("0.2 0.6 0.2") << true << texts("0.2 0.6 0.2");
-    QTest::newRow("all zero") << texts("0 0 0") << false << texts("0.15 0.7 0.15");
-    QTest::newRow("cancel out") << texts("-1 0.5 0.5") << false << texts("0.15 0.7 0.15");
-    QTest::newRow("not numbers") << texts("a b c") << false << texts("0.15 0.7 0.15");
-    QTest::newRow("not finite") << texts("nan 1 1") << false << texts("0.15 0.7 0.15");
+    QTest::newRow("sums to 4") << qvtest::texts("1 1 2") << true << qvtest::texts("0.25 0.25 0.5");
+    QTest::newRow("sums to 1") << qvtest::texts("0.2 0.6 0.2") << true << qvtest::texts("0.2 0.6 0.2");
+    QTest::newRow("all zero") << qvtest::texts("0 0 0") << false << qvtest::texts("0.15 0.7 0.15");
+    QTest::newRow("cancel out") << qvtest::texts("-1 0.5 0.5") << false << qvtest::texts("0.15 0.7 0.15");
+    QTest::newRow("not numbers") << qvtest::texts("a b c") << false << qvtest::texts("0.15 0.7 0.15");
+    QTest::newRow("not finite") << qvtest::texts("nan 1 1") << false << qvtest::texts("0.15 0.7 0.15");
 }
 
 void tst_growth::normalizeMorphDist()
@@ -245,8 +241,8 @@ void tst_growth::breakpointSequence()
     QCOMPARE(growth.getPattern(1)->natmort_params->rowCount(), 2);
     QCOMPARE(growth.getNumNatMortBreakpoints(), 3);
 
-    growth.setNatMortBreakpoints(texts("1.5 4 10"));
-    QCOMPARE(growth.getNatMortBreakpoints(), texts("1.5 4 10"));
+    growth.setNatMortBreakpoints(qvtest::texts("1.5 4 10"));
+    QCOMPARE(growth.getNatMortBreakpoints(), qvtest::texts("1.5 4 10"));
     QCOMPARE(growth.natmort_breakpoints->getRowHeader(0),
              QStringLiteral("Age(real) at M Breakpoints"));
 
@@ -261,7 +257,7 @@ void tst_growth::natMortAgeRows()
     qv_growth growth;
     growth.setNumGrowthPatterns(2);
     growth.setNatMortAgeRows(4);
-    const QStringList labels = texts("F_GP1 F_GP2 M_GP3 M_GP4");
+    const QStringList labels = qvtest::texts("F_GP1 F_GP2 M_GP3 M_GP4");
     QCOMPARE(growth.natmort_ages->rowCount(), 4);
     for (int row = 0; row < 4; ++row)
         QCOMPARE(growth.natmort_ages->getRowHeader(row), labels.at(row));
@@ -271,10 +267,10 @@ void tst_growth::natMortAgeRows()
 
     growth.setNatMortAges({"0.2 0.3", "  0.25 ", "0.4", "0.5 0.6 0.7"});
     QCOMPARE(growth.natmort_ages->rowCount(), 4);
-    QCOMPARE(growth.natmort_ages->getRowData(3).mid(0, 3), texts("0.5 0.6 0.7"));
+    QCOMPARE(growth.natmort_ages->getRowData(3).mid(0, 3), qvtest::texts("0.5 0.6 0.7"));
     for (int row = 0; row < 4; ++row)
         QCOMPARE(growth.natmort_ages->getRowHeader(row), labels.at(row));
-    QCOMPARE(growth.getNatMortAges(), texts("0.2 0.25 0.4 0.5"));
+    QCOMPARE(growth.getNatMortAges(), qvtest::texts("0.2 0.25 0.4 0.5"));
 }
 
 void tst_growth::growthPatternList()
@@ -347,7 +343,7 @@ void tst_growth::patternCopy()
     source.setNumMorphs(2);
     source.getMorph(1)->value = 4;
     source.getMorph(1)->params[0].setLo(0.5f);
-    source.addGrowthParam(texts("1 2 3"));
+    source.addGrowthParam(qvtest::texts("1 2 3"));
 
     growth_pattern copy(source);
     QCOMPARE(copy.getNumMorphs(), 2);
@@ -361,7 +357,7 @@ void tst_growth::patternCopy()
     QCOMPARE(source.getMorph(1)->value, 4);
 
     growth_pattern assigned;
-    assigned.addGrowthParam(texts("7 8"));
+    assigned.addGrowthParam(qvtest::texts("7 8"));
     assigned = source;
     QCOMPARE(assigned.getNumMorphs(), 2);
     QCOMPARE(assigned.getMorph(1)->value, 4);
@@ -374,12 +370,12 @@ void tst_growth::patternCopy()
 void tst_growth::patternRowSetters()
 {
     growth_pattern pattern;
-    pattern.setNatMParam(3, texts("0.05 0.15 0.1"));
+    pattern.setNatMParam(3, qvtest::texts("0.05 0.15 0.1"));
     QCOMPARE(pattern.natmort_params->rowCount(), 4);
-    pattern.addGrowthParam(texts("1 2"));
-    pattern.addGrowthParam(texts("3 4"));
-    QCOMPARE(pattern.growth_params->getRowData(1).mid(0, 2), texts("3 4"));
-    pattern.setCVParam(1, texts("0.1"));
+    pattern.addGrowthParam(qvtest::texts("1 2"));
+    pattern.addGrowthParam(qvtest::texts("3 4"));
+    QCOMPARE(pattern.growth_params->getRowData(1).mid(0, 2), qvtest::texts("3 4"));
+    pattern.setCVParam(1, qvtest::texts("0.1"));
     QCOMPARE(pattern.cv_params->rowCount(), 2);
 
     pattern.setTimeVaryParamHeader(2, QStringLiteral("L_at_Amin_Fem_GP_1_ENV_add"));
@@ -394,15 +390,15 @@ void tst_growth::weightLengthLinkCounts()
 {
     qv_growth growth;
     //                            Lo Hi In Pr Pt Ps Ph Env Dev    Blk
-    growth.setWtLenParam(0, texts("0 1 1 0 0 0 -3 1  0 0 0 0 0 0"));
-    growth.setWtLenParam(1, texts("0 1 1 0 0 0 -3 0  2 0 0 0 1 0"));
-    growth.setWtLenParam(2, texts("0 1 1 0 0 0 -3 -1 1 0 0 0 0 0"));
-    growth.setWtLenParam(3, texts("0 1 1 0 0 0 -3 0  0 0 0 0 3 0"));
+    growth.setWtLenParam(0, qvtest::texts("0 1 1 0 0 0 -3 1  0 0 0 0 0 0"));
+    growth.setWtLenParam(1, qvtest::texts("0 1 1 0 0 0 -3 0  2 0 0 0 1 0"));
+    growth.setWtLenParam(2, qvtest::texts("0 1 1 0 0 0 -3 -1 1 0 0 0 0 0"));
+    growth.setWtLenParam(3, qvtest::texts("0 1 1 0 0 0 -3 0  0 0 0 0 3 0"));
     QCOMPARE(growth.getNumEnvLinkParams(), 1);
     QCOMPARE(growth.getNumDevParams(), 2);
     QCOMPARE(growth.getNumBlockParams(), 2);
 
-    growth.setWtLenTimeVaryParam(1, texts("1 2 3 4 5 6 7"));
+    growth.setWtLenTimeVaryParam(1, qvtest::texts("1 2 3 4 5 6 7"));
     QCOMPARE(growth.wtlen_timevary->rowCount(), 2);
 }
 

@@ -9,7 +9,7 @@
 #include "compositionlength.h"
 #include "compositionmorph.h"
 #include "fleet.h"
-#include "model_host.h"
+#include "model_test_support.h"
 #include "parametermodel.h"
 #include "population.h"
 #include "qv_forecast.h"
@@ -22,14 +22,6 @@
 #include "tablemodel.h"
 
 namespace {
-
-// A window stand-in that names the two files.
-class host_window : public QWidget, public model_host
-{
-public:
-    QString getDataFile() const override { return QStringLiteral("fish.dat"); }
-    QString getControlFile() const override { return QStringLiteral("fish.ctl"); }
-};
 
 // Calls a getter slot by its signature and returns what it answers.
 QVariant callGetter(QObject *object, const char *signature)
@@ -574,7 +566,7 @@ void tst_model_core::yearCodes()
 
 void tst_model_core::fileNamesComeFromTheHostWindow()
 {
-    host_window window;
+    qvtest::test_host window(QStringLiteral("fish.dat"), QStringLiteral("fish.ctl"));
     qv_model *hosted = new qv_model(&window);
     QCOMPARE(hosted->getDataFileName(), QStringLiteral("fish.dat"));
     QCOMPARE(hosted->getControlFileName(), QStringLiteral("fish.ctl"));

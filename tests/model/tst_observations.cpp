@@ -1,6 +1,8 @@
+#include "model_test_support.h"
 #include "obs_point.h"
 #include "qvobservation.h"
 #include "tablemodel.h"
+#include "test_support.h"
 #include "year_month_value.h"
 
 #include <QtTest>
@@ -35,30 +37,6 @@ std::unique_ptr<qvObservation> makeKind(const QString &kind)
     if (kind == "gen")
         return std::make_unique<genObservation>();
     return nullptr;
-}
-
-QStringList columnLabels(const tablemodel *table)
-{
-    QStringList labels;
-    for (int column = 0; column < table->columnCount(); ++column)
-        labels.append(table->getColumnHeader(column));
-    return labels;
-}
-
-QStringList bins(const QString &prefix, int n)
-{
-    QStringList list;
-    for (int bin = 1; bin <= n; ++bin)
-        list.append(prefix + QString::number(bin));
-    return list;
-}
-
-QStringList empties(int n)
-{
-    QStringList list;
-    for (int i = 0; i < n; ++i)
-        list.append(QString());
-    return list;
 }
 
 const QStringList saaLeading = {"Year", "Month", "Fleet", "Gen", "Part", "AgeErr", "NSamp"};
@@ -127,7 +105,7 @@ void tst_observations::kindLabels()
 
     auto obs = makeKind(kind);
     QCOMPARE(obs->table->rowCount(), 0);
-    QCOMPARE(columnLabels(obs->table), labels);
+    QCOMPARE(qvtest::columnLabels(obs->table), labels);
     QCOMPARE(obs->getHeader(), labels);
     QCOMPARE(obs->getNumBinColumns(), 0);
     QCOMPARE(obs->getNumBins(), 0);
@@ -143,10 +121,10 @@ void tst_observations::sizeAtAgeBins_data()
 
     QTest::newRow("3 bins, 2 genders")
         << 3 << 2
-        << saaLeading + bins("F", 3) + bins("M", 3) + bins("FS", 3) + bins("MS", 3);
-    QTest::newRow("3 bins, 1 gender") << 3 << 1 << saaLeading + bins("F", 3) + bins("FS", 3);
+        << saaLeading + qvtest::bins("F", 3) + qvtest::bins("M", 3) + qvtest::bins("FS", 3) + qvtest::bins("MS", 3);
+    QTest::newRow("3 bins, 1 gender") << 3 << 1 << saaLeading + qvtest::bins("F", 3) + qvtest::bins("FS", 3);
     QTest::newRow("3 bins, 3 genders: female only")
-        << 3 << 3 << saaLeading + bins("F", 3) + bins("FS", 3);
+        << 3 << 3 << saaLeading + qvtest::bins("F", 3) + qvtest::bins("FS", 3);
     QTest::newRow("1 bin, 2 genders") << 1 << 2 << saaLeading + QStringList({"F1", "M1", "FS1", "MS1"});
     QTest::newRow("0 bins") << 0 << 2 << saaLeading;
     QTest::newRow("negative bins") << -4 << 2 << saaLeading;
@@ -160,7 +138,7 @@ void tst_observations::sizeAtAgeBins()
 
     saaObservation obs;
     obs.setNumBins(numBins, genders);
-    QCOMPARE(columnLabels(obs.table), labels);
+    QCOMPARE(qvtest::columnLabels(obs.table), labels);
     QCOMPARE(obs.getNumBins(), numBins);
     QCOMPARE(obs.getNumBinColumns(), labels.count() - saaLeading.count());
     QCOMPARE(obs.getHeader(), saaLeading);
@@ -173,14 +151,14 @@ void tst_observations::compositionBins_data()
     QTest::addColumn<int>("genders");
     QTest::addColumn<QStringList>("labels");
 
-    QTest::newRow("length, 2 genders") << "len" << 3 << 2 << lenLeading + bins("F", 3) + bins("M", 3);
-    QTest::newRow("length, 1 gender") << "len" << 3 << 1 << lenLeading + bins("F", 3);
+    QTest::newRow("length, 2 genders") << "len" << 3 << 2 << lenLeading + qvtest::bins("F", 3) + qvtest::bins("M", 3);
+    QTest::newRow("length, 1 gender") << "len" << 3 << 1 << lenLeading + qvtest::bins("F", 3);
     QTest::newRow("length, 0 bins") << "len" << 0 << 2 << lenLeading;
-    QTest::newRow("age, 2 genders") << "age" << 2 << 2 << ageLeading + bins("F", 2) + bins("M", 2);
-    QTest::newRow("age, 1 gender") << "age" << 2 << 1 << ageLeading + bins("F", 2);
+    QTest::newRow("age, 2 genders") << "age" << 2 << 2 << ageLeading + qvtest::bins("F", 2) + qvtest::bins("M", 2);
+    QTest::newRow("age, 1 gender") << "age" << 2 << 1 << ageLeading + qvtest::bins("F", 2);
     QTest::newRow("generalized, 2 genders")
-        << "gen" << 4 << 2 << genLeading + bins("F", 4) + bins("M", 4);
-    QTest::newRow("generalized, 3 genders") << "gen" << 4 << 3 << genLeading + bins("F", 4);
+        << "gen" << 4 << 2 << genLeading + qvtest::bins("F", 4) + qvtest::bins("M", 4);
+    QTest::newRow("generalized, 3 genders") << "gen" << 4 << 3 << genLeading + qvtest::bins("F", 4);
 }
 
 void tst_observations::compositionBins()
@@ -192,7 +170,7 @@ void tst_observations::compositionBins()
 
     auto obs = makeKind(kind);
     obs->setNumCompBins(numBins, genders);
-    QCOMPARE(columnLabels(obs->table), labels);
+    QCOMPARE(qvtest::columnLabels(obs->table), labels);
     QCOMPARE(obs->getNumBins(), numBins);
 }
 
@@ -201,7 +179,7 @@ void tst_observations::morphColumns_data()
     QTest::addColumn<int>("morphs");
     QTest::addColumn<QStringList>("labels");
 
-    QTest::newRow("3 morphs") << 3 << morphLeading + bins("Mph", 3);
+    QTest::newRow("3 morphs") << 3 << morphLeading + qvtest::bins("Mph", 3);
     QTest::newRow("no morphs") << 0 << morphLeading;
 }
 
@@ -212,7 +190,7 @@ void tst_observations::morphColumns()
 
     morphObservation obs;
     obs.setNumMorphs(morphs);
-    QCOMPARE(columnLabels(obs.table), labels);
+    QCOMPARE(qvtest::columnLabels(obs.table), labels);
     QCOMPARE(obs.getNumBins(), 0);
 }
 
@@ -233,7 +211,7 @@ void tst_observations::rowsGrowOnWrite()
     obs.setObservation(4, {"1990", "7", "1", "0", "2.5", "0.1"});
     QCOMPARE(obs.getNumObs(), 5);
     for (int row = 0; row < 4; ++row)
-        QCOMPARE(obs.getObservation(row), empties(6));
+        QCOMPARE(obs.getObservation(row), qvtest::empties(6));
     QCOMPARE(obs.getObservation(4), QStringList({"1990", "7", "1", "0", "2.5", "0.1"}));
 
     obs.addObservationText("  1991   7 1  0 2.6 0.2 ");
@@ -275,8 +253,8 @@ void tst_observations::outOfRangeRows()
     obs.addObservation({"1990", "0.1"});
     obs.setObservation(-1, {"x", "y"});
     QCOMPARE(obs.getNumObs(), 1);
-    QCOMPARE(obs.getObservation(-1), empties(2));
-    QCOMPARE(obs.getObservation(1), empties(2));
+    QCOMPARE(obs.getObservation(-1), qvtest::empties(2));
+    QCOMPARE(obs.getObservation(1), qvtest::empties(2));
 }
 
 void tst_observations::rowText()

@@ -8,6 +8,7 @@
 #include "qv_movement.h"
 #include "spawn_recruit.h"
 #include "tablemodel.h"
+#include "model_test_support.h"
 #include "test_support.h"
 
 #include <QTemporaryDir>
@@ -40,14 +41,6 @@ QStringList expectedLabels(const population &pop)
         for (int s = 1; s <= pop.getNumSeas(); ++s)
             labels << QString("Seas%1 %2").arg(s).arg(kFlagNames[f]);
     }
-    return labels;
-}
-
-QStringList rowLabels(const tablemodel *t)
-{
-    QStringList labels;
-    for (int r = 0; r < t->rowCount(); ++r)
-        labels << t->getRowHeader(r);
     return labels;
 }
 
@@ -150,11 +143,11 @@ void tst_population::seasonalTable_keepsLayoutThroughFlagAndSeasonChanges()
 
     for (const Step &step : steps) {
         tagRows(pop);
-        const QStringList before = rowLabels(pop.getSeasonalParams());
+        const QStringList before = qvtest::rowLabels(pop.getSeasonalParams());
         step.apply();
 
         parametermodel *t = pop.getSeasonalParams();
-        const QStringList labels = rowLabels(t);
+        const QStringList labels = qvtest::rowLabels(t);
         QVERIFY2(labels == expectedLabels(pop), step.name);
         if (!step.labels.isEmpty())
             QVERIFY2(labels == step.labels, step.name);
@@ -175,7 +168,7 @@ void tst_population::changeSlot_sameValueTwice_keepsLayout()
     pop.setNumSeas(2);
     pop.changeK(true);
     pop.changeK(true);
-    QCOMPARE(rowLabels(pop.getSeasonalParams()), (QStringList{"Seas1 K", "Seas2 K"}));
+    QCOMPARE(qvtest::rowLabels(pop.getSeasonalParams()), (QStringList{"Seas1 K", "Seas2 K"}));
     pop.changeMaturity1(false); // was not set: nothing to remove
     QCOMPARE(pop.getNumSeasParams(), 2);
     pop.changeK(false);
@@ -204,7 +197,7 @@ void tst_population::setNumSeas_outOfRangeCountsAsOne()
     pop.setNumSeas(seasons);
     QCOMPARE(pop.getNumSeas(), stored);
     QCOMPARE(pop.getNumSeasParams(), stored);
-    QCOMPARE(rowLabels(pop.getSeasonalParams()), expectedLabels(pop));
+    QCOMPARE(qvtest::rowLabels(pop.getSeasonalParams()), expectedLabels(pop));
 }
 
 void tst_population::setSeasParam_pastEnd_growsAndKeepsGroupLabels()
@@ -218,7 +211,7 @@ void tst_population::setSeasParam_pastEnd_growsAndKeepsGroupLabels()
     const QStringList line{"0.1", "2", "1", "1", "0", "99", "-3"};
     pop.setSeasParam(0, line);
     pop.setSeasParam(1, line);
-    QCOMPARE(rowLabels(pop.getSeasonalParams()), (QStringList{"Seas1 L1", "Seas2 L1"}));
+    QCOMPARE(qvtest::rowLabels(pop.getSeasonalParams()), (QStringList{"Seas1 L1", "Seas2 L1"}));
     QCOMPARE(pop.getSeasParam(1), line);
 
     pop.setSeasParam(5, line);

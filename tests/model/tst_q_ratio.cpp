@@ -1,3 +1,4 @@
+#include "model_test_support.h"
 #include "parametermodel.h"
 #include "q_ratio.h"
 
@@ -8,14 +9,6 @@ namespace {
 QStringList fields(const QString &text)
 {
     return text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-}
-
-QStringList rowLabels(const tablemodel *table)
-{
-    QStringList labels;
-    for (int r = 0; r < table->rowCount(); ++r)
-        labels << table->getRowHeader(r);
-    return labels;
 }
 
 // The first cell of every row: enough to follow a line as rows move.
@@ -150,7 +143,7 @@ void tst_q_ratio::layout()
     q.setSetup(fields(setup));
     q.setupParams(errType);
 
-    QCOMPARE(rowLabels(q.getParamModel()), labels);
+    QCOMPARE(qvtest::rowLabels(q.getParamModel()), labels);
     QCOMPARE(q.do_power(), power);
     QCOMPARE(q.do_extra_sd(), extraSd);
     QCOMPARE(q.getBaseParamRow(), 0);
@@ -204,7 +197,7 @@ void tst_q_ratio::relayoutKeepsLines()
         q.setupParams(0);
     }
     QCOMPARE(firstCells(q.getParamModel()), cells);
-    QCOMPARE(rowLabels(q.getParamModel()), labels);
+    QCOMPARE(qvtest::rowLabels(q.getParamModel()), labels);
     QCOMPARE(q.getPowerParamRow(), powerRow);
     QCOMPARE(q.getExtraSdParamRow(), extraSdRow);
     if (extraSdRow > 0 && cells.value(extraSdRow) == QLatin1String("E0"))
@@ -224,7 +217,7 @@ void tst_q_ratio::readerSequence()
     q.setExtraSdParam(QStringList{"0", "2", "0.1"});
 
     QCOMPARE(firstCells(q.getParamModel()), QStringList({"B0", "P0", "0"}));
-    QCOMPARE(rowLabels(q.getParamModel()), QStringList({"LnQ_base", "Q_Power", "Q_extra_SD"}));
+    QCOMPARE(qvtest::rowLabels(q.getParamModel()), QStringList({"LnQ_base", "Q_Power", "Q_extra_SD"}));
     QCOMPARE(q.getParameter(0), line(QStringLiteral("B")));
     QCOMPARE(q.getParameter(2), QStringList({"0", "2", "0.1", "0", "0", "0", "0", "0", "0",
                                              "0", "0", "0", "0", "0"}));
@@ -250,7 +243,7 @@ void tst_q_ratio::lineSetters()
     fillThreeLines(full);
     full.setBaseParam(line(QStringLiteral("N")));
     QCOMPARE(firstCells(full.getParamModel()), QStringList({"N0", "P0", "E0"}));
-    QCOMPARE(rowLabels(full.getParamModel()),
+    QCOMPARE(qvtest::rowLabels(full.getParamModel()),
              QStringList({"LnQ_Base", "Q_Power", "Q_extra_SD"}));
     QCOMPARE(full.getBaseParamText(), paramText(line(QStringLiteral("N"))));
     // A 14-value list is not padded further.
@@ -318,7 +311,7 @@ void tst_q_ratio::paramNamesFollowLayout()
     q.setSetupText(setup);
     q.setupParams(0);
     q.setParamNames(QStringLiteral("SURVEY1"));
-    QCOMPARE(rowLabels(q.getParamModel()), labels);
+    QCOMPARE(qvtest::rowLabels(q.getParamModel()), labels);
 }
 
 void tst_q_ratio::options()
@@ -340,7 +333,7 @@ void tst_q_ratio::options()
     QCOMPARE(q.getEnvParamRow(), -1);
     // Nor do they confuse a later layout.
     q.setupParams(0);
-    QCOMPARE(rowLabels(q.getParamModel()), QStringList({"LnQ_Base", "Q_Power", "Q_ExtraSD"}));
+    QCOMPARE(qvtest::rowLabels(q.getParamModel()), QStringList({"LnQ_Base", "Q_Power", "Q_ExtraSD"}));
 
     q.setType(4);
     QCOMPARE(q.type(), 4);
@@ -363,9 +356,9 @@ void tst_q_ratio::copyIsDeep()
 
     QCOMPARE(target.getSetupText(), source.getSetupText());
     QCOMPARE(firstCells(target.getParamModel()), QStringList({"B0", "P0", "E0"}));
-    QCOMPARE(rowLabels(target.getParamModel()), rowLabels(source.getParamModel()));
+    QCOMPARE(qvtest::rowLabels(target.getParamModel()), qvtest::rowLabels(source.getParamModel()));
     QCOMPARE(target.getTimeVaryModel()->getRowData(0), source.getTimeVaryModel()->getRowData(0));
-    QCOMPARE(rowLabels(target.getTimeVaryModel()), QStringList({"LnQ_base_BLK1add_1990"}));
+    QCOMPARE(qvtest::rowLabels(target.getTimeVaryModel()), QStringList({"LnQ_base_BLK1add_1990"}));
     QCOMPARE(target.type(), 3);
     QCOMPARE(target.getPowerParamRow(), 1);
     QCOMPARE(target.getExtraSdParamRow(), 2);

@@ -43,11 +43,6 @@ private slots:
     void readFishingMortStopsAtEnd();
 };
 
-static QStringList texts(const QString &blankSeparated)
-{
-    return blankSeparated.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-}
-
 void tst_recruitment::spawnRecruitDefaults_data()
 {
     QTest::addColumn<double>("actual");
@@ -98,15 +93,15 @@ void tst_recruitment::spawnRecruitTables()
     QCOMPARE(sr.rec_devs->table->getColumnHeader(0), QStringLiteral("Year"));
     QCOMPARE(sr.rec_devs->table->getColumnHeader(1), QStringLiteral("Dev"));
 
-    sr.setCycleParam(2, texts("0 1 0.5"));
+    sr.setCycleParam(2, qvtest::texts("0 1 0.5"));
     QCOMPARE(sr.cycle_params->rowCount(), 3);
-    sr.setDistParam(4, texts("-4 4 0"));
+    sr.setDistParam(4, qvtest::texts("-4 4 0"));
     QCOMPARE(sr.dist_params->rowCount(), 5);
-    sr.setDistInteractParam(0, texts("-4 4 0"));
+    sr.setDistInteractParam(0, qvtest::texts("-4 4 0"));
     QCOMPARE(sr.dist_interact_params->rowCount(), 1);
-    sr.setTimeVaryParam(1, texts("1 2 3 4 5 6 7"));
-    QCOMPARE(sr.sr_timevary->getRowData(1), texts("1 2 3 4 5 6 7"));
-    sr.setCycleParam(-1, texts("9"));
+    sr.setTimeVaryParam(1, qvtest::texts("1 2 3 4 5 6 7"));
+    QCOMPARE(sr.sr_timevary->getRowData(1), qvtest::texts("1 2 3 4 5 6 7"));
+    sr.setCycleParam(-1, qvtest::texts("9"));
     QCOMPARE(sr.cycle_params->rowCount(), 3);
 }
 
@@ -136,15 +131,15 @@ void tst_recruitment::settlementAssignments()
     tablemodel *table = sr.getAssignmentTable();
     QCOMPARE(table, sr.assignments);
     QCOMPARE(table->columnCount(), 4);
-    const QStringList header = texts("GP seas area Settle_age");
+    const QStringList header = qvtest::texts("GP seas area Settle_age");
     for (int col = 0; col < 4; ++col)
         QCOMPARE(table->getColumnHeader(col), header.at(col));
 
     sr.setNumAssignments(2);
     QCOMPARE(sr.getNumAssignments(), 2);
-    sr.setAssignment(3, texts("1 1 1 0"));
+    sr.setAssignment(3, qvtest::texts("1 1 1 0"));
     QCOMPARE(sr.getNumAssignments(), 4);
-    QCOMPARE(sr.getAssignment(3), texts("1 1 1 0"));
+    QCOMPARE(sr.getAssignment(3), qvtest::texts("1 1 1 0"));
     QCOMPARE(sr.getAssignment(9), QStringList({"", "", "", ""}));
     sr.setNumAssignments(1);
     QCOMPARE(sr.getNumAssignments(), 1);
@@ -159,16 +154,16 @@ void tst_recruitment::movementDefaults()
     QCOMPARE(move.getNumYears(), 0);
     QCOMPARE(move.move_defs->rowCount(), 0);
     QCOMPARE(move.move_params->rowCount(), 0);
-    const QStringList header = texts("seas GP source_area dest_area minage maxage");
+    const QStringList header = qvtest::texts("seas GP source_area dest_area minage maxage");
     QCOMPARE(move.header, header);
     QCOMPARE(move.move_defs->columnCount(), 6);
     for (int col = 0; col < 6; ++col)
         QCOMPARE(move.move_defs->getColumnHeader(col), header.at(col));
 
-    move.setMoveDef(1, texts("1 1 1 2 4 10"));
+    move.setMoveDef(1, qvtest::texts("1 1 1 2 4 10"));
     QCOMPARE(move.move_defs->rowCount(), 2);
-    QCOMPARE(move.getMoveDef(1), texts("1 1 1 2 4 10"));
-    move.setMoveParam(3, texts("-5 5 0"));
+    QCOMPARE(move.getMoveDef(1), qvtest::texts("1 1 1 2 4 10"));
+    move.setMoveParam(3, qvtest::texts("-5 5 0"));
     QCOMPARE(move.move_params->rowCount(), 4);
 }
 
@@ -213,10 +208,10 @@ void tst_recruitment::fecundityDefaults()
     QCOMPARE(fec.fecund_params->getRowHeader(0), QStringLiteral("Mat50%"));
     QCOMPARE(fec.fecund_params->getRowHeader(3), QStringLiteral("Eggs/kg_slope_wt"));
 
-    fec.setFecundityParam(5, texts("1 2"));
+    fec.setFecundityParam(5, qvtest::texts("1 2"));
     QCOMPARE(fec.fecund_params->rowCount(), 6);
-    fec.setHermaphParam(1, texts("3 4"));
-    QCOMPARE(fec.hermaph_params->getRowData(1).mid(0, 2), texts("3 4"));
+    fec.setHermaphParam(1, qvtest::texts("3 4"));
+    QCOMPARE(fec.hermaph_params->getRowData(1).mid(0, 2), qvtest::texts("3 4"));
 }
 
 void tst_recruitment::hermaphroditism_data()
@@ -254,7 +249,7 @@ void tst_recruitment::mortalityDefaults()
     QCOMPARE(mort.init_f->columnCount(), 7);
     QCOMPARE(mort.detailed_f->rowCount(), 0);
     QCOMPARE(mort.detailed_f->columnCount(), 6);
-    const QStringList header = texts("fleet year seas F se phase");
+    const QStringList header = qvtest::texts("fleet year seas F se phase");
     for (int col = 0; col < 6; ++col)
         QCOMPARE(mort.detailed_f->getColumnHeader(col), header.at(col));
 
@@ -270,8 +265,8 @@ void tst_recruitment::mortalityReset()
     mort.setBallpark(0.1f);
     mort.setMaxF(4.0f);
     mort.setNumTuningIters(7);
-    mort.detailed_f->setRowData(1, texts("1 1990 1 0.2 0.05 -1"));
-    mort.init_f->setRowData(0, texts("0 1 0.1 0 99 0 1"));
+    mort.detailed_f->setRowData(1, qvtest::texts("1 1990 1 0.2 0.05 -1"));
+    mort.init_f->setRowData(0, qvtest::texts("0 1 0.1 0 99 0 1"));
 
     mort.reset();
     QCOMPARE(mort.num_fisheries, 1);
@@ -354,11 +349,11 @@ void tst_recruitment::readFishingMort()
     QCOMPARE(mort.num_detailed_inputs, detailedRows.size());
     QCOMPARE(mort.detailed_f->rowCount(), detailedRows.size());
     for (int row = 0; row < detailedRows.size(); ++row)
-        QCOMPARE(mort.detailed_f->getRowData(row), texts(detailedRows.at(row)));
+        QCOMPARE(mort.detailed_f->getRowData(row), qvtest::texts(detailedRows.at(row)));
 
     QCOMPARE(mort.init_f->rowCount(), 2);
-    QCOMPARE(mort.init_f->getRowData(0), texts("0 1 0.1 0 99 0 1"));
-    QCOMPARE(mort.init_f->getRowData(1), texts("0 1 0.2 0 99 0 -1"));
+    QCOMPARE(mort.init_f->getRowData(0), qvtest::texts("0 1 0.1 0 99 0 1"));
+    QCOMPARE(mort.init_f->getRowData(1), qvtest::texts("0 1 0.2 0 99 0 -1"));
     QCOMPARE(mort.init_f->getRowHeader(0), QStringLiteral("Fleet1"));
     QCOMPARE(mort.init_f->getRowHeader(1), QStringLiteral("Fleet2"));
     QCOMPARE(rec.count(), 0);
@@ -379,7 +374,7 @@ void tst_recruitment::readFishingMortStopsAtEnd()
     qv_mortality mort(1);
     mort.readFishingMort(&file, 1);
     QCOMPARE(mort.detailed_f->rowCount(), 1);
-    QCOMPARE(mort.detailed_f->getRowData(0), texts("1 1990 1 0.2 0.05 -1"));
+    QCOMPARE(mort.detailed_f->getRowData(0), qvtest::texts("1 1990 1 0.2 0.05 -1"));
     QCOMPARE(mort.init_f->rowCount(), 1);
     QCOMPARE(mort.init_f->getRowHeader(0), QStringLiteral("Fleet1"));
     // The end of the file is reported; the rest of the damaged list is not read.

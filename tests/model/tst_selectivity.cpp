@@ -1,3 +1,4 @@
+#include "model_test_support.h"
 #include "parametermodel.h"
 #include "selectivity.h"
 #include "selex_equation.h"
@@ -42,22 +43,6 @@ QStringList line(const QString &tag, int count)
     for (int i = 0; i < count; ++i)
         values << QStringLiteral("%1%2").arg(tag).arg(i);
     return values;
-}
-
-QStringList columnLabels(const tablemodel *table)
-{
-    QStringList labels;
-    for (int c = 0; c < table->columnCount(); ++c)
-        labels << table->getColumnHeader(c);
-    return labels;
-}
-
-QStringList rowLabels(const tablemodel *table)
-{
-    QStringList labels;
-    for (int r = 0; r < table->rowCount(); ++r)
-        labels << table->getRowHeader(r);
-    return labels;
 }
 
 QStringList rows(const tablemodel *table)
@@ -123,14 +108,14 @@ void tst_selectivity::construction()
     QCOMPARE(sel.getSpecial(), 0);
     QCOMPARE(sel.getNumAges(), 0);
     QCOMPARE(shapeName(sel.getEquation()), QStringLiteral("none"));
-    QCOMPARE(columnLabels(sel.getParameterModel()), longLabels);
+    QCOMPARE(qvtest::columnLabels(sel.getParameterModel()), longLabels);
     QCOMPARE(sel.getNumParameters(), 0);
     const QList<tablemodel *> sideTables = {
         sel.getTimeVaryParameterModel(), sel.getRetainParameterModel(),
         sel.getDiscMortParameterModel(), sel.getMaleParameterModel(),
         sel.getDevParameterModel()};
     for (const tablemodel *table : sideTables) {
-        QCOMPARE(columnLabels(table), longLabels.mid(0, 7));
+        QCOMPARE(qvtest::columnLabels(table), longLabels.mid(0, 7));
         QCOMPARE(table->rowCount(), 0);
     }
 
@@ -277,7 +262,7 @@ void tst_selectivity::discardAndMale()
     for (const tablemodel *table : sized) {
         if (table->rowCount() > 0) {
             QCOMPARE(table->columnCount(), 14);
-            QCOMPARE(columnLabels(table).mid(0, 7), longLabels.mid(0, 7));
+            QCOMPARE(qvtest::columnLabels(table).mid(0, 7), longLabels.mid(0, 7));
         }
     }
 
@@ -355,15 +340,15 @@ void tst_selectivity::resizeKeepsRows()
         sel.setParameterLabel(r, QStringLiteral("SizeSel_P%1_F(1)").arg(r + 1));
     }
     const QStringList before = rows(sel.getParameterModel());
-    const QStringList labels = rowLabels(sel.getParameterModel());
+    const QStringList labels = qvtest::rowLabels(sel.getParameterModel());
 
     sel.setPattern(8);
     QCOMPARE(rows(sel.getParameterModel()), before);
-    QCOMPARE(rowLabels(sel.getParameterModel()), labels);
+    QCOMPARE(qvtest::rowLabels(sel.getParameterModel()), labels);
 
     sel.setPattern(1);
     QCOMPARE(rows(sel.getParameterModel()), before.mid(0, 2));
-    QCOMPARE(rowLabels(sel.getParameterModel()), labels.mid(0, 2));
+    QCOMPARE(qvtest::rowLabels(sel.getParameterModel()), labels.mid(0, 2));
 
     sel.setPattern(27);
     sel.setSpecial(2);
@@ -519,8 +504,8 @@ void tst_selectivity::copyIsDeep()
         QVERIFY(pair.first != pair.second);
         QCOMPARE(pair.first->columnCount(), pair.second->columnCount());
         QCOMPARE(rows(pair.first), rows(pair.second));
-        QCOMPARE(rowLabels(pair.first), rowLabels(pair.second));
-        QCOMPARE(columnLabels(pair.first), columnLabels(pair.second));
+        QCOMPARE(qvtest::rowLabels(pair.first), qvtest::rowLabels(pair.second));
+        QCOMPARE(qvtest::columnLabels(pair.first), qvtest::columnLabels(pair.second));
     }
     QCOMPARE(target.getNumParameters(), 9);
     QCOMPARE(target.getNumRetainParameters(), 4);

@@ -1,5 +1,6 @@
 #include "parametermodel.h"
 #include "tablemodel.h"
+#include "test_support.h"
 
 #include <QAbstractItemModelTester>
 #include <QPersistentModelIndex>
@@ -9,14 +10,6 @@
 #include <memory>
 
 namespace {
-
-QStringList empties(int count)
-{
-    QStringList texts;
-    for (int i = 0; i < count; ++i)
-        texts << QString();
-    return texts;
-}
 
 QString oldCell(int row, int column)
 {
@@ -122,14 +115,14 @@ void tst_tablemodel::rowWrite()
         QStringList expected;
         QString label = QString::number(r + 1);
         if (r == row) {
-            expected = values + empties(columns - values.size());
+            expected = values + qvtest::empties(columns - values.size());
         } else if (r < startRows) {
             for (int c = 0; c < startColumns; ++c)
                 expected << oldCell(r, c);
-            expected += empties(columns - startColumns);
+            expected += qvtest::empties(columns - startColumns);
             label = QString("L%1").arg(r);
         } else {
-            expected = empties(columns);
+            expected = qvtest::empties(columns);
         }
         QCOMPARE(table->getRowData(r), expected);
         QCOMPARE(table->getRowHeader(r), label);
@@ -269,8 +262,8 @@ void tst_tablemodel::headers()
 void tst_tablemodel::readsOutsideTable()
 {
     std::unique_ptr<tablemodel> table = filledTable(2, 3);
-    QCOMPARE(table->getRowData(-1), empties(3));
-    QCOMPARE(table->getRowData(2), empties(3));
+    QCOMPARE(table->getRowData(-1), qvtest::empties(3));
+    QCOMPARE(table->getRowData(2), qvtest::empties(3));
     QCOMPARE(table->getRowText(2), QString("   "));
     QVERIFY(!table->data(table->index(2, 0)).isValid());
     QVERIFY(!table->data(table->index(0, 3)).isValid());
@@ -296,7 +289,7 @@ void tst_tablemodel::rowAndColumnCounts()
     table->setRowCount(4);
     table->setColumnCount(4);
     QCOMPARE(table->getRowData(1), (QStringList{oldCell(1, 0), oldCell(1, 1), "", ""}));
-    QCOMPARE(table->getRowData(3), empties(4));
+    QCOMPARE(table->getRowData(3), qvtest::empties(4));
     QCOMPARE(table->getRowHeader(3), QString("4"));
     QCOMPARE(table->getRowHeader(1), QString("L1"));
     QCOMPARE(table->getColumnHeader(3), QString("4"));
@@ -317,7 +310,7 @@ void tst_tablemodel::insertAndRemove()
     std::unique_ptr<tablemodel> table = filledTable(3, 3);
     QVERIFY(table->insertRows(1, 2));
     QCOMPARE(table->rowCount(), 5);
-    QCOMPARE(table->getRowData(1), empties(3));
+    QCOMPARE(table->getRowData(1), qvtest::empties(3));
     QCOMPARE(table->getRowHeader(1), QString("2"));
     QCOMPARE(table->getRowData(3).first(), oldCell(1, 0));
     QCOMPARE(table->getRowHeader(3), QString("L1"));   // a label moves with its row
@@ -493,7 +486,7 @@ void tst_tablemodel::parameterFlags()
     QVERIFY(!table.useBlock(0));
     QVERIFY(!table.useEnvLink(0));
 
-    QStringList line = QStringList{"-1", "1", "0.5", "0", "0", "99", "3"} + empties(7);
+    QStringList line = QStringList{"-1", "1", "0.5", "0", "0", "99", "3"} + qvtest::empties(7);
     line[column] = text;
     table.setRowData(0, line);
     QCOMPARE(table.useDev(0), column == 8 && set);

@@ -45,4 +45,53 @@ bool copyDir(const QString &source, const QString &dest)
     return true;
 }
 
+QMap<QString, QByteArray> dirContents(const QString &dir)
+{
+    QMap<QString, QByteArray> files;
+    for (const QString &name : QDir(dir).entryList(QDir::Files | QDir::Hidden)) {
+        if (name != QLatin1String("qv_error.txt"))
+            files.insert(name, readAll(dir + QLatin1Char('/') + name));
+    }
+    return files;
+}
+
+QStringList linesOf(const QByteArray &bytes)
+{
+    QStringList lines = QString::fromUtf8(bytes).split(QStringLiteral("\r\n"));
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+QString firstDifference(const QByteArray &a, const QByteArray &b)
+{
+    const QStringList la = linesOf(a), lb = linesOf(b);
+    for (int i = 0; i < qMax(la.count(), lb.count()); ++i) {
+        if (la.value(i) != lb.value(i))
+            return QStringLiteral("line %1:\n[%2]\n[%3]").arg(i + 1).arg(la.value(i), lb.value(i));
+    }
+    return QString();
+}
+
+QStringList empties(int count)
+{
+    QStringList list;
+    for (int i = 0; i < count; ++i)
+        list.append(QString());
+    return list;
+}
+
+QStringList bins(const QString &prefix, int n)
+{
+    QStringList list;
+    for (int bin = 1; bin <= n; ++bin)
+        list.append(prefix + QString::number(bin));
+    return list;
+}
+
+QStringList texts(const QString &blankSeparated)
+{
+    return blankSeparated.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+}
+
 }

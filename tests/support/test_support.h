@@ -2,7 +2,9 @@
 #define TEST_SUPPORT_H
 
 #include <QByteArray>
+#include <QMap>
 #include <QString>
+#include <QStringList>
 
 class QTemporaryDir;
 
@@ -15,6 +17,20 @@ QByteArray readAll(const QString &path);
 bool writeAll(const QString &path, const QByteArray &bytes);
 // Copies a fixture folder (recursively) into dest; false on failure.
 bool copyDir(const QString &source, const QString &dest);
+// Every file of a directory with its bytes; the error log is not part of the model.
+QMap<QString, QByteArray> dirContents(const QString &dir);
+
+// The lines of a written file, without their CR LF.
+QStringList linesOf(const QByteArray &bytes);
+// The first line that differs, for a readable failure; empty when none does.
+QString firstDifference(const QByteArray &a, const QByteArray &b);
+
+// `count` empty texts.
+QStringList empties(int count);
+// prefix1 .. prefixN.
+QStringList bins(const QString &prefix, int n);
+// The blank-separated words of a text.
+QStringList texts(const QString &blankSeparated);
 }
 
 #endif // TEST_SUPPORT_H

@@ -1,0 +1,18 @@
+#ifndef TOOL_SUPPORT_H
+#define TOOL_SUPPORT_H
+
+#include <QString>
+#include <QtGlobal>
+
+class QWidget;
+
+namespace tool_support {
+// A field of /proc/self/status in kB (VmRSS, VmHWM); -1 when it cannot be read.
+qint64 statusKb(const char *field);
+// A file chooser that never chooses: the tools run without a user.
+QString noFile(QWidget *, const QString &, const QString &, const QString &);
+// Runs the widgets without a display unless the caller picked a platform.
+void offscreenByDefault();
+}
+
+#endif // TOOL_SUPPORT_H
