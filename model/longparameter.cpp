@@ -7,21 +7,6 @@
 
 namespace {
 
-// The value tokens of a line: split at blanks and tabs (and line ends),
-// up to a token that starts a comment.
-QStringList valueTokens(const QString &line)
-{
-    static const QRegularExpression whitespace(QStringLiteral("\\s+"));
-    QStringList tokens;
-    const QStringList pieces = line.split(whitespace, Qt::SkipEmptyParts);
-    for (const QString &piece : pieces) {
-        if (piece.startsWith(QLatin1Char('#')))
-            break;
-        tokens.append(piece);
-    }
-    return tokens;
-}
-
 QString token(const QStringList &tokens, int i)
 {
     return i < tokens.size() ? tokens.at(i) : QString();
@@ -62,28 +47,20 @@ QString wholeText(int value)
 
 } // namespace
 
-longParameter::longParameter() = default;
-
-int longParameter::getPType() const
+int parameterHead::getPType() const
 {
     return truncated(pType);
 }
 
-QString longParameter::toText()
+QString parameterHead::headText() const
 {
-    text.clear();
-    const QString format = QStringLiteral(" %1 %2 %3 %4 %5 %6 %7");
-    text.append(format.arg(realText(lo), realText(hi), realText(init), realText(prior),
-                           realText(pType), realText(pSd), wholeText(phase)));
-    text.append(format.arg(realText(env), wholeText(useDev), wholeText(devMin),
-                           wholeText(devMax), realText(devSd), wholeText(useBlk),
-                           wholeText(bType)));
-    return text;
+    return QStringLiteral(" %1 %2 %3 %4 %5 %6 %7")
+        .arg(realText(lo), realText(hi), realText(init), realText(prior), realText(pType),
+             realText(pSd), wholeText(phase));
 }
 
-void longParameter::fromText(const QString &line)
+void parameterHead::readHead(const QStringList &t)
 {
-    const QStringList t = valueTokens(line);
     lo = realValue(token(t, 0));
     hi = realValue(token(t, 1));
     init = realValue(token(t, 2));
@@ -91,6 +68,47 @@ void longParameter::fromText(const QString &line)
     pType = realValue(token(t, 4));
     pSd = realValue(token(t, 5));
     phase = wholeValue(token(t, 6));
+}
+
+void parameterHead::copyHead(const parameterHead &other)
+{
+    lo = other.lo;
+    hi = other.hi;
+    init = other.init;
+    prior = other.prior;
+    pType = other.pType;
+    pSd = other.pSd;
+    phase = other.phase;
+}
+
+QStringList parameterHead::valueTokens(const QString &line)
+{
+    static const QRegularExpression whitespace(QStringLiteral("\\s+"));
+    QStringList tokens;
+    const QStringList pieces = line.split(whitespace, Qt::SkipEmptyParts);
+    for (const QString &piece : pieces) {
+        if (piece.startsWith(QLatin1Char('#')))
+            break;
+        tokens.append(piece);
+    }
+    return tokens;
+}
+
+longParameter::longParameter() = default;
+
+QString longParameter::toText()
+{
+    text = headText()
+        + QStringLiteral(" %1 %2 %3 %4 %5 %6 %7")
+              .arg(realText(env), wholeText(useDev), wholeText(devMin), wholeText(devMax),
+                   realText(devSd), wholeText(useBlk), wholeText(bType));
+    return text;
+}
+
+void longParameter::fromText(const QString &line)
+{
+    const QStringList t = valueTokens(line);
+    readHead(t);
     env = realValue(token(t, 7));
     useDev = truncated(realValue(token(t, 8)));
     devMin = wholeValue(token(t, 9));
@@ -107,44 +125,23 @@ shortParameter::shortParameter()
 
 void shortParameter::reset()
 {
-    lo = hi = init = prior = pType = pSd = 0;
-    phase = 0;
+    copyHead(parameterHead());
     text.clear();
-}
-
-int shortParameter::getPType() const
-{
-    return truncated(pType);
 }
 
 shortParameter &shortParameter::copyValues(const shortParameter &other)
 {
-    lo = other.lo;
-    hi = other.hi;
-    init = other.init;
-    prior = other.prior;
-    pType = other.pType;
-    pSd = other.pSd;
-    phase = other.phase;
+    copyHead(other);
     return *this;
 }
 
 QString shortParameter::toText()
 {
-    text = QStringLiteral(" %1 %2 %3 %4 %5 %6 %7")
-               .arg(realText(lo), realText(hi), realText(init), realText(prior),
-                    realText(pType), realText(pSd), wholeText(phase));
+    text = headText();
     return text;
 }
 
 void shortParameter::fromText(const QString &line)
 {
-    const QStringList t = valueTokens(line);
-    lo = realValue(token(t, 0));
-    hi = realValue(token(t, 1));
-    init = realValue(token(t, 2));
-    prior = realValue(token(t, 3));
-    pType = realValue(token(t, 4));
-    pSd = realValue(token(t, 5));
-    phase = wholeValue(token(t, 6));
+    readHead(valueTokens(line));
 }

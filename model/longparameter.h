@@ -4,19 +4,13 @@
 #include <QString>
 #include <QStringList>
 
-// One 14-value parameter line of the control file, with its text form.
-// The fifth value is held as a real: the 3.30 files keep the prior's
-// standard deviation there, and 0.5 must survive a read and a write.
-class longParameter
+// The first seven values of a parameter line ("Lo" to "Phase"), which the
+// long and the short lines share. The fifth value is held as a real: the
+// 3.30 files keep the prior's standard deviation there, and 0.5 must
+// survive a read and a write.
+class parameterHead
 {
 public:
-    longParameter();
-
-    // " v1 v2 ... v14"; also stored in `text`.
-    QString toText();
-    // Sets all fourteen values from a line of the file; missing values read as 0.
-    void fromText(const QString &line);
-
     float getLo() const { return lo; }
     void setLo(float value) { lo = value; }
     float getHi() const { return hi; }
@@ -34,6 +28,42 @@ public:
     void setPSd(float value) { pSd = value; }
     int getPhase() const { return phase; }
     void setPhase(int value) { phase = value; }
+
+    QString getText() const { return text; }
+
+    // The text form last built by toText.
+    QString text;
+
+protected:
+    // " v1 ... v7".
+    QString headText() const;
+    // Sets the seven values from the first seven tokens (missing ones 0).
+    void readHead(const QStringList &tokens);
+    void copyHead(const parameterHead &other);
+    // The value tokens of a file line: split at blanks and tabs, up to a
+    // token that starts a comment.
+    static QStringList valueTokens(const QString &line);
+
+    float lo = 0;
+    float hi = 0;
+    float init = 0;
+    float prior = 0;
+    float pType = 0;
+    float pSd = 0;
+    int phase = 0;
+};
+
+// One 14-value parameter line of the control file, with its text form.
+class longParameter : public parameterHead
+{
+public:
+    longParameter();
+
+    // " v1 v2 ... v14"; also stored in `text`.
+    QString toText();
+    // Sets all fourteen values from a line of the file; missing values read as 0.
+    void fromText(const QString &line);
+
     float getEnv() const { return env; }
     void setEnv(float value) { env = value; }
     int getUseDev() const { return useDev; }
@@ -49,19 +79,7 @@ public:
     int getBType() const { return bType; }
     void setBType(int value) { bType = value; }
 
-    QString getText() const { return text; }
-
-    // The text form last built by toText.
-    QString text;
-
 private:
-    float lo = 0;
-    float hi = 0;
-    float init = 0;
-    float prior = 0;
-    float pType = 0;
-    float pSd = 0;
-    int phase = 0;
     float env = 0;
     int useDev = 0;
     int devMin = 0;
@@ -72,7 +90,7 @@ private:
 };
 
 // The first seven values of a parameter line.
-class shortParameter
+class shortParameter : public parameterHead
 {
 public:
     shortParameter();
@@ -82,36 +100,6 @@ public:
     shortParameter &copyValues(const shortParameter &other);
     QString toText();
     void fromText(const QString &line);
-
-    float getLo() const { return lo; }
-    void setLo(float value) { lo = value; }
-    float getHi() const { return hi; }
-    void setHi(float value) { hi = value; }
-    float getInit() const { return init; }
-    void setInit(float value) { init = value; }
-    float getPrior() const { return prior; }
-    void setPrior(float value) { prior = value; }
-    int getPType() const;
-    void setPType(int value) { pType = value; }
-    float getPTypeValue() const { return pType; }
-    void setPTypeValue(float value) { pType = value; }
-    float getPSd() const { return pSd; }
-    void setPSd(float value) { pSd = value; }
-    int getPhase() const { return phase; }
-    void setPhase(int value) { phase = value; }
-
-    QString getText() const { return text; }
-
-    QString text;
-
-private:
-    float lo = 0;
-    float hi = 0;
-    float init = 0;
-    float prior = 0;
-    float pType = 0;
-    float pSd = 0;
-    int phase = 0;
 };
 
 class longParameterPair

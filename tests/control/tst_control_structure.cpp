@@ -50,7 +50,7 @@ dimensions dimensionsOf(const QString &fixture)
         d.areas = 2;
         d.seasons = 2;
         d.age_keys = true;
-    } else if (fixture == QLatin1String("age_specific.ctl")) {
+    } else if (fixture == QLatin1String("age_vectors.ctl")) {
         d.genders = 2;
         d.ages = 5;
         d.age_bins = 3;     // the age vectors follow the ages, not the bins
@@ -280,7 +280,7 @@ void TestControlStructure::fixtureRoundTrip_data()
     QTest::addColumn<QString>("fixture");
     QTest::newRow("one pattern, one gender, one area") << QStringLiteral("one_pattern.ctl");
     QTest::newRow("two patterns, genders, areas, seasons, blocks") << QStringLiteral("two_patterns.ctl");
-    QTest::newRow("age-specific M and K, maturity vector") << QStringLiteral("age_specific.ctl");
+    QTest::newRow("age-specific M and K, maturity vector") << QStringLiteral("age_vectors.ctl");
 }
 
 void TestControlStructure::fixtureRoundTrip()
@@ -939,8 +939,8 @@ void TestControlStructure::biologyRowNames()
              QStringList({"CV_old_Mal_GP_2_dev_se", "CV_old_Mal_GP_2_dev_autocorr"}));
     QCOMPARE(qvtest::rowLabels(pop->getSeasonalParams()), QStringList({"Seas1 L1", "Seas2 L1", "Seas1 K", "Seas2 K"}));
 
-    model_setup ages(dimensionsOf(QStringLiteral("age_specific.ctl")));
-    QVERIFY(readBytes(fixtureBytes(QStringLiteral("age_specific.ctl")), ages.model));
+    model_setup ages(dimensionsOf(QStringLiteral("age_vectors.ctl")));
+    QVERIFY(readBytes(fixtureBytes(QStringLiteral("age_vectors.ctl")), ages.model));
     const growth_pattern *gp = ages.model->getPopulation()->Grow()->getPattern(0);
     QCOMPARE(gp->natmort_params->rowCount(), 0);
     QCOMPARE(gp->growth_params->rowCount(), 16);
@@ -1013,7 +1013,7 @@ void TestControlStructure::growthPatternAdded()
 // stored rows hold.
 void TestControlStructure::ageVectorsHaveOneLength()
 {
-    dimensions d = dimensionsOf(QStringLiteral("age_specific.ctl"));
+    dimensions d = dimensionsOf(QStringLiteral("age_vectors.ctl"));
     model_setup setup(d);
     qv_growth *growth = setup.model->getPopulation()->Grow();
     growth->setNatMortType(3);
