@@ -4,15 +4,15 @@
 #include "control_file.h"
 #include "timevary_lines.h"
 
-#include "../model/compositionage.h"
-#include "../model/growth_pattern.h"
-#include "../model/parametermodel.h"
-#include "../model/population.h"
-#include "../model/qv_fecundity.h"
-#include "../model/qv_growth.h"
-#include "../model/qv_model.h"
-#include "../model/qv_movement.h"
-#include "../model/spawn_recruit.h"
+#include "compositionage.h"
+#include "growth_pattern.h"
+#include "parametermodel.h"
+#include "population.h"
+#include "qv_fecundity.h"
+#include "qv_growth.h"
+#include "qv_model.h"
+#include "qv_movement.h"
+#include "spawn_recruit.h"
 
 #include <QHash>
 #include <QList>

@@ -1,10 +1,10 @@
 #include "control_file.h"
-#include "control_sections2.h"
+#include "control_estimation.h"
 
-#include "../files/qv_file.h"
-#include "../model/population.h"
-#include "../model/qv_model.h"
-#include "../model/tablemodel.h"
+#include "qv_file.h"
+#include "population.h"
+#include "qv_model.h"
+#include "tablemodel.h"
 
 using namespace control_file;
 

@@ -1,9 +1,9 @@
 #ifndef CONTROL_FILE_H
 #define CONTROL_FILE_H
 
-#include "../files/line_forms.h"
-#include "../files/model_reader.h"
-#include "../files/model_writer.h"
+#include "line_forms.h"
+#include "model_reader.h"
+#include "model_writer.h"
 
 #include <QString>
 #include <QStringList>

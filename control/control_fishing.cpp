@@ -1,12 +1,12 @@
-#include "control_sections2.h"
+#include "control_estimation.h"
 
 #include "control_file.h"
 
-#include "../model/fleet.h"
-#include "../model/parametermodel.h"
-#include "../model/population.h"
-#include "../model/qv_model.h"
-#include "../model/qv_mortality.h"
+#include "fleet.h"
+#include "parametermodel.h"
+#include "population.h"
+#include "qv_model.h"
+#include "qv_mortality.h"
 
 namespace control_file {
 

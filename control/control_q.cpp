@@ -1,13 +1,13 @@
-#include "control_sections2.h"
+#include "control_estimation.h"
 
 #include "control_file.h"
 #include "timevary_lines.h"
 
-#include "../files/qv_file.h"
-#include "../model/fleet.h"
-#include "../model/parametermodel.h"
-#include "../model/q_ratio.h"
-#include "../model/qv_model.h"
+#include "qv_file.h"
+#include "fleet.h"
+#include "parametermodel.h"
+#include "q_ratio.h"
+#include "qv_model.h"
 
 namespace control_file {
 

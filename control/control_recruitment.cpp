@@ -1,12 +1,12 @@
-#include "control_sections2.h"
+#include "control_estimation.h"
 
 #include "control_file.h"
 #include "timevary_lines.h"
 
-#include "../model/parametermodel.h"
-#include "../model/population.h"
-#include "../model/qvobservation.h"
-#include "../model/spawn_recruit.h"
+#include "parametermodel.h"
+#include "population.h"
+#include "qvobservation.h"
+#include "spawn_recruit.h"
 
 namespace control_file {
 

@@ -1,12 +1,12 @@
-#include "control_sections2.h"
+#include "control_estimation.h"
 
 #include "control_file.h"
 
-#include "../model/fleet.h"
-#include "../model/longparameter.h"
-#include "../model/qv_model.h"
-#include "../model/sd_reporting.h"
-#include "../model/tablemodel.h"
+#include "fleet.h"
+#include "longparameter.h"
+#include "qv_model.h"
+#include "sd_reporting.h"
+#include "tablemodel.h"
 
 #include <cmath>
 

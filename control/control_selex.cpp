@@ -1,12 +1,12 @@
-#include "control_sections2.h"
+#include "control_estimation.h"
 
 #include "control_file.h"
 #include "timevary_lines.h"
 
-#include "../model/fleet.h"
-#include "../model/parametermodel.h"
-#include "../model/qv_model.h"
-#include "../model/selectivity.h"
+#include "fleet.h"
+#include "parametermodel.h"
+#include "qv_model.h"
+#include "selectivity.h"
 
 namespace control_file {
 

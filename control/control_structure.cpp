@@ -3,17 +3,17 @@
 
 #include "control_file.h"
 
-#include "../files/qv_file.h"
-#include "../model/blockpattern.h"
-#include "../model/compositionlength.h"
-#include "../model/growth_pattern.h"
-#include "../model/population.h"
-#include "../model/qv_fecundity.h"
-#include "../model/qv_growth.h"
-#include "../model/qv_model.h"
-#include "../model/qv_movement.h"
-#include "../model/spawn_recruit.h"
-#include "../model/tablemodel.h"
+#include "qv_file.h"
+#include "blockpattern.h"
+#include "compositionlength.h"
+#include "growth_pattern.h"
+#include "population.h"
+#include "qv_fecundity.h"
+#include "qv_growth.h"
+#include "qv_model.h"
+#include "qv_movement.h"
+#include "spawn_recruit.h"
+#include "tablemodel.h"
 
 #include <climits>
 #include <cmath>

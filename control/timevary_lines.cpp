@@ -2,9 +2,9 @@
 
 #include "control_file.h"
 
-#include "../model/blockpattern.h"
-#include "../model/qv_model.h"
-#include "../model/tablemodel.h"
+#include "blockpattern.h"
+#include "qv_model.h"
+#include "tablemodel.h"
 
 namespace {
 const int envColumn = 7;

@@ -3,10 +3,10 @@
 
 #include "qv_file.h"
 
-#include "../model/composition.h"
-#include "../model/fleet.h"
-#include "../model/qv_model.h"
-#include "../model/tablemodel.h"
+#include "composition.h"
+#include "fleet.h"
+#include "qv_model.h"
+#include "tablemodel.h"
 
 #include <cmath>
 

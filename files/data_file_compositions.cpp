@@ -4,11 +4,11 @@
 
 #include "qv_file.h"
 
-#include "../model/compositionage.h"
-#include "../model/compositionlength.h"
-#include "../model/fleet.h"
-#include "../model/qv_model.h"
-#include "../model/tablemodel.h"
+#include "compositionage.h"
+#include "compositionlength.h"
+#include "fleet.h"
+#include "qv_model.h"
+#include "tablemodel.h"
 
 #include <climits>
 

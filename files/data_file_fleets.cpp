@@ -5,12 +5,12 @@
 
 #include "qv_file.h"
 
-#include "../model/fleet.h"
-#include "../model/population.h"
-#include "../model/qv_model.h"
-#include "../model/qv_movement.h"
-#include "../model/season.h"
-#include "../model/tablemodel.h"
+#include "fleet.h"
+#include "population.h"
+#include "qv_model.h"
+#include "qv_movement.h"
+#include "season.h"
+#include "tablemodel.h"
 
 namespace data_file {
 

@@ -5,11 +5,11 @@
 
 #include "qv_file.h"
 
-#include "../model/compositiongeneral.h"
-#include "../model/compositionmorph.h"
-#include "../model/fleet.h"
-#include "../model/qv_model.h"
-#include "../model/tablemodel.h"
+#include "compositiongeneral.h"
+#include "compositionmorph.h"
+#include "fleet.h"
+#include "qv_model.h"
+#include "tablemodel.h"
 
 #include <algorithm>
 

@@ -2,8 +2,8 @@
 
 #include "line_forms.h"
 
-#include "../model/fleet.h"
-#include "../model/qv_model.h"
+#include "fleet.h"
+#include "qv_model.h"
 
 #include <algorithm>
 

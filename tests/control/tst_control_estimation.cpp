@@ -1,5 +1,5 @@
 #include "control_file.h"
-#include "control_sections2.h"
+#include "control_estimation.h"
 
 #include "data_file.h"
 #include "message_presenter.h"

@@ -1,5 +1,5 @@
-#ifndef CONTROL_SECTIONS2_H
-#define CONTROL_SECTIONS2_H
+#ifndef CONTROL_ESTIMATION_H
+#define CONTROL_ESTIMATION_H
 
 // The control-file sections from the spawner-recruitment on: recruitment,
 // fishing mortality, catchability, selectivity, tag loss, variance
@@ -8,7 +8,7 @@
 // read (control_file::read_stopped) at the end of the file or on a count no
 // real model has, and write through a control_writer.
 
-#include "../files/fleet_numbering.h"
+#include "fleet_numbering.h"
 
 #include <QList>
 #include <QString>
@@ -81,4 +81,4 @@ QStringList row_by_name(const tablemodel *table, const QString &name, int positi
 
 } // namespace control_file
 
-#endif // CONTROL_SECTIONS2_H
+#endif // CONTROL_ESTIMATION_H

@@ -1,10 +1,10 @@
-#include "control_sections2.h"
+#include "control_estimation.h"
 
 #include "control_file.h"
 
-#include "../model/fleet.h"
-#include "../model/qv_model.h"
-#include "../model/tablemodel.h"
+#include "fleet.h"
+#include "qv_model.h"
+#include "tablemodel.h"
 
 namespace control_file {
 
