@@ -8,7 +8,8 @@ cd "$(dirname "$0")"
 mode=${1:-test}
 root=$PWD
 
-packages=(cmake g++ make qtbase5-dev qtbase5-dev-tools)
+# xvfb, xauth and a font draw the screenshots of pages and dialogs.
+packages=(cmake g++ make qtbase5-dev qtbase5-dev-tools xvfb xauth fonts-dejavu-core)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

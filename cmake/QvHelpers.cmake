@@ -32,16 +32,25 @@ function(qv_add_library name)
 endfunction()
 
 # Every tst_*.cpp in tests/<area>/ is one Qt Test program, registered with CTest.
+# XVFB: the programs draw on a real X server (xvfb-run starts one per program),
+# for the screenshots of pages and dialogs; the others run offscreen.
 function(qv_add_tests area)
-    cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+    cmake_parse_arguments(ARG "XVFB" "" "LIBS" ${ARGN})
     file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${area}/tst_*.cpp)
     foreach(src ${tests})
         get_filename_component(name ${src} NAME_WE)
         add_executable(${name} ${src})
         target_link_libraries(${name} PRIVATE qvtestsupport Qt5::Test ${ARG_LIBS})
-        add_test(NAME ${area}.${name} COMMAND ${name})
+        if(ARG_XVFB)
+            add_test(NAME ${area}.${name}
+                COMMAND xvfb-run -a -s "-screen 0 1920x1200x24" $<TARGET_FILE:${name}>)
+            set(platform xcb)
+        else()
+            add_test(NAME ${area}.${name} COMMAND ${name})
+            set(platform offscreen)
+        endif()
         set_tests_properties(${area}.${name} PROPERTIES
-            ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+            ENVIRONMENT "QT_QPA_PLATFORM=${platform}"
             TIMEOUT 300)
     endforeach()
 endfunction()

@@ -4,6 +4,7 @@
 #include <QList>
 #include <QMessageBox>
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -20,6 +21,10 @@ public:
         QString text;
         QMessageBox::StandardButtons buttons = QMessageBox::Ok;
         QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+        QString detailedText;
+        // Buttons of the caller's own, in order; when there are any, the
+        // answer is the index of the one pressed (-1: the box was closed).
+        QStringList choices;
     };
 
     virtual ~message_presenter();
@@ -36,6 +41,13 @@ int show_message(QWidget *parent, QMessageBox::Icon icon, const QString &title,
                  const QString &text,
                  QMessageBox::StandardButtons buttons = QMessageBox::Ok,
                  QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
+
+// Asks a question with buttons of the caller's own (added in order, the first
+// with the accept role, the second with the reject role, the others with
+// none); returns the index of the button pressed, -1 when none was.
+int show_choice(QWidget *parent, QMessageBox::Icon icon, const QString &title,
+                const QString &text, const QString &detailedText,
+                const QStringList &choices);
 
 // The modal box.
 class message_box_presenter : public message_presenter
@@ -59,6 +71,9 @@ public:
     void setAnswer(QMessageBox::StandardButton answer);
     // Answers given once each, in order, before the standing answer.
     void queueAnswer(QMessageBox::StandardButton answer);
+    // For boxes with buttons of their own: the index to answer, once each, in
+    // order; without one such a box answers 0.
+    void queueChoice(int index);
 
     const QList<request> &messages() const { return m_messages; }
     int count() const { return m_messages.count(); }
@@ -72,6 +87,7 @@ private:
 
     QList<request> m_messages;
     QList<QMessageBox::StandardButton> m_queued;
+    QList<int> m_choices;
     QMessageBox::StandardButton m_answer = QMessageBox::NoButton;
     message_presenter *m_previous = nullptr;
 };

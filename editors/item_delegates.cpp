@@ -1,0 +1,374 @@
+#include "item_delegates.h"
+
+#include <QDoubleSpinBox>
+#include <QLineEdit>
+#include <QSpinBox>
+
+namespace {
+
+QString realText(double value, int precision = 6)
+{
+    return QString::number(value, 'g', precision);
+}
+
+// Loads a cell into whichever editor was made for it.
+void loadEditor(QWidget *editor, const QModelIndex &index)
+{
+    const QVariant value = index.model()->data(index, Qt::EditRole);
+    if (auto *spin = qobject_cast<QSpinBox *>(editor))
+        spin->setValue(value.toInt());
+    else if (auto *real = qobject_cast<QDoubleSpinBox *>(editor))
+        real->setValue(value.toDouble());
+    else if (auto *line = qobject_cast<QLineEdit *>(editor))
+        line->setText(value.toString());
+}
+
+} // namespace
+
+spinBoxDelegate::spinBoxDelegate(QWidget *parent)
+    : QItemDelegate(parent)
+{
+}
+
+QWidget *spinBoxDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &,
+                                       const QModelIndex &) const
+{
+    auto *editor = new QSpinBox(parent);
+    editor->setRange(minimum, maximum);
+    return editor;
+}
+
+void spinBoxDelegate::setEditorData(QWidget *editor, const QModelIndex &index) const
+{
+    loadEditor(editor, index);
+}
+
+void spinBoxDelegate::setModelData(QWidget *editor, QAbstractItemModel *model,
+                                   const QModelIndex &index) const
+{
+    auto *spin = static_cast<QSpinBox *>(editor);
+    spin->interpretText();
+    model->setData(index, spin->value(), Qt::EditRole);
+}
+
+void spinBoxDelegate::updateEditorGeometry(QWidget *editor, const QStyleOptionViewItem &option,
+                                           const QModelIndex &) const
+{
+    editor->setGeometry(option.rect);
+}
+
+doubleSpinBoxDelegate::doubleSpinBoxDelegate(QWidget *parent)
+    : QItemDelegate(parent)
+{
+}
+
+QWidget *doubleSpinBoxDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &,
+                                             const QModelIndex &) const
+{
+    auto *editor = new QDoubleSpinBox(parent);
+    editor->setRange(minimum, maximum);
+    return editor;
+}
+
+void doubleSpinBoxDelegate::setEditorData(QWidget *editor, const QModelIndex &index) const
+{
+    loadEditor(editor, index);
+}
+
+void doubleSpinBoxDelegate::setModelData(QWidget *editor, QAbstractItemModel *model,
+                                         const QModelIndex &index) const
+{
+    auto *spin = static_cast<QDoubleSpinBox *>(editor);
+    spin->interpretText();
+    model->setData(index, spin->value(), Qt::EditRole);
+}
+
+void doubleSpinBoxDelegate::updateEditorGeometry(QWidget *editor,
+                                                 const QStyleOptionViewItem &option,
+                                                 const QModelIndex &) const
+{
+    editor->setGeometry(option.rect);
+}
+
+lineEditDelegate::lineEditDelegate(QWidget *parent)
+    : QItemDelegate(parent)
+{
+}
+
+QWidget *lineEditDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &,
+                                        const QModelIndex &) const
+{
+    return new QLineEdit(parent);
+}
+
+void lineEditDelegate::setEditorData(QWidget *editor, const QModelIndex &index) const
+{
+    loadEditor(editor, index);
+}
+
+void lineEditDelegate::setModelData(QWidget *editor, QAbstractItemModel *model,
+                                    const QModelIndex &index) const
+{
+    model->setData(index, static_cast<QLineEdit *>(editor)->text(), Qt::EditRole);
+}
+
+void lineEditDelegate::updateEditorGeometry(QWidget *editor, const QStyleOptionViewItem &option,
+                                            const QModelIndex &) const
+{
+    editor->setGeometry(option.rect);
+}
+
+intEditDelegate::intEditDelegate(QWidget *parent)
+    : lineEditDelegate(parent)
+{
+}
+
+void intEditDelegate::setMinimum(int value)
+{
+    limited = true;
+    minimum = value;
+    if (value > maximum)
+        maximum = 32768;
+}
+
+void intEditDelegate::setMaximum(int value)
+{
+    limited = true;
+    maximum = value;
+    if (value < minimum)
+        minimum = value - 100;
+}
+
+void intEditDelegate::setRange(int a, int b)
+{
+    limited = true;
+    minimum = qMin(a, b);
+    maximum = qMax(a, b);
+}
+
+int intEditDelegate::limitedValue(int value) const
+{
+    if (value < minimum)
+        value = minimum;
+    if (value > maximum)
+        value = maximum;
+    return value;
+}
+
+QString intEditDelegate::checkText(const QString &text) const
+{
+    bool ok = false;
+    const int value = text.toInt(&ok);
+    if (!ok)
+        return text;
+    return QString::number(limited ? limitedValue(value) : value);
+}
+
+yearEditDelegate::yearEditDelegate(QWidget *parent)
+    : intEditDelegate(parent)
+{
+    minimum = -50;
+    maximum = 3000;
+}
+
+QString yearEditDelegate::checkText(const QString &text) const
+{
+    bool ok = false;
+    int value = text.toInt(&ok);
+    if (!ok)
+        return text;
+    if (limited) {
+        if (value <= 0)
+            value += maximum;
+        value = limitedValue(value);
+    }
+    return QString::number(value);
+}
+
+doubleEditDelegate::doubleEditDelegate(QWidget *parent)
+    : lineEditDelegate(parent)
+{
+}
+
+void doubleEditDelegate::setDecimals(int n)
+{
+    decimals = n;
+}
+
+void doubleEditDelegate::setMinimum(double value)
+{
+    limited = true;
+    minimum = value;
+    if (value > maximum)
+        maximum = value + 1.0;
+}
+
+void doubleEditDelegate::setMaximum(double value)
+{
+    limited = true;
+    maximum = value;
+    if (value < minimum)
+        minimum = value - 1.0;
+}
+
+void doubleEditDelegate::setRange(double a, double b)
+{
+    limited = true;
+    minimum = qMin(a, b);
+    maximum = qMax(a, b);
+}
+
+QString doubleEditDelegate::checkText(const QString &text) const
+{
+    bool ok = false;
+    double value = text.toDouble(&ok);
+    if (!ok)
+        return text;
+    if (limited) {
+        if (value < minimum)
+            value = minimum;
+        if (value > maximum)
+            value = maximum;
+    }
+    return realText(value, decimals);
+}
+
+columnDelegate::columnDelegate(QWidget *parent)
+    : QItemDelegate(parent)
+{
+}
+
+QWidget *columnDelegate::intEditor(QWidget *parent, int min, int max) const
+{
+    auto *editor = new QSpinBox(parent);
+    editor->setRange(min, max);
+    return editor;
+}
+
+QWidget *columnDelegate::realEditor(QWidget *parent, double min, double max, int decimals) const
+{
+    auto *editor = new QDoubleSpinBox(parent);
+    editor->setDecimals(decimals);
+    editor->setRange(min, max);
+    return editor;
+}
+
+QWidget *columnDelegate::textEditor(QWidget *parent) const
+{
+    return new QLineEdit(parent);
+}
+
+void columnDelegate::setEditorData(QWidget *editor, const QModelIndex &index) const
+{
+    loadEditor(editor, index);
+}
+
+// Integers as decimal text, reals in six significant digits, text as typed;
+// the spin boxes' values are taken as they stand.
+void columnDelegate::setModelData(QWidget *editor, QAbstractItemModel *model,
+                                  const QModelIndex &index) const
+{
+    QString text;
+    if (auto *spin = qobject_cast<QSpinBox *>(editor))
+        text = QString::number(spin->value());
+    else if (auto *real = qobject_cast<QDoubleSpinBox *>(editor))
+        text = realText(real->value());
+    else if (auto *line = qobject_cast<QLineEdit *>(editor))
+        text = line->text();
+    model->setData(index, text, Qt::EditRole);
+}
+
+void columnDelegate::updateEditorGeometry(QWidget *editor, const QStyleOptionViewItem &option,
+                                          const QModelIndex &) const
+{
+    editor->setGeometry(option.rect);
+}
+
+lambdaDelegate::lambdaDelegate(QWidget *parent)
+    : columnDelegate(parent)
+{
+}
+
+QWidget *lambdaDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &,
+                                      const QModelIndex &index) const
+{
+    switch (index.column()) {
+    case 0:
+    case 1:
+    case 2:
+    case 4:
+        return intEditor(parent, 0, 99);
+    case 3:
+        return realEditor(parent, 0.0, 99.99);
+    default:
+        return textEditor(parent);
+    }
+}
+
+catchdelegate::catchdelegate(QWidget *parent)
+    : columnDelegate(parent)
+{
+}
+
+QWidget *catchdelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &,
+                                     const QModelIndex &index) const
+{
+    switch (index.column()) {
+    case 0:
+        return intEditor(parent, minYear, maxYear);
+    case 1:
+        return intEditor(parent, 1, maxSeason);
+    case 2:
+        return realEditor(parent, 0.0, maxCatch);
+    default:
+        return textEditor(parent);
+    }
+}
+
+abundancedelegate::abundancedelegate(QWidget *parent)
+    : columnDelegate(parent)
+{
+}
+
+QWidget *abundancedelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &,
+                                         const QModelIndex &index) const
+{
+    switch (index.column()) {
+    case 0:
+        return intEditor(parent, minYear, maxYear);
+    case 1:
+        return realEditor(parent, 1.0, 12.999);
+    case 2:
+        return realEditor(parent, minValue, maxValue);
+    case 3:
+        return realEditor(parent, 0.0, 1.0, 3);
+    default:
+        return textEditor(parent);
+    }
+}
+
+mbweightdelegate::mbweightdelegate(QWidget *parent)
+    : columnDelegate(parent)
+{
+}
+
+QWidget *mbweightdelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &,
+                                        const QModelIndex &index) const
+{
+    switch (index.column()) {
+    case 0:
+        return intEditor(parent, minYear, maxYear);
+    case 1:
+        return realEditor(parent, 1.0, 12.999);
+    case 2:
+        return intEditor(parent, col2Min, col2Max);
+    case 3:
+        return intEditor(parent, col3Min, col3Max);
+    case 4:
+        return realEditor(parent, valueMin, valueMax);
+    case 5:
+        return realEditor(parent, fractionMin, fractionMax, 3);
+    default:
+        return textEditor(parent);
+    }
+}
