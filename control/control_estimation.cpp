@@ -45,9 +45,9 @@ void write_recruitment_to_reporting(control_writer &out)
 Fleet *file_fleet(control_reader &in, qint64 number, const QString &line_kind)
 {
     const qv_model *model = in.model();
-    const qint64 position = number < 0 ? -number : number;
-    if (position >= 1 && position <= model->get_num_fleets())
-        return model->getFleet(int(position - 1));
+    const int index = read_fleet_index(model, number);
+    if (index >= 0)
+        return model->getFleet(index);
     in.warn(QStringLiteral("The %1 line names fleet %2, but the model has %3 fleets; "
                            "the line is skipped.")
                 .arg(line_kind).arg(number).arg(model->get_num_fleets()));

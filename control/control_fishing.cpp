@@ -49,16 +49,9 @@ QList<QStringList> written_detailed_rows(const fleet_numbering &fleets,
         if (held.value(0).trimmed().isEmpty())
             continue;
         QStringList cells = fitted_row(held, detailedValues);
-        bool ok = false;
-        const qint64 number = cells.at(0).toLongLong(&ok);
-        const qint64 position = number < 0 ? -number : number;
-        if (ok && position >= 1 && position <= fleets.fleet_count()) {
-            const int written = fleets.number_at(position);
-            if (written == 0)
-                continue;
-            cells[0] = QString::number(number < 0 ? -written : written);
-        }
-        rows.append(cells);
+        cells[0] = fleets.written_field(cells.at(0));
+        if (!cells.at(0).isEmpty())
+            rows.append(cells);
     }
     return rows;
 }

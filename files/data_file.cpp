@@ -93,14 +93,13 @@ Fleet *data_reader::fleet(const QStringList &row, int column, const QString &lis
 {
     const QString value = row.value(column);
     bool ok = false;
-    const qint64 number = value.toLongLong(&ok);
-    const int fleets = model()->get_num_fleets();
     // The sign only marks how the row is used.
-    if (!ok || number == 0 || number < -fleets || number > fleets) {
+    const int index = read_fleet_index(model(), value.toLongLong(&ok));
+    if (!ok || index < 0) {
         stop(QStringLiteral("The fleet %1 of this %2 row is not a fleet of the model (1 to %3).")
-                 .arg(value, list).arg(fleets));
+                 .arg(value, list).arg(model()->get_num_fleets()));
     }
-    return model()->getFleet(int(qAbs(number)) - 1);
+    return model()->getFleet(index);
 }
 
 QString data_reader::out_of_range(const QString &name, const QString &value, qint64 min,

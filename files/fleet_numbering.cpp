@@ -7,6 +7,15 @@
 
 #include <algorithm>
 
+int read_fleet_index(const qv_model *model, qint64 number)
+{
+    const int fleets = model == nullptr ? 0 : model->get_num_fleets();
+    // Compared before the sign is dropped, which overflows at the lowest value.
+    if (number == 0 || number < -fleets || number > fleets)
+        return -1;
+    return int(number < 0 ? -number : number) - 1;
+}
+
 QList<Fleet *> written_fleets(const qv_model *model)
 {
     QList<Fleet *> fleets;
@@ -50,16 +59,32 @@ QString fleet_numbering::name(const Fleet *fleet)
     return file_token(fleet->getName(), QStringLiteral("New_Fleet"));
 }
 
-int fleet_numbering::number_at(qint64 position) const
+int fleet_numbering::number_at_position(qint64 position) const
 {
     if (position < 1 || position > m_list.count())
         return 0;
     return number(m_list.at(int(position - 1)));
 }
 
-int fleet_numbering::position_of(qint64 number) const
+int fleet_numbering::position_of_number(qint64 number) const
 {
     if (number < 1 || number > m_fleets.count())
         return 0;
     return position(m_fleets.at(int(number - 1)));
+}
+
+QString fleet_numbering::written_field(const QString &field) const
+{
+    bool ok = false;
+    const qint64 value = field.toLongLong(&ok);
+    if (!ok || value == 0 || value < -fleet_count() || value > fleet_count())
+        return field;
+    const qint64 position = value < 0 ? -value : value;
+    const int number = number_at_position(position);
+    if (number == 0)
+        return QString();
+    // Kept as it stands when the number does not change.
+    if (number == position)
+        return field;
+    return QString::number(value < 0 ? -number : number);
 }

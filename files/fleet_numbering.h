@@ -8,14 +8,28 @@
 class Fleet;
 class qv_model;
 
-// The one numbering of fleets in the written model files: the active fleets
-// in fleet-number order. The fleet written as number k is element k - 1, and
-// every fleet field a writer puts out follows this numbering.
+// Two numberings of fleets meet in the model files.
+//
+// Reading: every file names a fleet by its place in the fleet table of the
+// data file that is read with it, which is the model's list: file fleet k
+// is list position k (index k - 1). Fleet fields in the model keep that
+// list position.
+//
+// Writing: the files list the active fleets in fleet-number order (fishing,
+// bycatch, survey, ignored). Every fleet field a writer puts out, and every
+// reference to a fleet held in a field, is renumbered to it here.
+
+// The list index of the fleet that a file being read names by `number` (its
+// sign dropped); -1 when the model has no such fleet.
+int read_fleet_index(const qv_model *model, qint64 number);
+
+// The active fleets in fleet-number order: the fleet written as number k is
+// element k - 1.
 QList<Fleet *> written_fleets(const qv_model *model);
 
-// That numbering as every writer (and the readers that follow it) asks it:
-// written number <-> fleet, and written number <-> position in the model's
-// whole fleet list (from 1, written or not). Taken from the model when made.
+// The writers' numbering, taken from the model when made: written number
+// <-> fleet, and written number <-> list position (from 1, written or not).
+// Readers never use it.
 class fleet_numbering
 {
 public:
@@ -35,11 +49,18 @@ public:
     int fleet_count() const { return m_list.count(); }
     // A fleet's list position from 1; 0 for none.
     int position(const Fleet *fleet) const { return m_positions.value(fleet, 0); }
-    // The written number of the fleet at a list position; 0 when there is
-    // no such fleet or it is not written.
-    int number_at(qint64 position) const;
-    // The list position of the fleet written as `number`; 0 for none.
-    int position_of(qint64 number) const;
+
+    // List position -> written number: 0 when there is no fleet at that
+    // position or it is not written.
+    int number_at_position(qint64 position) const;
+    // Written number -> list position: 0 when no fleet is written so.
+    int position_of_number(qint64 number) const;
+
+    // A field of the model that names a fleet by its list position (its
+    // sign kept), as written: the written number with that sign. A field
+    // that names no fleet of the list is written as it stands; one whose
+    // fleet is not written answers an empty text.
+    QString written_field(const QString &field) const;
 
 private:
     QList<Fleet *> m_list;

@@ -206,23 +206,26 @@ int fixed_catch_width(const qv_forecast *fc)
     return fc->get_input_catch_basis() == -1 ? 5 : 4;
 }
 
-// The model's list index of the fleet written as number k + 1: the column
-// of the forecast's per-fleet values; -1 for none.
-int column_at(const fleet_numbering &numbers, int k)
+// The column of the forecast's per-fleet values (the model's list index)
+// of the fleet written as number k + 1; -1 for none.
+int written_column(const fleet_numbering &numbers, int k)
 {
-    return numbers.position_of(k + 1) - 1;
+    return numbers.position_of_number(k + 1) - 1;
 }
 
 // ---- reading ---------------------------------------------------------------
 
-// Fleet fields name a fleet by its written number.
+// Fleet fields name a fleet by its place in the data file's fleet table,
+// which is the model's list.
 class forecast_reader : public model_reader
 {
 public:
     forecast_reader(qv_file *file, qv_model *model)
-        : model_reader(file, model), forecast(model->getForecast()), numbers(model)
+        : model_reader(file, model), forecast(model->getForecast())
     {
     }
+
+    int fleet_count() const { return model()->get_num_fleets(); }
 
     void read_lines(const QList<value_line> &lines)
     {
@@ -244,17 +247,15 @@ public:
     int fleet_column(const QString &value, const QString &list, bool is_signed = false)
     {
         bool ok = false;
-        qint64 n = value.toLongLong(&ok);
-        if (is_signed && n < 0)
-            n = -n;
-        if (!ok || n < 1 || n > numbers.count())
+        const qint64 n = value.toLongLong(&ok);
+        const int column = read_fleet_index(model(), n);
+        if (!ok || column < 0 || (!is_signed && n < 0))
             stop(QStringLiteral("The fleet %1 in the %2 list is not a fleet of the model (1 to %3).")
-                     .arg(value, list).arg(numbers.count()));
-        return column_at(numbers, int(n) - 1);
+                     .arg(value, list).arg(fleet_count()));
+        return column;
     }
 
     qv_forecast *const forecast;
-    const fleet_numbering numbers;
 };
 
 void read_years(forecast_reader &in, const year_codes &years)
@@ -270,8 +271,8 @@ void read_relative_f(forecast_reader &in)
     if (fc->get_fleet_rel_f() != 2)
         return;
     for (int s = 0; s < fc->get_num_seasons(); ++s) {
-        for (int k = 0; k < in.numbers.count(); ++k)
-            fc->set_seas_fleet_rel_f(s, column_at(in.numbers, k), in.text().toFloat());
+        for (int f = 0; f < in.fleet_count(); ++f)
+            fc->set_seas_fleet_rel_f(s, f, in.text().toFloat());
     }
 }
 
@@ -308,7 +309,7 @@ void read_alloc_groups(forecast_reader &in)
         const int column = in.fleet_column(pair.at(0), list);
         // No more groups than fleets can be in use.
         const int group = in.checked(pair.at(1), QStringLiteral("allocation group"), 0,
-                                     in.numbers.count());
+                                     in.fleet_count());
         in.model()->getFleet(column)->setAllocGroup(group);
         fc->setAllocGrp(column, group);
     });
@@ -340,14 +341,9 @@ void read_fixed_catches(forecast_reader &in)
     const QString list = QStringLiteral("fixed catch");
     in.terminated_rows(fixed_catch_width(fc), list, max_fixed_catches,
                        [&](const QStringList &row) {
-                           QStringList values = row;
-                           // Stored by list position, with the sign of the file's field.
-                           const QString field = row.at(2);
-                           const int column = in.fleet_column(field, list, true);
-                           const int stored = field.toInt() < 0 ? -(column + 1) : column + 1;
-                           if (stored != field.toInt())
-                               values[2] = QString::number(stored);
-                           fc->addFixedFcastCatch(values);
+                           // Checked, then stored as read: the field is the list position.
+                           in.fleet_column(row.at(2), list, true);
+                           fc->addFixedFcastCatch(row);
                        });
 }
 
@@ -437,7 +433,7 @@ void write_relative_f(forecast_writer &out)
             const QStringList row = out.forecast->getSeasFleetRelF(s);
             QStringList items;
             for (int k = 0; k < out.numbering().count(); ++k)
-                items.append(cell_value(row, column_at(out.numbering(), k), QStringLiteral("0")));
+                items.append(cell_value(row, written_column(out.numbering(), k), QStringLiteral("0")));
             out.list(items, value_width, QStringLiteral("Season %1").arg(s + 1));
         }
         return;
@@ -460,7 +456,7 @@ void write_max_catches(forecast_writer &out)
                             "catch; terminate with fleet=-9999"));
     const QStringList fleet_cells = out.forecast->getMaxCatchFleets();
     for (int k = 0; k < out.numbering().count(); ++k) {
-        const QString cell = fleet_cells.value(column_at(out.numbering(), k));
+        const QString cell = fleet_cells.value(written_column(out.numbering(), k));
         if (cell.toFloat() > 0)
             out.line(QStringLiteral("%1 %2").arg(k + 1).arg(cell));
     }
@@ -481,7 +477,7 @@ int written_groups(const forecast_writer &out)
 {
     int groups = 0;
     for (int k = 0; k < out.numbering().count(); ++k)
-        groups = std::max(groups, out.forecast->getAllocGrp(column_at(out.numbering(), k)));
+        groups = std::max(groups, out.forecast->getAllocGrp(written_column(out.numbering(), k)));
     return groups;
 }
 
@@ -491,7 +487,7 @@ void write_alloc_groups(forecast_writer &out, int groups)
                             "terminate with fleet=-9999"));
     if (groups > 0) {
         for (int k = 0; k < out.numbering().count(); ++k) {
-            const int group = out.forecast->getAllocGrp(column_at(out.numbering(), k));
+            const int group = out.forecast->getAllocGrp(written_column(out.numbering(), k));
             if (group > 0)
                 out.line(QStringLiteral("%1 %2").arg(k + 1).arg(group));
         }
@@ -552,17 +548,8 @@ QStringList fixed_catch_items(const forecast_writer &out, const QStringList &row
     QStringList items;
     for (int c = 0; c < width; ++c)
         items.append(cell_value(row, c, c == 4 ? QStringLiteral("2") : QStringLiteral("0")));
-    bool ok = false;
-    const int field = items.at(2).toInt(&ok);
-    const int position = qAbs(field);
-    if (ok && position >= 1 && position <= out.model()->get_num_fleets()) {
-        const int number = out.numbering().number_at(position);
-        if (number == 0)
-            return QStringList();
-        if (number != position)
-            items[2] = QString::number(field < 0 ? -number : number);
-    }
-    return items;
+    items[2] = out.numbering().written_field(items.at(2));
+    return items.at(2).isEmpty() ? QStringList() : items;
 }
 
 void write_fixed_catches(forecast_writer &out)

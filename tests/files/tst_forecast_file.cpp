@@ -1,3 +1,4 @@
+#include "fleet_numbering.h"
 #include "forecast_file.h"
 #include "message_presenter.h"
 #include "qv_file.h"
@@ -16,6 +17,16 @@ namespace {
 
 const QString fixtureName = QStringLiteral("forecast/forecast.qv");
 
+// The type a fleet of these tests has by its name.
+int typeOfName(const QString &name)
+{
+    if (name.startsWith(QLatin1String("SURVEY")))
+        return Fleet::Survey;
+    if (name.startsWith(QLatin1String("BYCATCH")))
+        return Fleet::Bycatch;
+    return Fleet::Fishing;
+}
+
 // The fixture's model: two seasons, two areas, two fishing fleets and a survey.
 void shapeModel(qv_model &model, const QStringList &names = {QStringLiteral("FISHERY1"),
                                                              QStringLiteral("FISHERY2"),
@@ -29,10 +40,19 @@ void shapeModel(qv_model &model, const QStringList &names = {QStringLiteral("FIS
         Fleet *fleet = model.getFleet(i);
         fleet->setName(names.at(i));
         fleet->setActive(true);
-        fleet->setTypeInt(names.at(i).startsWith(QLatin1String("SURVEY")) ? Fleet::Survey
-                                                                            : Fleet::Fishing);
+        fleet->setTypeInt(typeOfName(names.at(i)));
     }
     model.assignFleetNumbers();
+}
+
+// The list index of the fleet of that name; -1 for none.
+int indexOfName(const qv_model &model, const QString &name)
+{
+    for (int i = 0; i < model.get_num_fleets(); ++i) {
+        if (model.getFleet(i)->getName() == name)
+            return i;
+    }
+    return -1;
 }
 
 bool readForecast(qv_file &file, const QString &path, qv_model &model)
@@ -173,6 +193,8 @@ private slots:
     void setterModelReadsBack();
     void writtenLineForms();
     void fleetsFollowTheWrittenNumbering();
+    void fleetFieldsNameListPositions_data();
+    void fleetFieldsNameListPositions();
     void writtenRowsHaveTheReadersWidth();
     void allocationFractionsSortByYearValue();
     void readingRules();
@@ -397,6 +419,91 @@ void tst_forecast_file::fleetsFollowTheWrittenNumbering()
     QCOMPARE(in->get_num_alloc_groups(), 2);
     QCOMPARE(in->getNumFixedFcastCatch(), 3);
     QCOMPARE(in->getFixedFcastCatch(1).at(2), QStringLiteral("-2"));
+}
+
+void tst_forecast_file::fleetFieldsNameListPositions_data()
+{
+    QTest::addColumn<QStringList>("names");
+    QTest::newRow("survey first") << QStringList{"SURVEY1", "FISHERY1", "FISHERY2"};
+    QTest::newRow("mixed types")
+        << QStringList{"SURVEY1", "BYCATCH1", "FISHERY1", "SURVEY2", "FISHERY2"};
+    QStringList thirty;
+    const QStringList kinds = {"SURVEY", "BYCATCH", "FISHERY"};
+    for (int i = 0; i < 30; ++i)
+        thirty.append(kinds.at((i * 7) % 3) + QString::number(i + 1));
+    QTest::newRow("30 fleets") << thirty;
+}
+
+// A file names fleet k for the k-th fleet of the data file, whatever its
+// type. Read into a list not in type order, every value lands on the fleet
+// of its name; written back (in type order) and read into the list the data
+// file then has, it stays there.
+void tst_forecast_file::fleetFieldsNameListPositions()
+{
+    QFETCH(QStringList, names);
+    message_recorder rec;
+    // All fishing fleets: the file lists the fleets in list order.
+    qv_model source;
+    shapeModel(source, names);
+    for (int i = 0; i < names.count(); ++i)
+        source.getFleet(i)->setTypeInt(Fleet::Fishing);
+    source.assignFleetNumbers();
+    qv_forecast *fc = source.getForecast();
+    fc->set_fleet_rel_f(2);
+    int basis = 3;
+    fc->set_input_catch_basis(basis);
+    fc->set_alloc_fractions(0, {"2010", "0.4", "0.6"});
+    for (int i = 0; i < names.count(); ++i) {
+        fc->set_seas_fleet_rel_f(0, i, float(i + 1));
+        fc->set_seas_fleet_rel_f(1, i, float(i + 1) + 0.5f);
+        fc->set_max_catch_fleet(i, float(100 * (i + 1)));
+        fc->setAllocGrp(i, 1 + i % 2);
+        const QString field = QString::number(i % 2 == 0 ? i + 1 : -(i + 1));
+        fc->addFixedFcastCatch({"2010", "1", field, QString::number(1000 + i)});
+    }
+    qv_file file{QString()};
+    writeForecast(file, temp("positions.qv"), source);
+
+    // What the fleet of each name must hold, by its index in `names`.
+    const auto check = [&names](const qv_model &model) {
+        const qv_forecast *in = model.getForecast();
+        for (int i = 0; i < names.count(); ++i) {
+            const int at = indexOfName(model, names.at(i));
+            QVERIFY(at >= 0);
+            const QString name = names.at(i);
+            QCOMPARE(in->getSeasFleetRelF(0).at(at) + name, QString::number(i + 1) + name);
+            QCOMPARE(in->getSeasFleetRelF(1).at(at) + name, QString::number(i + 1.5) + name);
+            QCOMPARE(in->getMaxCatchFleets().at(at) + name, QString::number(100 * (i + 1)) + name);
+            QCOMPARE(in->getAllocGrp(at), 1 + i % 2);
+            QCOMPARE(model.getFleet(at)->getAllocGroup(), 1 + i % 2);
+        }
+        QCOMPARE(in->getNumFixedFcastCatch(), names.count());
+        for (int r = 0; r < in->getNumFixedFcastCatch(); ++r) {
+            const QStringList row = in->getFixedFcastCatch(r);
+            const int field = row.at(2).toInt();
+            const int i = row.at(3).toInt() - 1000;
+            QCOMPARE(model.getFleet(qAbs(field) - 1)->getName(), names.at(i));
+            QCOMPARE(field < 0, i % 2 == 1);
+        }
+    };
+
+    qv_model listed;
+    shapeModel(listed, names);
+    QVERIFY(readForecast(file, temp("positions.qv"), listed));
+    check(listed);
+    if (QTest::currentTestFailed())
+        return;
+
+    QStringList typeOrder;
+    for (const Fleet *fleet : written_fleets(&listed))
+        typeOrder.append(fleet->getName());
+    QVERIFY(typeOrder != names);
+    writeForecast(file, temp("positions_saved.qv"), listed);
+    qv_model saved;
+    shapeModel(saved, typeOrder);
+    QVERIFY(readForecast(file, temp("positions_saved.qv"), saved));
+    check(saved);
+    QCOMPARE(rec.texts(), QStringList());
 }
 
 // Empty cells are written as 0 and rows without a year are left out, so
