@@ -54,6 +54,18 @@ Fleet *file_fleet(control_reader &in, qint64 number, const QString &line_kind)
     return nullptr;
 }
 
+QString written_mirror(control_writer &out, const QString &field, const Fleet *fleet,
+                       const QString &setting)
+{
+    const QString written = out.numbering().written_field(field);
+    if (!written.isEmpty())
+        return written;
+    out.warn(QStringLiteral("The %1 of fleet %2 mirrors fleet %3, which is not written; "
+                            "the mirror is written as 0.")
+                 .arg(setting, fleet->getName(), field));
+    return QStringLiteral("0");
+}
+
 // ---- rows -----------------------------------------------------------------
 
 QString held_name(const tablemodel *table, int row, const QString &fallback)

@@ -70,6 +70,12 @@ void write_sd_reporting(control_writer &out);
 // the caller then skips.
 Fleet *file_fleet(control_reader &in, qint64 number, const QString &line_kind);
 
+// A field of `fleet`'s `setting` that names the fleet it mirrors by list
+// position, in the written numbering (fleet_numbering::written_field). A
+// mirrored fleet that is not written gives "0", after a message.
+QString written_mirror(control_writer &out, const QString &field, const Fleet *fleet,
+                       const QString &setting);
+
 // ---- rows -----------------------------------------------------------------
 
 // The name a row of a parameter table was given, or `fallback` when it has

@@ -161,18 +161,29 @@ void read_each(control_reader &in,
     }
 }
 
-QString setup_text(const selectivity *sel, kind which)
+// Patterns whose special value names the fleet whose selectivity they
+// mirror: 5 and 15 of size, 15 of age.
+bool mirrors_by_special(int pattern, kind which)
 {
-    if (which == kind::size)
-        return sel->getSetupText();
-    return QStringLiteral(" %1 0 %2 %3").arg(sel->getPattern()).arg(sel->getMale())
-        .arg(sel->getSpecial());
+    return pattern == 15 || (pattern == 5 && which == kind::size);
+}
+
+// The four setup values; the age discard is written as 0, a mirrored
+// fleet by its written number.
+QString setup_text(control_writer &out, const Fleet *fleet, kind which)
+{
+    const selectivity *sel = selex_of(fleet, which);
+    QString special = QString::number(sel->getSpecial());
+    if (mirrors_by_special(sel->getPattern(), which))
+        special = written_mirror(out, special, fleet, which_text(which) + QStringLiteral(" selectivity"));
+    return QStringLiteral(" %1 %2 %3 %4").arg(sel->getPattern())
+        .arg(which == kind::size ? sel->getDiscard() : 0).arg(sel->getMale()).arg(special);
 }
 
 void write_types(control_writer &out, const fleet_numbering &fleets, kind which)
 {
     for (const Fleet *fleet : fleets.fleets())
-        out.line(setup_text(selex_of(fleet, which), which)
+        out.line(setup_text(out, fleet, which)
                  + QStringLiteral(" # %1 %2").arg(fleets.number(fleet)).arg(fleet->getName()));
 }
 

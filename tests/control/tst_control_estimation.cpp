@@ -253,6 +253,7 @@ private slots:
     void sdReportingNeverWrittenEmpty();
 
     void fleetNumbersFollowWrittenOrder();
+    void mirrorsFollowWrittenNumbers();
 
     void truncatedFiles();
     void hostileValues_data();
@@ -1040,6 +1041,59 @@ void tst_control_estimation::fleetNumbersFollowWrittenOrder()
     QVERIFY(lines.contains(QStringLiteral(" 1 1990 1 0.2 0.05 -1 # ")));
     QVERIFY(lines.contains(QStringLiteral(" 1 2 1 2 1")));
     QVERIFY(!lines.contains(QStringLiteral(" 4 3 1 1 1")));   // the fleet not written
+}
+
+// A mirror names the fleet it copies by its place in the list, as read;
+// written, it names that fleet's written number, and a mirror of a fleet
+// that is not written is written as 0 with a message.
+void tst_control_estimation::mirrorsFollowWrittenNumbers()
+{
+    message_recorder rec;
+    model_setup setup;
+    qv_model *model = setup.model;
+    model->set_num_fleets(4);
+    // Written as FISHERY 1, SURVEY_A 2, SURVEY_B 3, SURVEY_C 4.
+    const QStringList names = {"SURVEY_A", "FISHERY", "SURVEY_B", "SURVEY_C"};
+    const QList<int> types = {3, 1, 3, 3};
+    for (int i = 0; i < 4; ++i) {
+        model->getFleet(i)->setName(names.at(i));
+        model->getFleet(i)->setTypeInt(types.at(i));
+    }
+    model->assignFleetNumbers();
+
+    const QByteArray text = "1 1 0 0 0 0\n3 2 1 0 0 0\n4 4 1 0 0 0\n-9999 0 0 0 0 0\n"
+                            // size: pattern 5 and 15 mirror, 6 counts by its special
+                            "24 0 0 0\n5 0 0 1\n15 0 0 2\n6 0 0 1\n"
+                            // age: 15 mirrors, 11 keeps its special
+                            "11 0 0 2\n15 0 0 1\n10 0 0 0\n15 0 0 3\n";
+    QVERIFY(readSections(model, text, {read_q_setup, read_selectivity_types}));
+    QCOMPARE(shown(rec), QString());
+    QCOMPARE(model->getFleet(1)->getSizeSelectivity()->getSpecial(), 1);
+    QCOMPARE(model->getFleet(2)->Q()->getSetupModel()->getRowData(0).value(1), QStringLiteral("1"));
+
+    QStringList lines = writeSections(model, {write_q_setup, write_selectivity_types});
+    QVERIFY(lines.contains(QStringLiteral("      3      2      2      0      0      0  #  SURVEY_B")));
+    QVERIFY(lines.contains(QStringLiteral("      4      4      2      0      0      0  #  SURVEY_C")));
+    const int size_at = lines.indexOf(QStringLiteral("#_Pattern Discard Male Special"));
+    QCOMPARE(lines.mid(size_at + 1, 4),
+             QStringList({" 5 0 0 2 # 1 FISHERY", " 24 0 0 0 # 2 SURVEY_A",
+                          " 15 0 0 1 # 3 SURVEY_B", " 6 0 0 1 # 4 SURVEY_C"}));
+    const int age_at = lines.lastIndexOf(QStringLiteral("#_Pattern Discard Male Special"));
+    QCOMPARE(lines.mid(age_at + 1, 4),
+             QStringList({" 15 0 0 2 # 1 FISHERY", " 11 0 0 2 # 2 SURVEY_A",
+                          " 10 0 0 0 # 3 SURVEY_B", " 15 0 0 3 # 4 SURVEY_C"}));
+    QCOMPARE(shown(rec), QString());
+
+    model->getFleet(0)->setActive(false);
+    model->assignFleetNumbers();
+    lines = writeSections(model, {write_q_setup, write_selectivity_types});
+    QVERIFY(lines.contains(QStringLiteral("      2      2      0      0      0      0  #  SURVEY_B")));
+    QVERIFY(lines.contains(QStringLiteral(" 5 0 0 0 # 1 FISHERY")));
+    QVERIFY(lines.contains(QStringLiteral(" 15 0 0 0 # 1 FISHERY")));
+    QVERIFY(lines.contains(QStringLiteral(" 15 0 0 2 # 3 SURVEY_C")));
+    QCOMPARE(rec.texts().filter(QStringLiteral("mirrors fleet 1, which is not written")).count(), 4);
+    QVERIFY(rec.texts().contains(QStringLiteral("The catchability of fleet SURVEY_B mirrors fleet 1, "
+                                                "which is not written; the mirror is written as 0.")));
 }
 
 // ---- damaged files ----------------------------------------------------------------
