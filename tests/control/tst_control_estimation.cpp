@@ -254,6 +254,8 @@ private slots:
 
     void fleetNumbersFollowWrittenOrder();
     void mirrorsFollowWrittenNumbers();
+    void fleetListsInAnyOrder_data();
+    void fleetListsInAnyOrder();
 
     void truncatedFiles();
     void hostileValues_data();
@@ -1094,6 +1096,177 @@ void tst_control_estimation::mirrorsFollowWrittenNumbers()
     QCOMPARE(rec.texts().filter(QStringLiteral("mirrors fleet 1, which is not written")).count(), 4);
     QVERIFY(rec.texts().contains(QStringLiteral("The catchability of fleet SURVEY_B mirrors fleet 1, "
                                                 "which is not written; the mirror is written as 0.")));
+}
+
+namespace {
+
+int typeOfName(const QString &name)
+{
+    if (name.startsWith(QLatin1String("SURVEY")))
+        return Fleet::Survey;
+    return name.startsWith(QLatin1String("BYCATCH")) ? Fleet::Bycatch : Fleet::Fishing;
+}
+
+// A fleet list as the data file gives it: types by name, an equilibrium
+// catch for the fishing and bycatch fleets.
+void shapeFleets(qv_model *model, const QStringList &names)
+{
+    model->set_num_fleets(int(names.count()));
+    for (int i = 0; i < names.count(); ++i) {
+        Fleet *fleet = model->getFleet(i);
+        fleet->setName(names.at(i));
+        fleet->setTypeInt(typeOfName(names.at(i)));
+        fleet->set_catch_equil(fleet->getTypeInt() == Fleet::Survey ? 0.0 : 10.0);
+    }
+    model->assignFleetNumbers();
+}
+
+int positionOfName(const qv_model *model, const QString &name)
+{
+    for (int i = 0; i < model->get_num_fleets(); ++i) {
+        if (model->getFleet(i)->getName() == name)
+            return i + 1;
+    }
+    return 0;
+}
+
+// The fleet sections of a control file for `names`, in the list's order.
+// Fleet i's values carry i + 1; the surveys after the first mirror its
+// catchability and size selectivity, every other fleet's size special is
+// its own list position (no mirror, kept as it stands).
+QByteArray fleetSections(const QStringList &names)
+{
+    QString fishing, initF, qSetup, qLines, selex, variance, lambdas;
+    int firstSurvey = 0;
+    int detailed = 0;
+    for (int i = 0; i < names.count(); ++i) {
+        const QString k = QString::number(i + 1);
+        const QString code = QString::number(0.01 * (i + 1));
+        if (typeOfName(names.at(i)) == Fleet::Survey) {
+            const bool mirror = firstSurvey > 0;
+            if (!mirror)
+                firstSurvey = i + 1;
+            qSetup += mirror ? QStringLiteral("%1 2 %2 0 0 0\n").arg(k).arg(firstSurvey)
+                             : QStringLiteral("%1 1 0 0 0 0\n").arg(k);
+            qLines += QStringLiteral("-25 25 -%1 0 1 0 1 0 0 0 0 0 0 0\n").arg(k);
+            selex += mirror ? QStringLiteral("15 0 0 %1\n").arg(firstSurvey)
+                            : QStringLiteral("0 0 0 %1\n").arg(k);
+        } else {
+            fishing += QStringLiteral("%1 1990 1 %2 0.05 -1\n").arg(k, code);
+            ++detailed;
+            initF += QStringLiteral("0 1 %1 0 99 0 1\n").arg(code);
+            selex += QStringLiteral("0 0 0 %1\n").arg(k);
+        }
+        variance += QStringLiteral("1 %1 %2\n").arg(k, code);
+        lambdas += QStringLiteral("1 %1 1 %1 1\n").arg(k);
+    }
+    for (int i = 0; i < names.count(); ++i)
+        selex += QStringLiteral("10 0 0 0\n");
+    const QString text = QStringLiteral("0.3 -2001 2 2.9 0.1 1 %1\n").arg(detailed) + fishing + initF
+                         + qSetup + QStringLiteral("-9999 0 0 0 0 0\n") + qLines + selex
+                         + variance + QStringLiteral("-9999 1 0\n1 0\n") + lambdas
+                         + QStringLiteral("-9999 1 1 1 1\n");
+    return text.toUtf8();
+}
+
+const QList<section> &fleetReaders()
+{
+    static const QList<section> readers = {read_fishing_mortality, read_q_setup,
+                                           read_q_parameters, read_selectivity_types,
+                                           read_variance_adjustments, read_lambdas};
+    return readers;
+}
+
+// Checks, fleet by name, what fleetSections gave the fleet at index i of
+// `names`, in a model whose list may be in another order.
+void checkFleetValues(const qv_model *model, const QStringList &names)
+{
+    const qv_mortality *m = model->getPopulation()->M();
+    QStringList firstSurvey;
+    for (int i = 0; i < names.count(); ++i) {
+        const QString name = names.at(i);
+        const int position = positionOfName(model, name);
+        QVERIFY2(position > 0, qPrintable(name));
+        const Fleet *fleet = model->getFleet(position - 1);
+        const QString code = QString::number(0.01 * (i + 1));
+        QCOMPARE(QString::number(double(fleet->getAddToSurveyCV())) + name, code + name);
+        QCOMPARE(fleet->getLambda(0).value(2) + name, QString::number(i + 1) + name);
+        const selectivity *size = fleet->getSizeSelectivity();
+        if (fleet->getTypeInt() != Fleet::Survey) {
+            QCOMPARE(size->getSpecial(), i + 1);
+            QCOMPARE(row_by_name(m->init_f, QStringLiteral("Fleet%1").arg(position), -1).value(2)
+                         + name, code + name);
+            bool found = false;
+            for (int r = 0; r < m->detailed_f->rowCount(); ++r) {
+                const QStringList row = m->detailed_f->getRowData(r);
+                if (row.value(0).toInt() == position) {
+                    QCOMPARE(row.value(3) + name, code + name);
+                    found = true;
+                }
+            }
+            QVERIFY2(found, qPrintable(name));
+            continue;
+        }
+        QCOMPARE(fleet->Q()->getParameter(0).value(2) + name, QStringLiteral("-%1").arg(i + 1) + name);
+        const QStringList setup = fleet->Q()->getSetupModel()->getRowData(0);
+        if (firstSurvey.isEmpty()) {
+            firstSurvey.append(name);
+            QCOMPARE(setup.value(0), QStringLiteral("1"));
+            QCOMPARE(size->getSpecial(), i + 1);
+            continue;
+        }
+        QCOMPARE(setup.value(0), QStringLiteral("2"));
+        QCOMPARE(model->getFleet(setup.value(1).toInt() - 1)->getName() + name, firstSurvey.first() + name);
+        QCOMPARE(size->getPattern(), 15);
+        QCOMPARE(model->getFleet(size->getSpecial() - 1)->getName() + name, firstSurvey.first() + name);
+    }
+}
+
+} // namespace
+
+void tst_control_estimation::fleetListsInAnyOrder_data()
+{
+    QTest::addColumn<QStringList>("names");
+    QTest::newRow("survey first") << QStringList{"SURVEY1", "FISHERY1", "SURVEY2"};
+    QTest::newRow("mixed types")
+        << QStringList{"SURVEY1", "BYCATCH1", "FISHERY1", "SURVEY2", "FISHERY2", "SURVEY3"};
+    QStringList thirty;
+    const QStringList kinds = {"SURVEY", "BYCATCH", "FISHERY"};
+    for (int i = 0; i < 30; ++i)
+        thirty.append(kinds.at((i * 7) % 3) + QString::number(i + 1));
+    QTest::newRow("30 fleets") << thirty;
+}
+
+// The fleet sections read into a list not in type order keep each value on
+// the fleet of its name; written (in type order) and read into the list
+// the data file then has, they stay there.
+void tst_control_estimation::fleetListsInAnyOrder()
+{
+    QFETCH(QStringList, names);
+    message_recorder rec;
+    model_setup listed;
+    shapeFleets(listed.model, names);
+    QVERIFY(readSections(listed.model, fleetSections(names), fleetReaders()));
+    checkFleetValues(listed.model, names);
+    if (QTest::currentTestFailed())
+        return;
+
+    const QStringList lines = writeSections(listed.model, {write_fishing_mortality, write_q_setup,
+                                                           write_q_parameters,
+                                                           write_selectivity_types,
+                                                           write_variance_adjustments,
+                                                           write_lambdas});
+    QStringList typeOrder;
+    for (const Fleet *fleet : written_fleets(listed.model))
+        typeOrder.append(fleet->getName());
+    QVERIFY(typeOrder != names);
+    model_setup saved;
+    shapeFleets(saved.model, typeOrder);
+    QVERIFY(readSections(saved.model, lines.join(QLatin1Char('\n')).toUtf8() + '\n',
+                         fleetReaders()));
+    checkFleetValues(saved.model, names);
+    // No survey lacks its catchability line, no fishery has one.
+    QCOMPARE(shown(rec), QString());
 }
 
 // ---- damaged files ----------------------------------------------------------------

@@ -66,6 +66,67 @@ QByteArray writeData(qv_file &file, const QString &path, qv_model &model)
     return written;
 }
 
+int typeOfName(const QString &name)
+{
+    if (name.startsWith(QLatin1String("SURVEY")))
+        return Fleet::Survey;
+    return name.startsWith(QLatin1String("BYCATCH")) ? Fleet::Bycatch : Fleet::Fishing;
+}
+
+// A data file that lists the fleets of `names` in that order; fleet i's
+// values carry i.
+QString dataFileFor(const QStringList &names)
+{
+    QString table, catches, setups, surveys, lengthOptions, lengths, ageOptions, ages;
+    for (int i = 0; i < names.count(); ++i) {
+        const int k = i + 1;
+        const int type = typeOfName(names.at(i));
+        table += QStringLiteral("%1 0.5 1 1 0 %2\n").arg(type).arg(names.at(i));
+        if (type != Fleet::Survey)
+            catches += QStringLiteral("1980 1 %1 %2 0.01\n").arg(k).arg(100 + i);
+        setups += QStringLiteral("%1 %2 %3\n").arg(k).arg(i % 2).arg(i);
+        if (type == Fleet::Survey)
+            surveys += QStringLiteral("1990 7 %1 %2 0.2\n").arg(i % 2 ? -k : k).arg(i + 0.5);
+        lengthOptions += QStringLiteral("0 0 0 %1 0 0\n").arg(i);
+        lengths += QStringLiteral("1990 7 %1 0 0 %2 0.2 0.5 0.3\n").arg(k).arg(10 + i);
+        ageOptions += QStringLiteral("0 1e-07 0 %1 0 0\n").arg(i);
+        ages += QStringLiteral("1990 7 %1 0 0 1 -1 -1 %2 0.6 0.4\n").arg(k).arg(20 + i);
+    }
+    return QStringLiteral("1980\n2009\n1\n12\n2\n1\n1\n3\n1\n%1\n").arg(names.count())
+           + table + catches + QStringLiteral("-9999 0 0 0 0\n") + setups + surveys
+           + QStringLiteral("-9999 1 1 1 1\n0\n0\n1\n1\n") + lengthOptions
+           + QStringLiteral("3\n10 20 30\n") + lengths + QStringLiteral("-9999 0 0 0 0 0 0 0 0\n")
+           + QStringLiteral("2\n1 2\n1\n-1 -1 -1 -1\n0.001 0.001 0.001 0.001\n") + ageOptions
+           + QStringLiteral("1\n") + ages + QStringLiteral("-9999 0 0 0 0 0 0 0 0 0 0\n")
+           + QStringLiteral("0\n0\n0\n0\n0\n0\n999\n");
+}
+
+// Checks, fleet by name, what dataFileFor gave the fleet at index i of
+// `names`, in a model whose list may be in another order.
+void checkFleetValues(const qv_model &model, const QStringList &names)
+{
+    QCOMPARE(model.get_num_fleets(), int(names.count()));
+    for (int f = 0; f < model.get_num_fleets(); ++f) {
+        const Fleet *fleet = model.getFleet(f);
+        const QString name = fleet->getName();
+        const int i = int(names.indexOf(name));
+        QVERIFY2(i >= 0, qPrintable(name));
+        QCOMPARE(fleet->getTypeInt(), typeOfName(name));
+        const QString cell = fleet->getTypeInt() == Fleet::Survey
+                ? fleet->getAbundanceObs(0).value(3) : fleet->getCatchObservation(0).value(3);
+        QCOMPARE(cell + name, (fleet->getTypeInt() == Fleet::Survey ? QString::number(i + 0.5)
+                                                                     : QString::number(100 + i)) + name);
+        if (fleet->getTypeInt() == Fleet::Survey)
+            QCOMPARE(fleet->getAbundanceObs(0).value(2).startsWith(QLatin1Char('-')), i % 2 == 1);
+        QCOMPARE(fleet->getAbundUnits(), i % 2);
+        QCOMPARE(fleet->getAbundErrType(), i);
+        QCOMPARE(fleet->getLengthCompressBins(), i);
+        QCOMPARE(fleet->getLengthObservation(0).value(5) + name, QString::number(10 + i) + name);
+        QCOMPARE(fleet->getAgeCompressBins(), i);
+        QCOMPARE(fleet->getAgeObservation(0).value(8) + name, QString::number(20 + i) + name);
+    }
+}
+
 } // namespace
 
 class tst_data_file : public QObject
@@ -81,6 +142,8 @@ private slots:
     void setterModelReadsBack();
     void writtenFleetsFollowOneNumbering();
     void fileOutOfTypeOrderIsRenumbered();
+    void fleetListsInAnyOrder_data();
+    void fleetListsInAnyOrder();
     void writtenRowsHaveTheReadersWidth();
     void fleetNamesAreOneToken_data();
     void fleetNamesAreOneToken();
@@ -375,6 +438,40 @@ void tst_data_file::fileOutOfTypeOrderIsRenumbered()
     expected.replace("1990    7    2  1.5  0.2 # SURVEY", "1990    7   -2  1.5  0.2 # SURVEY");
     const QByteArray written = writeData(file, temp(QStringLiteral("swapped_out.dat")), model);
     QVERIFY2(written == expected, qPrintable(qvtest::firstDifference(expected, written)));
+}
+
+void tst_data_file::fleetListsInAnyOrder_data()
+{
+    QTest::addColumn<QStringList>("names");
+    QTest::newRow("survey first") << QStringList{"SURVEY1", "FISHERY1", "SURVEY2"};
+    QTest::newRow("mixed types")
+        << QStringList{"SURVEY1", "BYCATCH1", "FISHERY1", "SURVEY2", "FISHERY2"};
+    QStringList thirty;
+    const QStringList kinds = {"SURVEY", "BYCATCH", "FISHERY"};
+    for (int i = 0; i < 30; ++i)
+        thirty.append(kinds.at((i * 7) % 3) + QString::number(i + 1));
+    QTest::newRow("30 fleets") << thirty;
+}
+
+// Read in any order, every value is on the fleet of its name; written (in
+// type order) and read again, it stays there.
+void tst_data_file::fleetListsInAnyOrder()
+{
+    QFETCH(QStringList, names);
+    message_recorder rec;
+    qv_model model;
+    const QString path = temp(QStringLiteral("any_order.dat"));
+    QVERIFY(readText(path, dataFileFor(names), model));
+    checkFleetValues(model, names);
+    QCOMPARE(model.getFleet(0)->getName(), names.first());
+
+    qv_file file(path);
+    writeData(file, temp(QStringLiteral("any_order_saved.dat")), model);
+    qv_model saved;
+    QVERIFY(readData(temp(QStringLiteral("any_order_saved.dat")), saved));
+    checkFleetValues(saved, names);
+    QVERIFY(saved.getFleet(0)->getTypeInt() != Fleet::Survey);
+    QCOMPARE(rec.texts(), QStringList());
 }
 
 // Every row has as many values as the reader takes, terminators too.
