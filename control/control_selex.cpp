@@ -175,7 +175,8 @@ QString setup_text(control_writer &out, const Fleet *fleet, kind which)
     const selectivity *sel = selex_of(fleet, which);
     QString special = QString::number(sel->getSpecial());
     if (mirrors_by_special(sel->getPattern(), which))
-        special = written_mirror(out, special, fleet, which_text(which) + QStringLiteral(" selectivity"));
+        special = written_mirror(out, special, fleet,
+                                 which_text(which) + QStringLiteral(" selectivity"));
     return QStringLiteral(" %1 %2 %3 %4").arg(sel->getPattern())
         .arg(which == kind::size ? sel->getDiscard() : 0).arg(sel->getMale()).arg(special);
 }

@@ -433,7 +433,8 @@ void write_relative_f(forecast_writer &out)
             const QStringList row = out.forecast->getSeasFleetRelF(s);
             QStringList items;
             for (int k = 0; k < out.numbering().count(); ++k)
-                items.append(cell_value(row, written_column(out.numbering(), k), QStringLiteral("0")));
+                items.append(cell_value(row, written_column(out.numbering(), k),
+                                        QStringLiteral("0")));
             out.list(items, value_width, QStringLiteral("Season %1").arg(s + 1));
         }
         return;
