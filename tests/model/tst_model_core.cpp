@@ -239,8 +239,11 @@ void tst_model_core::defaults()
 void tst_model_core::resetKeepsOwnedObjectsShaped()
 {
     qv_model model;
+    // The Forecast page connects its controls to this object once.
+    const qv_forecast *forecast = model.getForecast();
     fillModel(model);
     model.reset();
+    QCOMPARE(model.getForecast(), forecast);
 
     QVERIFY(model.getTagLossParameter() == nullptr);
     Season *season = model.getSeason(1);
