@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QList>
 #include <QPlainTextEdit>
@@ -26,7 +27,7 @@ public:
     }
 
     // Also blocks the signals of every input control below `page` (spin
-    // and combo boxes, buttons, line and text edits), so that connections
+    // and combo boxes, buttons, line and text edits, checkable group boxes), so that connections
     // made straight from a control to a model slot stay quiet. Views, their
     // headers and scroll bars keep theirs.
     page_fill(bool &filling, QWidget *page)
@@ -55,7 +56,7 @@ private:
     {
         if (qobject_cast<QAbstractSpinBox *>(w) || qobject_cast<QComboBox *>(w)
             || qobject_cast<QAbstractButton *>(w) || qobject_cast<QTextEdit *>(w)
-            || qobject_cast<QPlainTextEdit *>(w))
+            || qobject_cast<QPlainTextEdit *>(w) || qobject_cast<QGroupBox *>(w))
             return true;
         // A spin or combo box's own line edit is part of that control.
         return qobject_cast<QLineEdit *>(w) && !qobject_cast<QAbstractSpinBox *>(w->parent())
