@@ -234,13 +234,15 @@ void population_widget::changeFractionFemale()
 {
 }
 
-// 0 none, 1 female to male, any other value male to female.
+// 0 none, 1 female to male, any other value male to female. With none the
+// direction goes back to the form's, so that the result never depends on
+// what was shown before.
 void population_widget::setHermaphOptions(int option)
 {
     ui->groupBox_hermaphroditism->setChecked(option != 0);
     if (option == 1)
         ui->radioButton_herm_FtM->setChecked(true);
-    else if (option != 0)
+    else
         ui->radioButton_herm_MtF->setChecked(true);
 }
 
