@@ -230,7 +230,8 @@ public slots:
     // outside the list does nothing and answers 0, "" or null.
     void setGenModelTotal(int num);
     int getGenModelTotal() const { return genComps.count(); }
-    // Removes the composition of method `index`, so later methods keep theirs.
+    // Removes the composition of method `index`, so later methods keep theirs;
+    // their rows take the methods' new numbers.
     void deleteGenModel(int index);
     void setGenMinTailComp(int index, QString value);
     QString getGenMinTailComp(int index) const;

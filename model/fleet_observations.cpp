@@ -227,8 +227,16 @@ void Fleet::setGenModelTotal(int num)
 
 void Fleet::deleteGenModel(int index)
 {
-    if (genComp(index) != nullptr)
-        delete genComps.takeAt(index);
+    if (genComp(index) == nullptr)
+        return;
+    delete genComps.takeAt(index);
+    // The later methods move up one place. Their rows name the method by its
+    // number, as the data file writes them, so the rows follow.
+    for (int i = index; i < genComps.count(); ++i) {
+        tablemodel *rows = genComps.at(i)->obsModel;
+        for (int r = 0; r < rows->rowCount(); ++r)
+            rows->setData(rows->index(r, 0), QString::number(i + 1));
+    }
 }
 
 void Fleet::setGenMinTailComp(int index, QString value)

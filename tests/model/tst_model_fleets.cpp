@@ -332,8 +332,10 @@ void tst_model_fleets::deleteGeneralMethodRemovesFleetCompositions()
     QCOMPARE(model.getNumGeneralCompMethods(), 2);
     for (int f = 0; f < 2; ++f) {
         QCOMPARE(model.getFleet(f)->getGenModelTotal(), 2);
-        QCOMPARE(model.getFleet(f)->getGenObservation(0, 0).first(), QStringLiteral("2"));
-        QCOMPARE(model.getFleet(f)->getGenObservation(1, 0).first(), QStringLiteral("3"));
+        // The rows of the later methods name their new numbers.
+        QCOMPARE(model.getFleet(f)->getGenObservation(0, 0).first(), QStringLiteral("1"));
+        QCOMPARE(model.getFleet(f)->getGenObservation(1, 0).first(), QStringLiteral("2"));
+        QCOMPARE(model.getFleet(f)->getGenObservation(1, 0).at(1), QStringLiteral("2000"));
     }
 
     model.deleteGeneralCompMethod(model.getGeneralCompMethod(1));
