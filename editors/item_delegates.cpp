@@ -1,14 +1,35 @@
 #include "item_delegates.h"
 
 #include <QDoubleSpinBox>
+#include <QLocale>
 #include <QLineEdit>
 #include <QSpinBox>
 
 namespace {
 
+// What an editor showed when it was loaded.
+const char loadedText[] = "qv_loaded_text";
+
 QString realText(double value, int precision = 6)
 {
     return QString::number(value, 'g', precision);
+}
+
+// Typed numbers read in the C locale's syntax whatever the desktop's is.
+template <typename Editor>
+Editor *numberEditor(Editor *editor)
+{
+    editor->setLocale(QLocale::c());
+    return editor;
+}
+
+QString editorText(const QWidget *editor)
+{
+    if (auto *spin = qobject_cast<const QAbstractSpinBox *>(editor))
+        return spin->text();
+    if (auto *line = qobject_cast<const QLineEdit *>(editor))
+        return line->text();
+    return QString();
 }
 
 // Loads a cell into whichever editor was made for it.
@@ -21,6 +42,22 @@ void loadEditor(QWidget *editor, const QModelIndex &index)
         real->setValue(value.toDouble());
     else if (auto *line = qobject_cast<QLineEdit *>(editor))
         line->setText(value.toString());
+    editor->setProperty(loadedText, editorText(editor));
+}
+
+// True when the user typed into the editor or changed its value. An editor
+// closed without a change writes nothing, so a cell an editor cannot show
+// as it is (a fraction in an integer box, a value beyond the box's range,
+// a word) keeps what it holds.
+bool userChanged(QWidget *editor)
+{
+    auto *line = qobject_cast<QLineEdit *>(editor);
+    if (!line)
+        line = editor->findChild<QLineEdit *>();
+    const bool typed = line && line->isModified();
+    if (auto *spin = qobject_cast<QAbstractSpinBox *>(editor))
+        spin->interpretText();
+    return typed || editorText(editor) != editor->property(loadedText).toString();
 }
 
 } // namespace
@@ -33,7 +70,7 @@ spinBoxDelegate::spinBoxDelegate(QWidget *parent)
 QWidget *spinBoxDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &,
                                        const QModelIndex &) const
 {
-    auto *editor = new QSpinBox(parent);
+    auto *editor = numberEditor(new QSpinBox(parent));
     editor->setRange(minimum, maximum);
     return editor;
 }
@@ -46,9 +83,8 @@ void spinBoxDelegate::setEditorData(QWidget *editor, const QModelIndex &index) c
 void spinBoxDelegate::setModelData(QWidget *editor, QAbstractItemModel *model,
                                    const QModelIndex &index) const
 {
-    auto *spin = static_cast<QSpinBox *>(editor);
-    spin->interpretText();
-    model->setData(index, spin->value(), Qt::EditRole);
+    if (userChanged(editor))
+        model->setData(index, static_cast<QSpinBox *>(editor)->value(), Qt::EditRole);
 }
 
 void spinBoxDelegate::updateEditorGeometry(QWidget *editor, const QStyleOptionViewItem &option,
@@ -65,7 +101,7 @@ doubleSpinBoxDelegate::doubleSpinBoxDelegate(QWidget *parent)
 QWidget *doubleSpinBoxDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &,
                                              const QModelIndex &) const
 {
-    auto *editor = new QDoubleSpinBox(parent);
+    auto *editor = numberEditor(new QDoubleSpinBox(parent));
     editor->setRange(minimum, maximum);
     return editor;
 }
@@ -78,9 +114,8 @@ void doubleSpinBoxDelegate::setEditorData(QWidget *editor, const QModelIndex &in
 void doubleSpinBoxDelegate::setModelData(QWidget *editor, QAbstractItemModel *model,
                                          const QModelIndex &index) const
 {
-    auto *spin = static_cast<QDoubleSpinBox *>(editor);
-    spin->interpretText();
-    model->setData(index, spin->value(), Qt::EditRole);
+    if (userChanged(editor))
+        model->setData(index, static_cast<QDoubleSpinBox *>(editor)->value(), Qt::EditRole);
 }
 
 void doubleSpinBoxDelegate::updateEditorGeometry(QWidget *editor,
@@ -109,7 +144,8 @@ void lineEditDelegate::setEditorData(QWidget *editor, const QModelIndex &index) 
 void lineEditDelegate::setModelData(QWidget *editor, QAbstractItemModel *model,
                                     const QModelIndex &index) const
 {
-    model->setData(index, static_cast<QLineEdit *>(editor)->text(), Qt::EditRole);
+    if (userChanged(editor))
+        model->setData(index, static_cast<QLineEdit *>(editor)->text(), Qt::EditRole);
 }
 
 void lineEditDelegate::updateEditorGeometry(QWidget *editor, const QStyleOptionViewItem &option,
@@ -233,6 +269,16 @@ QString doubleEditDelegate::checkText(const QString &text) const
     return realText(value, decimals);
 }
 
+void doubleEditDelegate::setModelData(QWidget *editor, QAbstractItemModel *model,
+                                      const QModelIndex &index) const
+{
+    const QString text = static_cast<QLineEdit *>(editor)->text();
+    bool number = false;
+    text.toDouble(&number);
+    if (number && userChanged(editor))
+        model->setData(index, checkText(text), Qt::EditRole);
+}
+
 columnDelegate::columnDelegate(QWidget *parent)
     : QItemDelegate(parent)
 {
@@ -240,14 +286,14 @@ columnDelegate::columnDelegate(QWidget *parent)
 
 QWidget *columnDelegate::intEditor(QWidget *parent, int min, int max) const
 {
-    auto *editor = new QSpinBox(parent);
+    auto *editor = numberEditor(new QSpinBox(parent));
     editor->setRange(min, max);
     return editor;
 }
 
 QWidget *columnDelegate::realEditor(QWidget *parent, double min, double max, int decimals) const
 {
-    auto *editor = new QDoubleSpinBox(parent);
+    auto *editor = numberEditor(new QDoubleSpinBox(parent));
     editor->setDecimals(decimals);
     editor->setRange(min, max);
     return editor;
@@ -264,10 +310,13 @@ void columnDelegate::setEditorData(QWidget *editor, const QModelIndex &index) co
 }
 
 // Integers as decimal text, reals in six significant digits, text as typed;
-// the spin boxes' values are taken as they stand.
+// the spin boxes' values are taken as they stand. An unchanged editor
+// writes nothing.
 void columnDelegate::setModelData(QWidget *editor, QAbstractItemModel *model,
                                   const QModelIndex &index) const
 {
+    if (!userChanged(editor))
+        return;
     QString text;
     if (auto *spin = qobject_cast<QSpinBox *>(editor))
         text = QString::number(spin->value());

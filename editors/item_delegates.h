@@ -3,7 +3,8 @@
 
 // The item delegates of the pages' table views: each makes the editor of a
 // cell (chosen by the cell's column), loads the cell into it and writes the
-// edited value back into the table.
+// edited value back into the table, only when the user changed it. Number
+// editors read and show numbers in the C locale's syntax.
 
 #include <QItemDelegate>
 
@@ -97,11 +98,15 @@ public:
     QString checkText(const QString &text) const;
 };
 
-// A line edit whose checkText keeps a real number within its limits.
+// A line edit whose checkText keeps a real number within its limits. It
+// writes the checked number back; a text that is no number leaves the cell.
 class doubleEditDelegate : public lineEditDelegate
 {
 public:
     explicit doubleEditDelegate(QWidget *parent = nullptr);
+
+    void setModelData(QWidget *editor, QAbstractItemModel *model,
+                      const QModelIndex &index) const override;
 
     void setDecimals(int n);
     void setMinimum(double value);

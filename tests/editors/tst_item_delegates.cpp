@@ -1,5 +1,5 @@
 // The item delegates: the editor each makes for a column, its limits, and
-// the text written back into the table.
+// the text written back into the table (only what the user changed).
 
 #include "item_delegates.h"
 #include "tablemodel.h"
@@ -51,6 +51,10 @@ private slots:
     void columnEditors_data();
     void columnEditors();
     void textThatIsNoNumberLoadsAsZero();
+    void untouchedEditorKeepsTheCell_data();
+    void untouchedEditorKeepsTheCell();
+    void typedValuesAreWritten_data();
+    void typedValuesAreWritten();
     void catchValuesWrittenInSixDigits_data();
     void catchValuesWrittenInSixDigits();
     void spinBoxDelegateKeepsItsLimits();
@@ -138,11 +142,97 @@ void tst_item_delegates::textThatIsNoNumberLoadsAsZero()
 {
     auto table = oneRow(3, QStringLiteral("abc"));
     spinBoxDelegate ints;
-    QCOMPARE(editCell(ints, *table, 0, nullptr), QStringLiteral("0"));
+    editCell(ints, *table, 0, [](QWidget *editor) {
+        QCOMPARE(static_cast<QSpinBox *>(editor)->value(), 0);
+    });
     doubleSpinBoxDelegate reals;
-    QCOMPARE(editCell(reals, *table, 1, nullptr), QStringLiteral("0"));
+    editCell(reals, *table, 1, [](QWidget *editor) {
+        QCOMPARE(static_cast<QDoubleSpinBox *>(editor)->value(), 0.0);
+    });
     lineEditDelegate texts;
     QCOMPARE(editCell(texts, *table, 2, nullptr), QStringLiteral("abc"));
+}
+
+// An editor closed without a change writes nothing, so a cell that its
+// editor cannot show as it is keeps what it holds.
+void tst_item_delegates::untouchedEditorKeepsTheCell_data()
+{
+    QTest::addColumn<QString>("delegate");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("word in an integer box") << "spin" << "abc";
+    QTest::newRow("fraction in an integer box") << "spin" << "12.5";
+    QTest::newRow("above the integer box") << "spin" << "4000";
+    QTest::newRow("three decimals in a real box") << "real" << "0.125";
+    QTest::newRow("real number text") << "realedit" << "10.50";
+    QTest::newRow("catch with many digits") << "catch" << "1234567.25";
+}
+
+void tst_item_delegates::untouchedEditorKeepsTheCell()
+{
+    QFETCH(QString, delegate);
+    QFETCH(QString, stored);
+    std::unique_ptr<QItemDelegate> d;
+    int column = 0;
+    if (delegate == QLatin1String("spin")) {
+        auto *ints = new spinBoxDelegate;
+        ints->maximum = 3000;
+        d.reset(ints);
+    } else if (delegate == QLatin1String("real")) {
+        d.reset(new doubleSpinBoxDelegate);
+    } else if (delegate == QLatin1String("realedit")) {
+        d.reset(new doubleEditDelegate);
+    } else {
+        auto *c = new catchdelegate;
+        c->maxCatch = 1999999;
+        d.reset(c);
+        column = 2;
+    }
+    auto table = oneRow(3, stored);
+    QCOMPARE(editCell(*d, *table, column, nullptr), stored);
+}
+
+void tst_item_delegates::typedValuesAreWritten_data()
+{
+    QTest::addColumn<QString>("delegate");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("integer") << "spin" << "42" << "42";
+    QTest::newRow("zero over a word") << "spin" << "0" << "0";
+    QTest::newRow("real with a point") << "real" << "2.5" << "2.5";
+    QTest::newRow("length bin") << "realedit" << "10.25" << "10.25";
+    QTest::newRow("large length bin") << "realedit" << "1250" << "1250";
+    QTest::newRow("length bin kept to six digits") << "realedit" << "3.1415926" << "3.14159";
+    QTest::newRow("no number leaves the bin") << "realedit" << "ten" << "abc";
+    QTest::newRow("comma is no decimal point") << "realedit" << "2,5" << "abc";
+}
+
+// Typed into the editor as the user types, under a desktop locale whose
+// decimal separator is a comma: numbers are read in the C locale's syntax.
+void tst_item_delegates::typedValuesAreWritten()
+{
+    QFETCH(QString, delegate);
+    QFETCH(QString, typed);
+    QFETCH(QString, stored);
+    const QLocale desktop;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    std::unique_ptr<QItemDelegate> d;
+    if (delegate == QLatin1String("spin"))
+        d.reset(new spinBoxDelegate);
+    else if (delegate == QLatin1String("real"))
+        d.reset(new doubleSpinBoxDelegate);
+    else
+        d.reset(new doubleEditDelegate);
+    auto table = oneRow(1, QStringLiteral("abc"));
+    const QString text = editCell(*d, *table, 0, [typed](QWidget *editor) {
+        QLineEdit *line = qobject_cast<QLineEdit *>(editor);
+        if (!line)
+            line = editor->findChild<QLineEdit *>();
+        QVERIFY(line);
+        line->selectAll();
+        QTest::keyClicks(line, typed);
+    });
+    QLocale::setDefault(desktop);
+    QCOMPARE(text, stored);
 }
 
 void tst_item_delegates::catchValuesWrittenInSixDigits_data()
