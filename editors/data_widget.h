@@ -5,8 +5,8 @@
 
 #include <memory>
 
+class QLayout;
 class QLineEdit;
-class QSpinBox;
 class Ui_data_widget;
 class compositionGeneral;
 class doubleEditDelegate;

@@ -305,8 +305,9 @@ void data_widget::showMorphs(bool flag)
     ui->groupBox_comp_morph->setChecked(flag);
     ui->spinBox_morph_num_stocks->setValue(model->get_morph_composition()->getNumberBins());
     // Every fleet holds the one value the data file gives.
-    ui->lineEdit_morph_min_comp->setText(flag ? model->getFleet(0)->getMorphMinTailComp()
-                                              : QStringLiteral("0"));
+    const Fleet *fleet = model->getFleet(0);
+    ui->lineEdit_morph_min_comp->setText(flag && fleet ? fleet->getMorphMinTailComp()
+                                                       : QStringLiteral("0"));
 }
 
 void data_widget::setDoTags(bool flag)

@@ -8,7 +8,6 @@
 #include "compositiongeneral.h"
 #include "compositionlength.h"
 #include "compositionmorph.h"
-#include "file_widget.h"
 #include "fleet.h"
 #include "message_presenter.h"
 #include "page_test_support.h"
@@ -169,6 +168,7 @@ private slots:
     void showingChangesNothing_data();
     void showingChangesNothing();
     void visitingFieldsKeepsStoredValues();
+    void storedValuesTheBoxesCannotShow();
 
     void seasons();
     void monthsTyped();
@@ -463,6 +463,36 @@ void tst_data_widget::visitingFieldsKeepsStoredValues()
     QCOMPARE(model->getGeneralCompMethod(1)->getUnits(), 3);
     QCOMPARE(model->getGeneralCompMethod(1)->getScale(), 0);
     QCOMPARE(model->get_length_composition()->getBinsModel()->getRowData(0), bins);
+}
+
+// Values no box can show as they are stay stored until the user edits them.
+void tst_data_widget::storedValuesTheBoxesCannotShow()
+{
+    qvtest::open_model window;
+    qv_model *model = window.model;
+    model->set_num_areas(12);
+    model->set_num_subseasons(1);
+    model->set_num_seasons(3);
+    for (int s = 1; s <= 3; ++s)
+        model->getSeason(s)->setSpawning(false);
+    model->setDoMorphComp(true);
+    model->get_morph_composition()->setNumberMorphs(0);
+    model->set_f_units(9);
+    data_widget page(model, &window);
+    page.refresh();
+    visitFields(page);
+    QCOMPARE(model->get_num_areas(), 12);
+    QCOMPARE(model->get_num_subseasons(), 1);
+    QCOMPARE(model->get_spawn_season(), 4);
+    QCOMPARE(model->get_morph_composition()->getNumberBins(), 0);
+    QCOMPARE(model->get_f_units(), 9);
+
+    // A model without seasons shows no months and keeps none.
+    model->set_num_seasons(0);
+    page.refresh();
+    QCOMPARE(shown(&page, "lineEdit_num_mo_season"), QString());
+    QCOMPARE(shown(&page, "spinBox_total_months"), QStringLiteral("0"));
+    QCOMPARE(model->get_num_seasons(), 0);
 }
 
 // ---- dimensions and settings ----------------------------------------------------
@@ -949,9 +979,13 @@ void tst_data_widget::sdReportingViewsStayOnTheirTab()
     QCOMPARE(views.count(), 2);
     QCOMPARE(views.at(0)->model(), open.model()->getAddSdReporting()->getSetupModel());
     QCOMPARE(views.at(1)->model(), open.model()->getAddSdReporting()->getBinsModel());
-    for (const char *tab : {"tab_length", "tab_age", "tab_morph"})
-        QCOMPARE(open.page->findChild<QWidget *>(QLatin1String(tab))
-                     ->findChildren<tableview *>().count(), QString(tab) == "tab_morph" ? 0 : 1);
+    const struct {
+        const char *tab;
+        int views;
+    } others[] = {{"tab_length", 1}, {"tab_age", 1}, {"tab_morph", 0}};
+    for (const auto &other : others)
+        QCOMPARE(open.page->findChild<QWidget *>(QLatin1String(other.tab))
+                     ->findChildren<tableview *>().count(), other.views);
 }
 
 void tst_data_widget::observationButtons_data()
