@@ -33,6 +33,7 @@ data_widget::data_widget(qv_model *model_data, QWidget *parent)
     // Typed numbers are read in the C locale's syntax whatever the desktop's.
     setLocale(QLocale::c());
     widenRanges();
+    takeValuesOnReturn();
 
     sdYearsView = placeView(ui->horizontalLayout_sdYears);
     sdYearsDelegate = new spinBoxDelegate(this);
@@ -150,7 +151,10 @@ void data_widget::widenRanges()
     };
     for (const range &r : ranges)
         r.box->setRange(r.minimum, r.maximum);
+}
 
+void data_widget::takeValuesOnReturn()
+{
     // A count typed digit by digit would otherwise pass through smaller
     // counts on its way (typing 15 over 10 first sets 1), and the tables it
     // sizes would lose their rows. Boxes take their value on Return, on

@@ -120,6 +120,7 @@ private:
     // Construction (data_widget.cpp)
     tableview *placeView(QLayout *layout);
     void widenRanges();
+    void takeValuesOnReturn();
     void connectDimensions();
     void connectSettings();
     void connectCompositions();
