@@ -88,11 +88,15 @@ void tableview::paste()
         const int row = anchor.row() + k;
         if (row >= target->rowCount(parent) && !target->insertRows(row, 1, parent))
             return;
-        const QStringList values = lines.at(k).split(QLatin1Char('\t'), Qt::SkipEmptyParts);
+        // An empty field between two tabs leaves its cell as it was, so the
+        // values after it stay in the columns they were copied from.
+        const QStringList values = lines.at(k).split(QLatin1Char('\t'));
         for (int j = 0; j < values.size(); ++j) {
             const int column = anchor.column() + j;
             if (column >= target->columnCount(parent))
                 break;
+            if (values.at(j).isEmpty())
+                continue;
             const QModelIndex cell = target->index(row, column, parent);
             target->setData(cell, values.at(j), Qt::EditRole);
             update(cell);

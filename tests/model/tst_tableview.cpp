@@ -115,8 +115,8 @@ void tst_tableview::paste_data()
             << QList<QStringList>{row1, {"1", "2", "c2"}, {"3", "4", ""}};
     QTest::newRow("past last column dropped") << QPoint(1, 0) << "1\t2\t3"
             << QList<QStringList>{{"a1", "1", "2"}, row2};
-    QTest::newRow("empty field closes up") << QPoint(0, 0) << "1\t\t2"
-            << QList<QStringList>{{"1", "2", "c1"}, row2};
+    QTest::newRow("empty field keeps its cell") << QPoint(0, 0) << "1\t\t2"
+            << QList<QStringList>{{"1", "b1", "2"}, row2};
     QTest::newRow("empty lines write no rows") << QPoint(0, 1) << "\n1\n\n2\n\n"
             << QList<QStringList>{row1, {"1", "b2", "c2"}, {"2", "", ""}};
     QTest::newRow("CR LF line ends") << QPoint(0, 0) << "1\t2\r\n3\t4\r\n"
