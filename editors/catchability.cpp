@@ -1,0 +1,8 @@
+#include "catchability.h"
+
+Catchability::Catchability(QWidget *parent)
+    : QWidget(parent)
+{
+}
+
+Catchability::~Catchability() = default;
