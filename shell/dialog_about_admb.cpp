@@ -12,12 +12,14 @@ namespace {
 
 QString paragraph(const QString &text)
 {
-    return QStringLiteral("<p align=\"justify\">%1</p>").arg(text);
+    return QStringLiteral("<p align=\"justify\" style=\"margin-top:0px; margin-bottom:0px;\">%1</p>")
+        .arg(text);
 }
 
 QString emptyLine()
 {
-    return QStringLiteral("<p align=\"justify\"><br /></p>");
+    return QStringLiteral("<p style=\"-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px;\">"
+                          "<br /></p>");
 }
 
 QString description()
