@@ -9,6 +9,7 @@
 class QFile;
 class qv_file;
 class qv_model;
+class save_set;
 class Ui_file_widget;
 
 // The Files page and the owner of one model directory's file set: the
@@ -109,8 +110,10 @@ public slots:
     bool read_starter_file(QString filename = QString());
     int read_run_num_file(QString filename = QString());
     // False when the user declined to replace files that were not read, or
-    // when a file could not be written (one message names every such file;
-    // each keeps its old content).
+    // when the set could not be saved: every file is written to a temporary
+    // file first and all are put in place only when every one was written
+    // whole; one message says which file failed, and the old files stay (a
+    // file that could not be put back is named with the copy that keeps it).
     bool write_files();
     // False when the file could not be written whole; the old file is then
     // left as it was.
@@ -186,6 +189,7 @@ private:
     bool confirm_replacing(const QStringList &names);
     QStringList write_model_files();
     void report_write_failures(const QStringList &names);
+    void report_commit_failure(const save_set &set);
 
     bool read_starter_values(qv_file *file, starter_settings &values);
     bool apply_starter_names(const starter_settings &values);

@@ -2,9 +2,9 @@
 //
 // A read that did not take in the whole set leaves the model partly reset,
 // so a save after it would put defaults over the user's files: such a save
-// asks first. Every file is written through a temporary file that replaces
-// the old one only when it is complete, so a failed save leaves the old
-// files as they were.
+// asks first. A save writes every file to a temporary file first and puts
+// them in place only when all were written whole (save_set), so a failed
+// save leaves the old set as it was, never a mix of old and new files.
 
 #include "file_widget.h"
 
@@ -13,6 +13,7 @@
 #include "message_presenter.h"
 #include "qv_file.h"
 #include "qv_model.h"
+#include "save_set.h"
 #include "side_files.h"
 #include "ui_file_widget.h"
 
@@ -126,13 +127,26 @@ bool file_widget::write_files()
     // Every save writes the 3.30 layout.
     setDatafileVersion(3.3, false);
     name_files_for_saving();
-    const QStringList failed = write_model_files();
+    // The starter written names the chosen files only once it is in place.
+    const bool data_chosen = data_file_chosen;
+    const bool control_chosen = control_file_chosen;
+    save_set set;
+    QStringList failed;
+    {
+        save_set::scope collecting(set);
+        failed = write_model_files();
+    }
     if (!failed.isEmpty()) {
         report_write_failures(failed);
-        return false;
+    } else if (!set.commit()) {
+        report_commit_failure(set);
+    } else {
+        read_whole = true;
+        return true;
     }
-    read_whole = true;
-    return true;
+    data_file_chosen = data_chosen;
+    control_file_chosen = control_chosen;
+    return false;
 }
 
 // The files a save writes, by the names it writes them under.
@@ -162,8 +176,9 @@ bool file_widget::confirm_replacing(const QStringList &names)
     return answer == QMessageBox::Yes;
 }
 
-// Writes the set in its fixed order, going on past a failure so that every
-// file that can be saved is; answers the names of the files not written.
+// Writes the set in its fixed order into the open save set, going on past a
+// failure so that one message names every file that cannot be written;
+// answers the names of those files.
 QStringList file_widget::write_model_files()
 {
     QStringList failed;
@@ -177,23 +192,42 @@ QStringList file_widget::write_model_files()
         failed << control_file->fileName();
     if (ui->checkBox_par_file->isChecked() && write_param_file_330(param_file, model) == 0)
         failed << param_file->fileName();
-    bool run_num_ok = true;
     if (ui->checkBox_pro_file->isChecked()) {
         // A profile run starts counting again.
-        run_num_ok = reset_run_num();
+        model->set_run_number(0);
+        ui->label_run_num_val->setText(QStringLiteral("0"));
         if (write_profile_file_330(profile_file, model) == 0)
             failed << profile_file->fileName();
     }
-    if (!write_run_num_file() || !run_num_ok)
+    if (!write_run_num_file())
         failed << run_num_file->fileName();
     return failed;
 }
 
 void file_widget::report_write_failures(const QStringList &names)
 {
-    const QString text = tr("These files could not be written; each keeps its content from "
-                            "before the save:\n%1")
+    const QString text = tr("These files could not be written:\n%1\n\n"
+                            "No file was replaced: every file of the model directory is as "
+                            "it was before the save.")
                              .arg(names.join(QLatin1Char('\n')));
+    show_message(parentWidget(), QMessageBox::Critical, tr("File Write Error"), text,
+                 QMessageBox::Ok);
+}
+
+void file_widget::report_commit_failure(const save_set &set)
+{
+    QString text = tr("Every file was written, but %1 could not be put in place.")
+                       .arg(set.stuck());
+    if (set.kept_aside().isEmpty()) {
+        text += tr(" The files already replaced were put back, so every file of the model "
+                   "directory is as it was before the save.");
+    } else {
+        text += tr(" Some files could not be put back as they were; the content each had "
+                   "before the save is kept beside it, in:\n%1")
+                    .arg(set.kept_aside().join(QLatin1Char('\n')));
+    }
+    if (!set.restored().isEmpty())
+        text += tr("\n\nPut back as they were:\n%1").arg(set.restored().join(QLatin1Char('\n')));
     show_message(parentWidget(), QMessageBox::Critical, tr("File Write Error"), text,
                  QMessageBox::Ok);
 }

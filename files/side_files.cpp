@@ -9,7 +9,6 @@
 #include "ui_file_widget.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 // ---- run number -----------------------------------------------------------
 
@@ -152,13 +151,14 @@ int write_comment_head(qv_file *file)
         }
         body = withoutCommentHead(old.readAll());
     }
-    QByteArray head;
-    for (const QString &comment : file->get_comments())
-        head += (QStringLiteral("#C ") + comment).toUtf8() + "\r\n";
-
-    QSaveFile out(name);
-    const bool written = out.open(QIODevice::WriteOnly) && out.write(head) == head.size()
-                         && out.write(body) == body.size() && out.commit();
+    // Written as every model file is, so that it belongs to the save.
+    bool written = file->open(QIODevice::WriteOnly);
+    if (written) {
+        file->write_comments();
+        file->write_bytes(body);
+        file->close();
+        written = file->write_ok();
+    }
     if (!written) {
         file->error(QObject::tr("File is not writeable."));
         return 0;

@@ -1,9 +1,9 @@
 #include "qv_file.h"
 
 #include "message_presenter.h"
+#include "save_set.h"
 
 #include <QCoreApplication>
-#include <QSaveFile>
 #include <QWidget>
 
 #include <cstring>
@@ -12,8 +12,10 @@
 namespace {
 
 const char eofText[] = "EOF";
-// Big enough that a single line cannot overflow the buffer's int size.
-const int maxLineBuffer = 1 << 30;
+// The buffer a line is read into at first; it grows for longer lines.
+const int firstLineBuffer = 4096;
+// Characters of a value that messages quote.
+const int quotedLength = 40;
 
 inline bool isSeparator(QChar c)
 {
@@ -94,7 +96,7 @@ qv_file::qv_file(const QString &name, QWidget *parent)
 qv_file::~qv_file()
 {
     // An unfinished write is dropped: the file on disk stays as it was.
-    delete saving;
+    discard_write();
 }
 
 bool qv_file::open(OpenMode flags)
@@ -104,8 +106,13 @@ bool qv_file::open(OpenMode flags)
     if ((flags & WriteOnly) && !(flags & (ReadOnly | Append))) {
         // Written through a temporary file that replaces the old one only
         // when the whole file has been written (see close()).
-        saving = new QSaveFile(fileName());
-        if (!saving->open(flags)) {
+        writing_set = save_set::open_set();
+        if (writing_set == nullptr) {
+            own_set.reset(new save_set);
+            writing_set = own_set.get();
+        }
+        out = writing_set->begin(fileName());
+        if (out == nullptr) {
             discard_write();
             last_write_ok = false;
             return false;
@@ -117,18 +124,22 @@ bool qv_file::open(OpenMode flags)
 
 void qv_file::close()
 {
-    if (saving) {
-        last_write_ok = saving->commit();
-        delete saving;
-        saving = nullptr;
+    if (out) {
+        last_write_ok = writing_set->end(out);
+        out = nullptr;
+        if (own_set)
+            last_write_ok = last_write_ok && own_set->commit();
+        own_set.reset();
+        writing_set = nullptr;
         return;
     }
     QFile::close();
+    release_buffers();
 }
 
 bool qv_file::is_writing() const
 {
-    return saving != nullptr;
+    return out != nullptr;
 }
 
 bool qv_file::write_ok() const
@@ -136,13 +147,12 @@ bool qv_file::write_ok() const
     return last_write_ok;
 }
 
+// A write of an open save set that is not ended counts there as not written whole.
 void qv_file::discard_write()
 {
-    if (saving) {
-        saving->cancelWriting();
-        delete saving;
-        saving = nullptr;
-    }
+    out = nullptr;
+    own_set.reset();
+    writing_set = nullptr;
 }
 
 void qv_file::reset_reading_state()
@@ -153,6 +163,25 @@ void qv_file::reset_reading_state()
     token_pos = 0;
     eof_hit = false;
     eof_shown = false;
+    line_too_long = false;
+}
+
+// One very long line must not keep its memory for the life of the file.
+void qv_file::release_buffers()
+{
+    raw = QByteArray();
+    raw_size = 0;
+    line = QString();
+    tokens = QStringList();
+    token_pos = 0;
+}
+
+qint64 qv_file::buffer_bytes() const
+{
+    qint64 bytes = raw.capacity() + qint64(line.capacity()) * 2;
+    for (const QString &token : tokens)
+        bytes += qint64(token.capacity()) * 2;
+    return bytes;
 }
 
 QStringList qv_file::get_comments() const
@@ -165,14 +194,15 @@ void qv_file::set_comments(const QStringList &list)
     comments = list;
 }
 
-// Reads one whole physical line, however long, into the reusable buffer.
+// Reads one whole physical line, up to max_line_bytes, into the reusable
+// buffer; a longer line ends the read.
 bool qv_file::read_raw_line()
 {
     raw_size = 0;
-    if (!isReadable() || atEnd())
+    if (line_too_long || !isReadable() || atEnd())
         return false;
-    if (raw.size() < 4096)
-        raw.resize(4096);
+    if (raw.size() < firstLineBuffer)
+        raw.resize(firstLineBuffer);
     for (;;) {
         const qint64 room = raw.size() - raw_size;
         const qint64 got = QIODevice::readLine(raw.data() + raw_size, room);
@@ -181,11 +211,27 @@ bool qv_file::read_raw_line()
         raw_size += int(got);
         if (raw.at(raw_size - 1) == '\n' || got < room - 1)
             break;
-        if (raw.size() >= maxLineBuffer)
-            break;
-        raw.resize(raw.size() * 2);
+        if (raw.size() >= max_line_bytes) {
+            stop_at_long_line();
+            return false;
+        }
+        raw.resize(qMin(raw.size() * 2, max_line_bytes));
     }
     return raw_size > 0;
+}
+
+// Read on in pieces, the rest of the line would split a value without a
+// word; no model file holds such a line, so the read ends here.
+void qv_file::stop_at_long_line()
+{
+    line_too_long = true;
+    raw = QByteArray();
+    raw_size = 0;
+    ++line_num;
+    error(tr("This line is longer than %1 MB; the file is not read further.")
+              .arg(max_line_bytes / (1024 * 1024)));
+    // Its own message stands for the end-of-file box.
+    eof_shown = true;
 }
 
 QString qv_file::read_line()
@@ -358,9 +404,9 @@ bool qv_file::eof_reached() const
 
 qint64 qv_file::put(const char *data, qint64 size)
 {
-    if (!saving)
+    if (!out)
         return -1;
-    return saving->write(data, size);
+    return out->write(data, size);
 }
 
 int qv_file::write_line(const QString &text)
@@ -443,6 +489,11 @@ int qv_file::write_char(QChar c)
     return int(put(&byte, 1));
 }
 
+int qv_file::write_bytes(const QByteArray &bytes)
+{
+    return int(put(bytes.constData(), bytes.size()));
+}
+
 void qv_file::add_location(QString &msg) const
 {
     msg += QStringLiteral("\n  File: %1  Line: %2").arg(fileName(), QString::number(line_num));
@@ -479,4 +530,11 @@ void writing_message(const QString &text)
 {
     show_message(nullptr, QMessageBox::Information,
                  QCoreApplication::translate("qv_file", "Writing file"), text, QMessageBox::Ok);
+}
+
+QString quoted_value(const QString &value)
+{
+    if (value.size() <= quotedLength)
+        return value;
+    return value.left(quotedLength) + QStringLiteral("...");
 }

@@ -6,8 +6,10 @@
 #include <QString>
 #include <QStringList>
 
-class QSaveFile;
+#include <memory>
+
 class QWidget;
+class save_set;
 
 // The one text file of every model file: reads it as a stream of blank- or
 // tab-separated value tokens (with "#" comments and the "#C" comment head),
@@ -25,14 +27,18 @@ public:
     // (line counter, current line, token queue, end of file); the comment
     // list is kept, so comments read from one file go to the next written.
     // Opening for writing (WriteOnly without ReadOnly or Append) writes into a
-    // temporary file beside the target; close() puts it in place only when
-    // every byte was written, so a failed save never destroys the old file.
+    // temporary file beside the target (see save_set). close() puts it in
+    // place only when every byte was written, so a failed save never
+    // destroys the old file; while a save_set::scope is open, close() leaves
+    // it to that set, which puts the files of a save in place together.
+    // close() also lets go of the memory of the longest line read.
     using QFile::open;
     bool open(OpenMode flags) override;
     void close() override;
     // True while a write opened by open() is in progress.
     bool is_writing() const;
-    // True when the last write was put in place whole by close().
+    // True when the last write was written whole: put in place by close(),
+    // or, in an open save set, ready for the set to put in place.
     bool write_ok() const;
 
     QStringList get_comments() const;
@@ -51,8 +57,12 @@ public:
     QString get_next_value(const QString &label);
     QStringList read_comments();
     // True once a line or value was asked for past the end since the file
-    // was opened; readers stop their lists on it.
+    // was opened, or a line longer than max_line_bytes was met (the read
+    // ends there, with a message of its own); readers stop on it.
     bool eof_reached() const;
+    static const int max_line_bytes = 16 * 1024 * 1024;
+    // The bytes the reading buffers hold on to.
+    qint64 buffer_bytes() const;
 
     // Writing; each returns the bytes written (negative when the file is
     // not open for writing).
@@ -64,6 +74,8 @@ public:
     int write_value(double value, int width, const QString &comment);
     int write_list(const QStringList &items, int width, const QString &comment);
     int write_char(QChar c);
+    // The bytes as they are.
+    int write_bytes(const QByteArray &bytes);
 
     // Appends the file name and the current line number to a message.
     void add_location(QString &msg) const;
@@ -75,6 +87,8 @@ public slots:
 private:
     void reset_reading_state();
     void discard_write();
+    void release_buffers();
+    void stop_at_long_line();
     void split_into_tokens(const QString &text);
     QString take_token();
     bool read_raw_line();
@@ -89,7 +103,10 @@ private:
     int token_pos = 0;
     bool eof_hit = false;
     bool eof_shown = false;
-    QSaveFile *saving = nullptr;
+    bool line_too_long = false;
+    QFile *out = nullptr;           // the temporary file being written
+    std::unique_ptr<save_set> own_set;  // when no save set is open
+    save_set *writing_set = nullptr;
     bool last_write_ok = false;
     QByteArray raw;     // reused line buffer
     int raw_size = 0;
@@ -98,5 +115,9 @@ private:
 // Plain information boxes for the reading and writing code.
 void reading_message(const QString &text);
 void writing_message(const QString &text);
+
+// A value as messages quote it: at most about 40 characters, so that a
+// damaged file cannot fill a box with one endless token.
+QString quoted_value(const QString &value);
 
 #endif // QV_FILE_H

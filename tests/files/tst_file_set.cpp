@@ -3,6 +3,7 @@
 #include "qv_file.h"
 #include "qv_model.h"
 #include "read_only_dir.h"
+#include "save_set.h"
 #include "test_support.h"
 
 #include <QCheckBox>
@@ -100,7 +101,7 @@ std::unique_ptr<QTemporaryDir> modelCopy(const QString &name)
 {
     std::unique_ptr<QTemporaryDir> dir(new QTemporaryDir);
     if (!qvtest::copyDir(qvtest::fixture(QStringLiteral("models/") + name), dir->path()))
-        qWarning("cannot copy model %s", qPrintable(name));
+        QTest::qFail(qPrintable(QStringLiteral("cannot copy model ") + name), __FILE__, __LINE__);
     return dir;
 }
 
@@ -109,11 +110,42 @@ void edit(const QString &path, const QByteArray &from, const QByteArray &to)
 {
     QByteArray bytes = qvtest::readAll(path);
     const int at = bytes.indexOf(from);
-    if (at < 0)
-        qWarning("no %s in %s", from.constData(), qPrintable(path));
-    else
-        bytes.replace(at, from.size(), to);
+    if (at < 0) {
+        QTest::qFail(qPrintable(QStringLiteral("no %1 in %2").arg(QString::fromUtf8(from), path)),
+                     __FILE__, __LINE__);
+        return;
+    }
+    bytes.replace(at, from.size(), to);
     qvtest::writeAll(path, bytes);
+}
+
+// The files a save failure names: the lines after the first, up to a blank one.
+QStringList namedFiles(const QString &message)
+{
+    QStringList names = message.split(QLatin1Char('\n')).mid(1);
+    const int blank = names.indexOf(QString());
+    return blank < 0 ? names : names.mid(0, blank);
+}
+
+// Every name in a directory, hidden ones too: no temporary file stays behind.
+QStringList allNames(const QString &dir)
+{
+    QStringList names = QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    names.sort();
+    return names;
+}
+
+// Makes the rename that puts `target` in place fail, and with `restore`
+// set, the rename that puts the old `restore` back too.
+void refuseRenames(const QString &target, const QString &restore = QString())
+{
+    save_set::faults faults;
+    faults.refuse_rename = [target, restore](const QString &from, const QString &to) {
+        if (to == target && from.contains(QStringLiteral(".qvsave-")))
+            return true;
+        return !restore.isEmpty() && to == restore && from.contains(QStringLiteral(".qvold-"));
+    };
+    save_set::set_faults(faults);
 }
 
 void setVersion(const QString &dir, const QByteArray &version)
@@ -181,7 +213,9 @@ private slots:
     void newDirectoryIsWrittenWithoutAsking();
     void profileSaveResetsRunNumber();
     void failedWriteKeepsOldFiles();
-    void oneFailedFileIsNamed();
+    void oneUnwritableFileStopsTheSave();
+    void failureToPutInPlacePutsBack();
+    void failureToPutBackNamesTheKeptCopy();
 };
 
 void tst_file_set::init()
@@ -328,13 +362,13 @@ void tst_file_set::noControlReader()
     QCOMPARE(rec.count(), 1);
     QVERIFY(rec.texts().at(0).contains(QStringLiteral("cannot read control files")));
 
-    // Agreeing to the save writes all else; the control file is named as not written.
+    // Agreeing to the save replaces nothing: the control file cannot be written.
     rec.clear();
     rec.setAnswer(QMessageBox::Yes);
     QVERIFY(!p.files.write_files());
     QCOMPARE(rec.titles(), QStringList({QStringLiteral("Replace Files"), QStringLiteral("File Write Error")}));
-    QVERIFY(rec.texts().at(1).endsWith(QLatin1Char('\n') + dir->filePath(QStringLiteral("control.ctl"))));
-    QCOMPARE(qvtest::dirContents(dir->path()).value(QStringLiteral("control.ctl")), before.value(QStringLiteral("control.ctl")));
+    QCOMPARE(namedFiles(rec.texts().at(1)), QStringList(dir->filePath(QStringLiteral("control.ctl"))));
+    QCOMPARE(qvtest::dirContents(dir->path()), before);
 }
 
 // A page built without a model reads into the model it is given, or into
@@ -464,22 +498,22 @@ void tst_file_set::failedWriteKeepsOldFiles()
     p.model.set_mc_burn(99);
     {
         read_only_dir locked(dir->path());
-        if (!locked.locked())
-            QSKIP("cannot make a directory read-only here");
         QVERIFY(!p.files.write_files());
     }
     QCOMPARE(qvtest::dirContents(dir->path()), before);
 
     // One message names every file, none of which was written.
     QCOMPARE(rec.titles(), QStringList(QStringLiteral("File Write Error")));
-    const QStringList named = rec.texts().at(0).split(QLatin1Char('\n')).mid(1);
     QStringList expected;
     for (const char *name : {"starter.qv", "small.dat", "forecast.qv", "control.ctl", "runnumber.qv"})
         expected << dir->filePath(QLatin1String(name));
-    QCOMPARE(named, expected);
+    QCOMPARE(namedFiles(rec.texts().at(0)), expected);
+    QVERIFY(rec.texts().at(0).contains(QStringLiteral("No file was replaced")));
 }
 
-void tst_file_set::oneFailedFileIsNamed()
+// One file that cannot be written keeps the others from being replaced:
+// the directory never holds a mix of old and new files.
+void tst_file_set::oneUnwritableFileStopsTheSave()
 {
     message_recorder rec;
     auto dir = modelCopy(QStringLiteral("rich"));
@@ -489,20 +523,89 @@ void tst_file_set::oneFailedFileIsNamed()
     const QString forecast = dir->filePath(QStringLiteral("forecast.qv"));
     QVERIFY(QFile::remove(forecast));
     QVERIFY(QDir().mkdir(forecast));
+    const QMap<QString, QByteArray> before = qvtest::dirContents(dir->path());
+    const QStringList names = allNames(dir->path());
     p.model.set_mc_burn(99);
 
     QVERIFY(!p.files.write_files());
     QCOMPARE(rec.titles(), QStringList(QStringLiteral("File Write Error")));
-    QVERIFY(rec.texts().at(0).endsWith(QLatin1Char('\n') + forecast));
+    QCOMPARE(namedFiles(rec.texts().at(0)), QStringList(forecast));
     QVERIFY(QFileInfo(forecast).isDir());
-    // The other files were written, and no temporary file is left behind.
-    QVERIFY(qvtest::readAll(dir->filePath(QStringLiteral("starter.qv"))).contains("\r\n99   # MCeval burn"));
-    QStringList names = QDir(dir->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
-    names.sort();
-    QCOMPARE(names, QStringList({"ProfileValues.qv", "forecast.qv", "qv3.par", "qv_error.txt", "rich.ctl",
-                                 "rich.dat", "runnumber.qv", "starter.qv"}));
+    QCOMPARE(qvtest::dirContents(dir->path()), before);
+    QCOMPARE(allNames(dir->path()), names);
     // The set was read whole: the next save tries again without asking.
     QVERIFY(p.files.is_read_whole());
+
+    rec.clear();
+    QVERIFY(QDir().rmdir(forecast));
+    QVERIFY(p.files.write_files());
+    QCOMPARE(rec.count(), 0);
+    QVERIFY(qvtest::readAll(dir->filePath(QStringLiteral("starter.qv"))).contains("\r\n99   # MCeval burn"));
+}
+
+// Every file was written, but one cannot be put in place: those already
+// replaced are put back, and the message says so.
+void tst_file_set::failureToPutInPlacePutsBack()
+{
+    message_recorder rec;
+    auto dir = modelCopy(QStringLiteral("rich"));
+    page p;
+    QVERIFY(p.open(dir->path()));
+    const QMap<QString, QByteArray> before = qvtest::dirContents(dir->path());
+    const QStringList names = allNames(dir->path());
+    p.model.set_mc_burn(99);
+    p.model.set_run_number(31);
+
+    const QString forecast = dir->filePath(QStringLiteral("forecast.qv"));
+    refuseRenames(forecast);
+    const bool saved = p.files.write_files();
+    save_set::set_faults(save_set::faults());
+    QVERIFY(!saved);
+
+    QCOMPARE(qvtest::dirContents(dir->path()), before);
+    QCOMPARE(allNames(dir->path()), names);
+    QCOMPARE(rec.titles(), QStringList(QStringLiteral("File Write Error")));
+    const QString text = rec.texts().at(0);
+    QVERIFY2(text.contains(forecast + QStringLiteral(" could not be put in place")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("already replaced were put back")), qPrintable(text));
+    // The starter and the data file, written before it, were put back.
+    QVERIFY2(text.endsWith(QStringLiteral("\n") + dir->filePath(QStringLiteral("starter.qv")) + QStringLiteral("\n")
+                           + dir->filePath(QStringLiteral("rich.dat"))),
+             qPrintable(text));
+}
+
+// A file that cannot be put back either stays beside its target, holding
+// its content from before the save, and the message names it.
+void tst_file_set::failureToPutBackNamesTheKeptCopy()
+{
+    message_recorder rec;
+    auto dir = modelCopy(QStringLiteral("rich"));
+    page p;
+    QVERIFY(p.open(dir->path()));
+    const QMap<QString, QByteArray> before = qvtest::dirContents(dir->path());
+    p.model.set_mc_burn(99);
+
+    const QString data = dir->filePath(QStringLiteral("rich.dat"));
+    refuseRenames(dir->filePath(QStringLiteral("forecast.qv")), data);
+    const bool saved = p.files.write_files();
+    save_set::set_faults(save_set::faults());
+    QVERIFY(!saved);
+
+    const QString text = rec.texts().value(0);
+    QStringList kept = QDir(dir->path()).entryList({QStringLiteral("rich.dat.qvold-*")}, QDir::Files);
+    QCOMPARE(kept.count(), 1);
+    const QString copy = dir->filePath(kept.first());
+    QVERIFY2(text.contains(QStringLiteral("could not be put back")), qPrintable(text));
+    QVERIFY2(text.contains(QLatin1Char('\n') + copy), qPrintable(text));
+    QCOMPARE(qvtest::readAll(copy), before.value(QStringLiteral("rich.dat")));
+    // The others are as they were; the data file holds the new content.
+    QMap<QString, QByteArray> after = qvtest::dirContents(dir->path());
+    after.remove(kept.first());
+    QCOMPARE(after.keys(), before.keys());
+    for (const QString &name : before.keys()) {
+        if (name != QLatin1String("rich.dat"))
+            QCOMPARE(after.value(name), before.value(name));
+    }
 }
 
 QTEST_MAIN(tst_file_set)

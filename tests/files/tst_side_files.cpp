@@ -147,8 +147,6 @@ void tst_side_files::failedRunNumberWriteKeepsOldFile()
     QVERIFY(qvtest::writeAll(path(QStringLiteral("runnumber.qv")), "7\r\n"));
     p.model.set_run_number(8);
     read_only_dir locked(dir->path());
-    if (!locked.locked())
-        QSKIP("cannot make a directory read-only here");
     QVERIFY(!p.files.write_run_num_file());
     QCOMPARE(qvtest::readAll(path(QStringLiteral("runnumber.qv"))), QByteArray("7\r\n"));
 }
@@ -261,8 +259,6 @@ void tst_side_files::unwritableSideFile()
     file.set_comments({"new"});
     {
         read_only_dir locked(dir->path());
-        if (!locked.locked())
-            QSKIP("cannot make a directory read-only here");
         QCOMPARE(write_param_file_330(&file, nullptr), 0);
     }
     QCOMPARE(qvtest::readAll(name), before);

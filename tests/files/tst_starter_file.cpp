@@ -549,8 +549,6 @@ void tst_starter_file::failedWriteKeepsOldFile()
     p.model.set_mc_burn(99);
     {
         read_only_dir locked(dir->path());
-        if (!locked.locked())
-            QSKIP("cannot make a directory read-only here");
         QVERIFY(!p.files.write_starter_file());
     }
     QCOMPARE(qvtest::readAll(dir->filePath(QStringLiteral("starter.qv"))), original);

@@ -18,6 +18,8 @@ private slots:
     void readLine_data();
     void readLine();
     void longLinesReadWhole();
+    void lineBeyondTheCeilingEndsTheRead();
+    void lineBufferReleasedOnClose();
     void manyBlankLines();
     void endOfFileBox_data();
     void endOfFileBox();
@@ -32,6 +34,7 @@ private slots:
     void errorAddsLocation();
     void messageBox();
     void freeMessages();
+    void quotedValuesAreShort();
     void writeValue_data();
     void writeValue();
     void writeNumbers_data();
@@ -221,6 +224,44 @@ void tst_qv_file::longLinesReadWhole()
         f.write_value(QStringLiteral("999"), 5, QString());
     });
     QCOMPARE(out, qvtest::readAll(path));
+}
+
+// A line longer than the ceiling ends the read with one message of its own,
+// instead of being split into values no file holds; one just below it is
+// read whole.
+void tst_qv_file::lineBeyondTheCeilingEndsTheRead()
+{
+    message_recorder rec;
+    const int ceiling = qv_file::max_line_bytes;
+    QByteArray bytes("1 2\r\n");
+    bytes += QByteArray(ceiling - 3, 'x') + "\r\n";
+    bytes += QByteArray(ceiling + 10, 'y') + " 3\r\n4\r\n";
+    qv_file file(makeFile(bytes));
+    QVERIFY(openForReading(file));
+
+    QCOMPARE(readValues(file, 2), (QStringList{"1", "2"}));
+    QCOMPARE(file.get_next_value(QString()).size(), ceiling - 3);
+    QCOMPARE(rec.count(), 0);
+    QCOMPARE(file.get_next_value(QString()), QStringLiteral("EOF"));
+    QVERIFY(file.eof_reached());
+    QCOMPARE(file.get_next_value(QStringLiteral("more")), QStringLiteral("EOF"));
+    QCOMPARE(rec.titles(), QStringList(QStringLiteral("Error")));
+    QVERIFY2(rec.texts().first().startsWith(QStringLiteral("This line is longer than 16 MB; the file is "
+                                                           "not read further.")),
+             qPrintable(rec.texts().first()));
+    QVERIFY(rec.texts().first().endsWith(QStringLiteral("Line: 3")));
+}
+
+void tst_qv_file::lineBufferReleasedOnClose()
+{
+    message_recorder rec;
+    qv_file file(makeFile(QByteArray(4 << 20, '7') + "\r\n8\r\n"));
+    QVERIFY(openForReading(file));
+    QCOMPARE(file.get_next_value(QString()).size(), 4 << 20);
+    QVERIFY(file.buffer_bytes() > (4 << 20));
+    file.close();
+    QVERIFY2(file.buffer_bytes() < 1024, qPrintable(QString::number(file.buffer_bytes())));
+    QCOMPARE(rec.count(), 0);
 }
 
 void tst_qv_file::manyBlankLines()
@@ -517,6 +558,14 @@ void tst_qv_file::freeMessages()
         QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
         QVERIFY(!box.parent);
     }
+}
+
+void tst_qv_file::quotedValuesAreShort()
+{
+    const QString forty = QString(40, QLatin1Char('a'));
+    QCOMPARE(quoted_value(QStringLiteral("nan")), QStringLiteral("nan"));
+    QCOMPARE(quoted_value(forty), forty);
+    QCOMPARE(quoted_value(forty + QString(1000000, QLatin1Char('b'))), forty + QStringLiteral("..."));
 }
 
 void tst_qv_file::writeValue_data()
