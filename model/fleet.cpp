@@ -103,7 +103,7 @@ Fleet::~Fleet()
 void Fleet::clearGenComps()
 {
     while (!genComps.isEmpty())
-        delete genComps.takeLast();
+        delete genComps.takeLast().comp;
 }
 
 void Fleet::reset()
@@ -254,12 +254,18 @@ Fleet *Fleet::copy(const Fleet &source)
 
     setGenModelTotal(source.genComps.count());
     for (int i = 0; i < genComps.count(); ++i) {
-        const fleet_comp_general *from = source.genComps.at(i);
-        fleet_comp_general *to = genComps.at(i);
-        copyCompSettings(to, from);
         // A method the model no longer has gives no bins.
         const compositionGeneral *method = model ? model->getGeneralCompMethod(i) : nullptr;
-        to->setNumberBins(method ? method->getNumberBins() : 0, numGenders);
+        setGenNumBins(i, method ? method->getNumberBins() : 0);
+        // A table the source never made is unmade here too.
+        const fleet_comp_general *from = source.genComp(i);
+        if (from == nullptr) {
+            delete genComps[i].comp;
+            genComps[i].comp = nullptr;
+            continue;
+        }
+        fleet_comp_general *to = madeGenComp(i);
+        copyCompSettings(to, from);
         copyRows(to->obsModel, from->obsModel);
     }
 

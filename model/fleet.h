@@ -227,7 +227,10 @@ public slots:
 
     // Generalized size compositions, one per method of the model; every
     // slot but the first three takes the method's index first. An index
-    // outside the list does nothing and answers 0, "" or null.
+    // outside the list does nothing and answers 0, "" or null. A method's
+    // table is made on first use (a setter, a row, or the table asked for),
+    // so that many fleets and methods without rows cost no tables; until
+    // then the getters answer what a new table would.
     void setGenModelTotal(int num);
     int getGenModelTotal() const { return genComps.count(); }
     // Removes the composition of method `index`, so later methods keep theirs;
@@ -333,7 +336,11 @@ public slots:
 private:
     Q_DISABLE_COPY(Fleet)
 
+    // Method `index`'s composition: made only by madeGenComp.
     fleet_comp_general *genComp(int index) const;
+    fleet_comp_general *madeGenComp(int index) const;
+    // Its settings, made or not.
+    const fleet_comp_general &genSettings(int index) const;
     static qv_model *owningModel(const Fleet &fleet);
     void copyCompSettings(fleet_composition *target, const fleet_composition *source);
     void clearGenComps();
@@ -362,7 +369,12 @@ private:
     fleet_comp_length *lengthComp;
     fleet_comp_age *ageComp;
     fleet_comp_morph *morphComp;
-    QList<fleet_comp_general *> genComps;
+    // One slot per method: its composition (null until first used) and bins.
+    struct gen_slot {
+        fleet_comp_general *comp = nullptr;
+        int bins = 0;
+    };
+    mutable QList<gen_slot> genComps;
 
     std::unique_ptr<qvObservation> mbwtObs;
     int mbwtDF;

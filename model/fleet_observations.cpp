@@ -214,26 +214,49 @@ tablemodel *Fleet::getMorphModel() const { return morphComp->obsModel; }
 
 fleet_comp_general *Fleet::genComp(int index) const
 {
-    return (index >= 0 && index < genComps.count()) ? genComps.at(index) : nullptr;
+    return (index >= 0 && index < genComps.count()) ? genComps.at(index).comp : nullptr;
+}
+
+fleet_comp_general *Fleet::madeGenComp(int index) const
+{
+    if (index < 0 || index >= genComps.count())
+        return nullptr;
+    gen_slot &slot = genComps[index];
+    if (slot.comp == nullptr) {
+        slot.comp = new fleet_comp_general(const_cast<Fleet *>(this));
+        slot.comp->setNumberBins(slot.bins, numGenders);
+    }
+    return slot.comp;
+}
+
+// A composition not yet made answers what a new one would.
+const fleet_comp_general &Fleet::genSettings(int index) const
+{
+    static const fleet_comp_general unmade;
+    const fleet_comp_general *comp = genComp(index);
+    return comp ? *comp : unmade;
 }
 
 void Fleet::setGenModelTotal(int num)
 {
     while (genComps.count() < num)
-        genComps.append(new fleet_comp_general(this));
+        genComps.append(gen_slot());
     while (genComps.count() > qMax(0, num))
-        delete genComps.takeLast();
+        delete genComps.takeLast().comp;
 }
 
 void Fleet::deleteGenModel(int index)
 {
-    if (genComp(index) == nullptr)
+    if (index < 0 || index >= genComps.count())
         return;
-    delete genComps.takeAt(index);
+    delete genComps.takeAt(index).comp;
     // The later methods move up one place. Their rows name the method by its
-    // number, as the data file writes them, so the rows follow.
+    // number, as the data file writes them, so the rows follow (a method
+    // whose table was never made has no rows).
     for (int i = index; i < genComps.count(); ++i) {
-        tablemodel *rows = genComps.at(i)->obsModel;
+        if (!genComps.at(i).comp)
+            continue;
+        tablemodel *rows = genComps.at(i).comp->obsModel;
         for (int r = 0; r < rows->rowCount(); ++r)
             rows->setData(rows->index(r, 0), QString::number(i + 1));
     }
@@ -241,91 +264,92 @@ void Fleet::deleteGenModel(int index)
 
 void Fleet::setGenMinTailComp(int index, QString value)
 {
-    if (fleet_comp_general *comp = genComp(index))
+    if (fleet_comp_general *comp = madeGenComp(index))
         comp->minTailComp = valueOf(value);
 }
 
 QString Fleet::getGenMinTailComp(int index) const
 {
-    const fleet_comp_general *comp = genComp(index);
-    return comp ? textOf(comp->minTailComp) : QString();
+    if (index < 0 || index >= genComps.count())
+        return QString();
+    return textOf(genSettings(index).minTailComp);
 }
 
 void Fleet::setGenAddToData(int index, QString value)
 {
-    if (fleet_comp_general *comp = genComp(index))
+    if (fleet_comp_general *comp = madeGenComp(index))
         comp->addToData = valueOf(value);
 }
 
 QString Fleet::getGenAddToData(int index) const
 {
-    const fleet_comp_general *comp = genComp(index);
-    return comp ? textOf(comp->addToData) : QString();
+    if (index < 0 || index >= genComps.count())
+        return QString();
+    return textOf(genSettings(index).addToData);
 }
 
 void Fleet::setGenCombineGen(int index, int value)
 {
-    if (fleet_comp_general *comp = genComp(index))
+    if (fleet_comp_general *comp = madeGenComp(index))
         comp->combineGen = value;
 }
 
 int Fleet::getGenCombineGen(int index) const
 {
-    const fleet_comp_general *comp = genComp(index);
-    return comp ? comp->combineGen : 0;
+    return genSettings(index).combineGen;
 }
 
 void Fleet::setGenCompressBins(int index, int value)
 {
-    if (fleet_comp_general *comp = genComp(index))
+    if (fleet_comp_general *comp = madeGenComp(index))
         comp->compressBins = value;
 }
 
 int Fleet::getGenCompressBins(int index) const
 {
-    const fleet_comp_general *comp = genComp(index);
-    return comp ? comp->compressBins : 0;
+    return genSettings(index).compressBins;
 }
 
 void Fleet::setGenCompError(int index, int value)
 {
-    if (fleet_comp_general *comp = genComp(index))
+    if (fleet_comp_general *comp = madeGenComp(index))
         comp->compError = value;
 }
 
 int Fleet::getGenCompError(int index) const
 {
-    const fleet_comp_general *comp = genComp(index);
-    return comp ? comp->compError : 0;
+    return genSettings(index).compError;
 }
 
 void Fleet::setGenCompErrorParm(int index, int value)
 {
-    if (fleet_comp_general *comp = genComp(index))
+    if (fleet_comp_general *comp = madeGenComp(index))
         comp->compErrorParm = value;
 }
 
 int Fleet::getGenCompErrorParm(int index) const
 {
-    const fleet_comp_general *comp = genComp(index);
-    return comp ? comp->compErrorParm : 0;
+    return genSettings(index).compErrorParm;
 }
 
 void Fleet::setGenNumBins(int index, int num)
 {
+    if (index < 0 || index >= genComps.count())
+        return;
+    genComps[index].bins = num;
     if (fleet_comp_general *comp = genComp(index))
         comp->setNumberBins(num, numGenders);
 }
 
 int Fleet::getGenObsLength(int index) const
 {
-    const fleet_comp_general *comp = genComp(index);
+    const fleet_comp_general *comp = madeGenComp(index);
     return comp ? comp->obsModel->columnCount() : 0;
 }
 
 void Fleet::setGenNumObs(int index, int num)
 {
-    if (fleet_comp_general *comp = genComp(index))
+    if (fleet_comp_general *comp = madeGenComp(index))
         comp->obsModel->setRowCount(num);
 }
 
@@ -337,25 +361,25 @@ int Fleet::getGenNumObs(int index) const
 
 void Fleet::addGenObservation(int index, QStringList data)
 {
-    if (fleet_comp_general *comp = genComp(index))
+    if (fleet_comp_general *comp = madeGenComp(index))
         comp->setObservation(comp->obsModel->rowCount(), data);
 }
 
 void Fleet::setGenObservation(int index, int row, QStringList data)
 {
-    if (fleet_comp_general *comp = genComp(index))
+    if (fleet_comp_general *comp = madeGenComp(index))
         comp->setObservation(row, data);
 }
 
 QStringList Fleet::getGenObservation(int index, int row) const
 {
-    const fleet_comp_general *comp = genComp(index);
+    const fleet_comp_general *comp = madeGenComp(index);
     return comp ? comp->obsModel->getRowData(row) : QStringList();
 }
 
 tablemodel *Fleet::getGenModel(int index) const
 {
-    const fleet_comp_general *comp = genComp(index);
+    const fleet_comp_general *comp = madeGenComp(index);
     return comp ? comp->obsModel : nullptr;
 }
 

@@ -5,6 +5,7 @@
 #include "compositionlength.h"
 #include "compositionmorph.h"
 #include "fleet.h"
+#include "fleet_composition.h"
 #include "parametermodel.h"
 #include "q_ratio.h"
 #include "qv_model.h"
@@ -158,6 +159,7 @@ private slots:
     void compositionTextValues_data();
     void compositionTextValues();
     void generalizedCompositions();
+    void generalizedTablesMadeOnFirstUse();
     void lambdas();
     void catchabilityFlag();
     void catchabilityAnswers();
@@ -468,6 +470,37 @@ void tst_fleet::generalizedCompositions()
     QCOMPARE(fleet->getGenObservation(2, 0), QStringList());
     fleet->setGenModelTotal(-2);
     QCOMPARE(fleet->getGenModelTotal(), 0);
+}
+
+// Many fleets and methods without rows cost no tables; the getters answer
+// what a new table would, and a copy makes only what its source made.
+void tst_fleet::generalizedTablesMadeOnFirstUse()
+{
+    qv_model model;
+    Fleet *fleet = model.getFleet(0);
+    const auto made = [](const Fleet *f) { return f->findChildren<fleet_comp_general *>().count(); };
+    fleet->setGenModelTotal(3);
+    for (int i = 0; i < 3; ++i)
+        fleet->setGenNumBins(i, 4);
+    QCOMPARE(made(fleet), 0);
+    QCOMPARE(fleet->getGenNumObs(1), 0);
+    QCOMPARE(fleet->getGenMinTailComp(1), QStringLiteral("0"));
+    QCOMPARE(fleet->getGenAddToData(1), QStringLiteral("0.0001"));
+    QCOMPARE(fleet->getGenCompError(1), 0);
+    QCOMPARE(made(fleet), 0);
+
+    fleet->setGenCompError(2, 1);
+    QCOMPARE(made(fleet), 1);
+    QCOMPARE(fleet->getGenModel(1)->columnCount(), 15);
+    QCOMPARE(made(fleet), 2);
+    fleet->addGenObservation(1, {"2", "2000", "7", "1", "3", "0", "9"});
+
+    Fleet *copy = model.newFleet(QStringLiteral("copy"));
+    copy->copy(*fleet);
+    QCOMPARE(made(copy), 2);
+    QCOMPARE(copy->getGenCompError(2), 1);
+    QCOMPARE(copy->getGenNumObs(1), 1);
+    QCOMPARE(copy->getGenNumObs(0), 0);
 }
 
 void tst_fleet::lambdas()
