@@ -33,7 +33,7 @@ struct page {
     {
         T *found = files.findChild<T *>(QLatin1String(name));
         if (found == nullptr)
-            qWarning("no control %s", name);
+            QTest::qFail(qPrintable(QStringLiteral("no control ") + QLatin1String(name)), __FILE__, __LINE__);
         return found;
     }
     QString label(const char *name) { return control<QLabel>(name)->text(); }
@@ -46,7 +46,7 @@ void onNextDialog(const std::function<void(file_info_dialog *)> &edit)
     QTimer::singleShot(0, [edit] {
         auto *dialog = qobject_cast<file_info_dialog *>(QApplication::activeModalWidget());
         if (dialog == nullptr) {
-            qWarning("no comments dialog is open");
+            QTest::qFail("no comments dialog is open", __FILE__, __LINE__);
             return;
         }
         edit(dialog);
@@ -299,7 +299,10 @@ void tst_file_widget::versionNumbers()
     QFETCH(QString, text);
     QFETCH(float, number);
     page p;
-    QCOMPARE(p.files.get_version_number(text), number);
+    // Exactly: a float compare within a tolerance would hide the offset.
+    const float got = p.files.get_version_number(text);
+    QVERIFY2(got == number, qPrintable(QStringLiteral("%1, not %2").arg(double(got), 0, 'g', 9)
+                                           .arg(double(number), 0, 'g', 9)));
 }
 
 void tst_file_widget::datafileVersion()

@@ -45,7 +45,8 @@ void replaceIn(const QString &path, const QByteArray &from, const QByteArray &to
     QByteArray bytes = qvtest::readAll(path);
     const int at = bytes.indexOf(from);
     if (at < 0)
-        qWarning("no %s in %s", from.constData(), qPrintable(path));
+        QTest::qFail(qPrintable(QStringLiteral("no %1 in %2").arg(QString::fromUtf8(from), path)),
+                     __FILE__, __LINE__);
     else if (to == cut)
         bytes.truncate(at);
     else
