@@ -4,6 +4,7 @@
 
 #include "fleet.h"
 #include "longparameter.h"
+#include "qv_file.h"
 #include "qv_model.h"
 #include "sd_reporting.h"
 #include "tablemodel.h"
@@ -218,7 +219,7 @@ void read_sd_reporting(control_reader &in)
     if (value != 0 && value != 1) {
         // Active without a setup would be written as an empty setup.
         in.warn(QStringLiteral("The additional sd reporting value %1 is neither 0 nor 1; it is "
-                               "read as 0.").arg(text));
+                               "read as 0.").arg(quoted_value(text)));
         value = 0;
     }
     model->setAddVariance(value);

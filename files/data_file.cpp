@@ -89,6 +89,12 @@ int data_reader::truncated(const QString &name, int min, int max)
     return int(whole);
 }
 
+void data_reader::claim_per_fleet(qint64 cells, const QString &what)
+{
+    claim_cells(cells * model()->get_num_fleets(),
+                QStringLiteral("%1 of %2 fleets").arg(what).arg(model()->get_num_fleets()));
+}
+
 Fleet *data_reader::fleet(const QStringList &row, int column, const QString &list)
 {
     const QString value = row.value(column);
@@ -102,16 +108,16 @@ Fleet *data_reader::fleet(const QStringList &row, int column, const QString &lis
     return model()->getFleet(index);
 }
 
-QString data_reader::out_of_range(const QString &name, const QString &value, qint64 min,
-                                  qint64 max) const
+QString data_reader::out_of_range(const QString &name, const QString &value, const QString &min,
+                                  const QString &max) const
 {
     return QStringLiteral("The %1 is %2, outside the range %3 to %4.")
-        .arg(name, value).arg(min).arg(max);
+        .arg(name, quoted_value(value), min, max);
 }
 
 qint64 data_reader::not_whole(const QString &name, const QString &value, qint64, qint64)
 {
-    stop(QStringLiteral("The %1 is \"%2\", not a whole number.").arg(name, value));
+    stop(QStringLiteral("The %1 is \"%2\", not a whole number.").arg(name, quoted_value(value)));
 }
 
 // ---- writing --------------------------------------------------------------

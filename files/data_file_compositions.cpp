@@ -182,6 +182,7 @@ void read_length_compositions(data_reader &in)
     compositionLength *comp = length_composition(model);
     const int bins = in.count(QStringLiteral("number of length bins"), 0, max_dimension);
     comp->setNumberBins(bins);
+    in.claim_per_fleet(length_width(model), QStringLiteral("length compositions"));
     for (int i = 0; i < model->get_num_fleets(); ++i)
         model->getFleet(i)->setLengthNumBins(bins);
     comp->getBinsModel()->setRowData(0, in.values(bins));
@@ -203,6 +204,9 @@ void read_age_compositions(data_reader &in)
     compositionAge *comp = age_composition(model);
     const int bins = in.count(QStringLiteral("number of age bins"), 0, max_dimension);
     comp->setNumberBins(bins);
+    // Each fleet has an age composition and a size-at-age table.
+    in.claim_per_fleet(age_width(model) + size_at_age_width(model),
+                       QStringLiteral("age compositions"));
     for (int i = 0; i < model->get_num_fleets(); ++i) {
         model->getFleet(i)->setAgeNumBins(bins);
         model->getFleet(i)->setSaaNumBins(bins);

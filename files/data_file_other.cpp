@@ -53,7 +53,7 @@ void read_size_frequency_rows(data_reader &in, qint64 total)
                                               method, 1, methods));
         }
         const int index = int(k) - 1;
-        const int width = model->getFleet(0)->getGenObsLength(index);
+        const int width = size_frequency_width(model, index);
         const QStringList row = QStringList(method) + in.values(width - 1);
         in.fleet(row, 3, QStringLiteral("size-frequency"))->addGenObservation(index, row);
     }
@@ -95,9 +95,11 @@ void read_size_frequencies(data_reader &in)
     for (int i = 0; i < fleets; ++i)
         model->getFleet(i)->setGenModelTotal(methods);
 
+    // A fleet's table of a method is made with its first row.
     for (int j = 0; j < methods; ++j) {
         const int bins = in.count(QStringLiteral("number of bins of ") + method_name(j),
                                   0, max_dimension);
+        in.claim_cells(bins, QStringLiteral("bins of the size-frequency methods"));
         model->getGeneralCompMethod(j)->setNumberBins(bins);
         for (int i = 0; i < fleets; ++i)
             model->getFleet(i)->setGenNumBins(j, bins);
@@ -164,6 +166,7 @@ void read_morph_compositions(data_reader &in)
     const int rows = in.count(QStringLiteral("number of morph observations"), 0, max_rows);
     morph->setNumObs(rows);
     const int morphs = in.count(QStringLiteral("number of morphs"), 0, max_dimension);
+    in.claim_per_fleet(5 + morphs, QStringLiteral("morph compositions"));
     morph->setNumberMorphs(morphs);
     const int fleets = model->get_num_fleets();
     for (int i = 0; i < fleets; ++i)
@@ -212,7 +215,10 @@ void write_size_frequencies(data_writer &out)
     QStringList bins, units, scales, min_comps, counts;
     for (int j = 0; j < methods; ++j) {
         const compositionGeneral *method = model->getGeneralCompMethod(j);
-        const auto table = [j](Fleet *fleet) { return fleet->getGenModel(j); };
+        // Fleets without rows of the method need no table of it.
+        const auto table = [j](Fleet *fleet) {
+            return fleet->getGenNumObs(j) > 0 ? fleet->getGenModel(j) : nullptr;
+        };
         QList<written_row> method_rows = out.fleet_rows(table, size_frequency_width(model, j), 3);
         // A row is read back into the method it is written under.
         for (written_row &row : method_rows)

@@ -38,12 +38,16 @@ public:
     // A real number truncated toward zero, from min to max.
     int truncated(const QString &name, int min, int max);
 
+    // Claims the cells of one table of `cells` for every fleet.
+    void claim_per_fleet(qint64 cells, const QString &what);
+
     // The fleet that the value at `column` of the row names: its magnitude
     // is the fleet's position from 1. Any other value stops the read.
     Fleet *fleet(const QStringList &row, int column, const QString &list);
 
-    QString out_of_range(const QString &name, const QString &value, qint64 min,
-                         qint64 max) const override;
+    using model_reader::out_of_range;
+    QString out_of_range(const QString &name, const QString &value, const QString &min,
+                         const QString &max) const override;
 
 protected:
     qint64 not_whole(const QString &name, const QString &value, qint64 min, qint64 max) override;

@@ -231,12 +231,14 @@ public:
     {
         for (const value_line &line : lines) {
             const QString value = text(line.label);
+            // Every value line holds a number: "nan" or "inf" stops the read.
+            real_of(value, line.label);
             if (line.max > 0) {
                 bool ok = false;
                 const qint64 number = value.toLongLong(&ok);
                 if (ok && number > line.max)
                     stop(QStringLiteral("The %1 is %2, beyond the limit of %3.")
-                             .arg(line.label, value).arg(line.max));
+                             .arg(line.label, quoted_value(value)).arg(line.max));
             }
             line.take(*forecast, value);
         }
@@ -262,7 +264,7 @@ void read_years(forecast_reader &in, const year_codes &years)
 {
     const QString label = QString::fromLatin1(years.label);
     for (int i = 0; i < years.count; ++i)
-        (in.forecast->*years.set)(i, in.text(label).toInt());
+        (in.forecast->*years.set)(i, in.integer(label));
 }
 
 void read_relative_f(forecast_reader &in)

@@ -4,6 +4,33 @@
 
 #include <QVector>
 
+#include <cfloat>
+#include <climits>
+#include <cmath>
+
+namespace {
+
+// Far beyond the tables of any real model (a few hundred thousand cells),
+// and yet only tens of megabytes.
+const qint64 base_cells = 1000000;
+// A file holds at least one byte per value, so a larger file may fill more.
+const qint64 cells_per_byte = 4;
+
+// "nan", "inf" and numbers beyond a float: no number the model can hold,
+// where a word reads as 0.
+bool not_finite(const QString &value)
+{
+    return !std::isfinite(value.toFloat());
+}
+
+// The name of a value in messages, when its reader gave none.
+QString named(const QString &name)
+{
+    return name.isEmpty() ? QStringLiteral("value") : name;
+}
+
+} // namespace
+
 model_reader::model_reader(qv_file *file, qv_model *model)
     : m_file(file), m_model(model)
 {
@@ -19,12 +46,30 @@ QString model_reader::text(const QString &label)
 
 int model_reader::integer(const QString &label)
 {
-    return text(label).toInt();
+    return integer_of(text(label), label);
 }
 
 float model_reader::real(const QString &label)
 {
-    return text(label).toFloat();
+    return real_of(text(label), label);
+}
+
+int model_reader::integer_of(const QString &value, const QString &name)
+{
+    bool ok = false;
+    const int number = value.toInt(&ok);
+    if (!ok && not_finite(value))
+        stop(out_of_range(named(name), value, INT_MIN, INT_MAX));
+    return number;
+}
+
+float model_reader::real_of(const QString &value, const QString &name)
+{
+    const float number = value.toFloat();
+    if (!std::isfinite(number))
+        stop(out_of_range(named(name), value, QString::number(-FLT_MAX, 'g', 6),
+                          QString::number(FLT_MAX, 'g', 6)));
+    return number;
 }
 
 QStringList model_reader::values(int n)
@@ -54,11 +99,29 @@ int model_reader::checked(const QString &value, const QString &name, qint64 min,
 {
     bool ok = false;
     qint64 number = value.toLongLong(&ok);
-    if (!ok)
+    if (!ok) {
+        if (not_finite(value))
+            stop(out_of_range(name, value, min, max));
         number = not_whole(name, value, min, max);
+    }
     if (number < min || number > max)
         stop(out_of_range(name, value, min, max));
     return int(number);
+}
+
+void model_reader::claim_cells(qint64 cells, const QString &what)
+{
+    m_cells += qMax<qint64>(cells, 0);
+    if (m_cells > cell_allowance()) {
+        stop(QStringLiteral("The %1 would make the model hold more than %2 table cells, far "
+                            "more than a file of %3 bytes fills.")
+                 .arg(what).arg(cell_allowance()).arg(m_file->size()));
+    }
+}
+
+qint64 model_reader::cell_allowance() const
+{
+    return base_cells + cells_per_byte * m_file->size();
 }
 
 void model_reader::terminated_rows(const QStringList &labels, const QString &list, int max_rows,
@@ -102,8 +165,14 @@ void model_reader::stop(const QString &message)
 QString model_reader::out_of_range(const QString &name, const QString &value, qint64 min,
                                    qint64 max) const
 {
+    return out_of_range(name, value, QString::number(min), QString::number(max));
+}
+
+QString model_reader::out_of_range(const QString &name, const QString &value,
+                                   const QString &min, const QString &max) const
+{
     return QStringLiteral("The %1 %2 is outside the range %3 to %4.")
-        .arg(name, value).arg(min).arg(max);
+        .arg(name, quoted_value(value), min, max);
 }
 
 qint64 model_reader::not_whole(const QString &name, const QString &value, qint64 min, qint64 max)

@@ -15,8 +15,10 @@ class qv_model;
 // fall, and ends the whole read at the first problem it cannot pass: at the
 // end of the file (the file has shown its end-of-file box, so no end-of-file
 // text is ever stored), and after one message on a number the model cannot
-// hold. Each format derives its reader from it; a format that words its
-// range messages its own way overrides out_of_range().
+// hold: a count outside its range, a number that is not finite ("nan",
+// "inf", or beyond a float), or tables larger than the file can fill. Each
+// format derives its reader from it; a format that words its range
+// messages its own way overrides out_of_range().
 class model_reader
 {
 public:
@@ -31,10 +33,15 @@ public:
     qv_file *file() const { return m_file; }
     qv_model *model() const { return m_model; }
 
-    // The next value; `label` names it in the end-of-file box.
+    // The next value; `label` names it in the end-of-file box and in the
+    // message on a number that is not finite. A text that is no number
+    // reads as 0.
     QString text(const QString &label = QString());
     int integer(const QString &label = QString());
     float real(const QString &label = QString());
+    // The same conversions of a value already read, named `name`.
+    int integer_of(const QString &value, const QString &name);
+    float real_of(const QString &value, const QString &name);
     QStringList values(int n);
     QStringList values(const QStringList &labels);
 
@@ -45,6 +52,16 @@ public:
     int count(const QString &name, int min, int max) { return count(QString(), name, min, max); }
     // The same check of a value already read.
     int checked(const QString &value, const QString &name, qint64 min, qint64 max);
+
+    // Counts that are each in range can still multiply into tables no file
+    // fills (fleets x methods x bins). Before a table is sized from counts,
+    // its cells are claimed here; all the claims of one read share one
+    // allowance, and a claim beyond it stops the read with a message naming
+    // `what`. Rows read from the file need no claim: the file holds them.
+    void claim_cells(qint64 cells, const QString &what);
+    // The cells one read may claim: a fixed allowance far beyond any real
+    // model, and more for a larger file.
+    qint64 cell_allowance() const;
 
     // Rows of one value per label (or of `width` values) up to the row whose
     // first value is -9999 (read and dropped); every other row goes to
@@ -60,9 +77,11 @@ public:
     // Shows the message with the file's location and ends the read.
     [[noreturn]] void stop(const QString &message);
 
-    // The message for a value outside its range.
-    virtual QString out_of_range(const QString &name, const QString &value, qint64 min,
-                                 qint64 max) const;
+    // The message for a value outside its range (the value quoted short).
+    QString out_of_range(const QString &name, const QString &value, qint64 min,
+                         qint64 max) const;
+    virtual QString out_of_range(const QString &name, const QString &value, const QString &min,
+                                 const QString &max) const;
 
 protected:
     // The number that a value which is no whole number counts as; by
@@ -75,6 +94,7 @@ private:
     qv_file *m_file;
     qv_model *m_model;
     message_cap m_warnings;
+    qint64 m_cells = 0;
 };
 
 #endif // MODEL_READER_H

@@ -12,6 +12,9 @@
 #include "ui_file_widget.h"
 
 #include <algorithm>
+#include <cfloat>
+#include <climits>
+#include <cmath>
 
 namespace {
 
@@ -96,15 +99,68 @@ QString commentOf(starter_value v)
     return QString::fromLatin1(entries[v].comment);
 }
 
-// Reads the starter's values through one file, by their labels.
+// Reads the starter's values through one file, by their labels. A word
+// reads as 0, but a number the value cannot hold ("nan", "inf", or beyond
+// its type) ends the read with the range message.
 class starter_reader
 {
 public:
+    // Thrown after that message.
+    struct stopped {};
+
     explicit starter_reader(qv_file *file) : m_file(file) {}
 
     QString text(starter_value v) { return m_file->get_next_value(labelOf(v)); }
-    int integer(starter_value v) { return text(v).toInt(); }
-    double real(starter_value v) { return text(v).toDouble(); }
+    int integer(starter_value v)
+    {
+        const QString value = text(v);
+        bool ok = false;
+        const int number = value.toInt(&ok);
+        if (!ok && !std::isfinite(value.toFloat()))
+            out_of_range(labelOf(v), value, qint64(INT_MIN), qint64(INT_MAX));
+        return number;
+    }
+    double real(starter_value v)
+    {
+        const QString value = text(v);
+        const double number = value.toDouble();
+        if (!std::isfinite(number))
+            out_of_range(labelOf(v), value, -DBL_MAX, DBL_MAX);
+        return number;
+    }
+    float single(starter_value v, const QString &value)
+    {
+        const float number = value.toFloat();
+        if (!std::isfinite(number))
+            out_of_range(labelOf(v), value, -FLT_MAX, FLT_MAX);
+        return number;
+    }
+    // A real number truncated to a whole one.
+    int truncated(starter_value v, const QString &value)
+    {
+        const float number = value.toFloat();
+        if (!(number >= float(INT_MIN) && number <= float(INT_MAX)))
+            out_of_range(labelOf(v), value, qint64(INT_MIN), qint64(INT_MAX));
+        return int(number);
+    }
+
+    [[noreturn]] void out_of_range(const QString &name, const QString &value, qint64 min,
+                                   qint64 max)
+    {
+        out_of_range(name, value, QString::number(min), QString::number(max));
+    }
+    [[noreturn]] void out_of_range(const QString &name, const QString &value, double min,
+                                   double max)
+    {
+        out_of_range(name, value, QString::number(min, 'g', 6), QString::number(max, 'g', 6));
+    }
+    [[noreturn]] void out_of_range(const QString &name, const QString &value, const QString &min,
+                                   const QString &max)
+    {
+        m_file->error(QObject::tr("The %1 %2 is not in %3 to %4.")
+                          .arg(name, quoted_value(value), min, max));
+        throw stopped();
+    }
 
 private:
     qv_file *m_file;
@@ -199,61 +255,66 @@ bool file_widget::read_starter_file(QString filename)
 }
 
 // False when the file ended before its last value (the end-of-file box has
-// been shown) or holds a count no model can have.
+// been shown) or holds a count or number no model can have.
 bool file_widget::read_starter_values(qv_file *file, starter_settings &values)
 {
     starter_reader in(file);
-    values.data_file = in.text(v_data_file);
-    values.control_file = in.text(v_control_file);
-    values.par_choice = in.integer(v_par_choice);
-    values.detail_level = in.integer(v_detail_level);
-    values.report = in.integer(v_report);
-    values.checkup = in.integer(v_checkup);
-    values.parm_trace = in.integer(v_parm_trace);
-    values.cumreport = in.integer(v_cumreport);
-    values.prior_like = in.integer(v_prior_like);
-    values.soft_bounds = in.integer(v_soft_bounds);
-    values.datafiles = in.integer(v_datafiles);
-    values.last_phase = in.integer(v_last_phase);
-    values.mc_burn = in.integer(v_mc_burn);
-    values.mc_thin = in.integer(v_mc_thin);
-    values.jitter = in.real(v_jitter);
-    values.sd_min_year = in.integer(v_sd_min_year);
-    values.sd_max_year = in.integer(v_sd_max_year);
+    try {
+        values.data_file = in.text(v_data_file);
+        values.control_file = in.text(v_control_file);
+        values.par_choice = in.integer(v_par_choice);
+        values.detail_level = in.integer(v_detail_level);
+        values.report = in.integer(v_report);
+        values.checkup = in.integer(v_checkup);
+        values.parm_trace = in.integer(v_parm_trace);
+        values.cumreport = in.integer(v_cumreport);
+        values.prior_like = in.integer(v_prior_like);
+        values.soft_bounds = in.integer(v_soft_bounds);
+        values.datafiles = in.integer(v_datafiles);
+        values.last_phase = in.integer(v_last_phase);
+        values.mc_burn = in.integer(v_mc_burn);
+        values.mc_thin = in.integer(v_mc_thin);
+        values.jitter = in.real(v_jitter);
+        values.sd_min_year = in.integer(v_sd_min_year);
+        values.sd_max_year = in.integer(v_sd_max_year);
 
-    const int num_years = in.integer(v_num_sd_years);
-    if (num_years < 0 || num_years > maxSdYears) {
-        file->error(tr("The number of sd report years %1 is not in 0 to %2.")
-                        .arg(num_years)
-                        .arg(maxSdYears));
+        const int num_years = in.integer(v_num_sd_years);
+        if (num_years < 0 || num_years > maxSdYears)
+            in.out_of_range(QStringLiteral("number of sd report years"),
+                            QString::number(num_years), qint64(0), qint64(maxSdYears));
+        for (int i = 0; i < num_years && !file->eof_reached(); ++i)
+            values.sd_years.append(in.text(v_sd_year));
+        // Whatever follows the last year on its line is not a value.
+        file->skip_line();
+
+        values.convergence = in.real(v_convergence);
+        values.retro_year = in.integer(v_retro_year);
+        values.biomass_min_age = in.integer(v_biomass_min_age);
+        values.depletion_basis = in.integer(v_depletion_basis);
+        values.depletion_denom = in.real(v_depletion_denom);
+        values.spr_basis = in.integer(v_spr_basis);
+        values.f_units = in.integer(v_f_units);
+        // For other F units the ages line is a "#COND" comment.
+        values.has_f_ages = (values.f_units == fUnitsWithAges);
+        if (values.has_f_ages) {
+            values.f_min_age = in.integer(v_f_min_age);
+            values.f_max_age = in.integer(v_f_max_age);
+        }
+        values.f_basis = in.integer(v_f_basis);
+
+        const QString check = in.text(v_mcmc_output);
+        values.older_layout = (check.toInt() == olderLayoutCheck);
+        if (!values.older_layout) {
+            values.mcmc_output = in.truncated(v_mcmc_output, check);
+            values.alk_tolerance = in.single(v_alk_tolerance, in.text(v_alk_tolerance));
+            const QString version = in.text(v_version);
+            values.version = get_version_number(version);
+            // "nan" would pass both version checks.
+            if (!std::isfinite(values.version))
+                in.out_of_range(labelOf(v_version), version, -FLT_MAX, FLT_MAX);
+        }
+    } catch (const starter_reader::stopped &) {
         return false;
-    }
-    for (int i = 0; i < num_years && !file->eof_reached(); ++i)
-        values.sd_years.append(in.text(v_sd_year));
-    // Whatever follows the last year on its line is not a value.
-    file->skip_line();
-
-    values.convergence = in.real(v_convergence);
-    values.retro_year = in.integer(v_retro_year);
-    values.biomass_min_age = in.integer(v_biomass_min_age);
-    values.depletion_basis = in.integer(v_depletion_basis);
-    values.depletion_denom = in.real(v_depletion_denom);
-    values.spr_basis = in.integer(v_spr_basis);
-    values.f_units = in.integer(v_f_units);
-    // For other F units the ages line is a "#COND" comment.
-    values.has_f_ages = (values.f_units == fUnitsWithAges);
-    if (values.has_f_ages) {
-        values.f_min_age = in.integer(v_f_min_age);
-        values.f_max_age = in.integer(v_f_max_age);
-    }
-    values.f_basis = in.integer(v_f_basis);
-
-    const QString check = in.text(v_mcmc_output);
-    values.older_layout = (check.toInt() == olderLayoutCheck);
-    if (!values.older_layout) {
-        values.mcmc_output = int(check.toFloat());
-        values.alk_tolerance = in.text(v_alk_tolerance).toFloat();
-        values.version = get_version_number(in.text(v_version));
     }
     return !file->eof_reached();
 }

@@ -146,7 +146,7 @@ QByteArray fixtureWith(const QString &name, const QString &line, const QString &
     QString text = QString::fromUtf8(fixtureBytes(name));
     const QString old = line + QStringLiteral("\r\n");
     if (text.count(old) != 1)
-        qWarning("line not found once: %s", qPrintable(line));
+        QTest::qFail(qPrintable(QStringLiteral("line not found once: ") + line), __FILE__, __LINE__);
     text.replace(old, replacement + QStringLiteral("\r\n"));
     return text.toUtf8();
 }
@@ -503,6 +503,10 @@ void TestControlStructure::hostileCounts_data()
     const QString platoons = QStringLiteral("1 #_N_platoons_Within_GrowthPattern ");
     QTest::newRow("platoons -3") << one << platoons << QStringLiteral("-3") << QStringLiteral("number of platoons -3");
     QTest::newRow("platoons 10^7") << one << platoons << QStringLiteral("10000000") << QStringLiteral("number of platoons");
+    // Not finite: no count, where a word would read as 0.
+    QTest::newRow("platoons nan") << one << platoons << QStringLiteral("nan") << QStringLiteral("number of platoons nan");
+    QTest::newRow("real not finite") << one << QStringLiteral("0 #_Growth_Age_for_L1") << QStringLiteral("-inf")
+                                     << QStringLiteral("value -inf");
     const QString assignments = QStringLiteral("1 # number of recruitment settlement assignments ");
     QTest::newRow("assignments -1") << one << assignments << QStringLiteral("-1")
                                     << QStringLiteral("number of recruitment settlement assignments -1");

@@ -9,6 +9,7 @@
 #include "compositionlength.h"
 #include "compositionmorph.h"
 #include "fleet.h"
+#include "fleet_composition.h"
 #include "qv_model.h"
 #include "season.h"
 #include "tablemodel.h"
@@ -49,10 +50,65 @@ QString smallWith(const QString &line, const QString &replacement)
     QString text = smallText();
     const QString old = line + QLatin1Char('\n');
     if (text.count(old) != 1)
-        qWarning("line not found once: %s", qPrintable(line));
+        QTest::qFail(qPrintable(QStringLiteral("line not found once: ") + line), __FILE__, __LINE__);
     text.replace(old, replacement + QLatin1Char('\n'));
     return text;
 }
+
+// A data file of many fleets and large dimensions, each fleet with one
+// length composition row; size-frequency rows are given as {method, fleet}.
+struct large_file {
+    int fleets = 1;
+    int lengthBins = 1;
+    int ageBins = 1;
+    int methods = 0;
+    int methodBins = 1;
+    bool lengthRows = true;
+    QList<QPair<int, int>> sizeRows;
+
+    QString text() const
+    {
+        const auto repeat = [](const QString &value, int count) {
+            return QStringList(QVector<QString>(count, value).toList()).join(QLatin1Char(' '));
+        };
+        QStringList l{"1980", "2009", "1", "12", "2", "1", "2", "3", "1", QString::number(fleets)};
+        for (int i = 1; i <= fleets; ++i)
+            l << QStringLiteral("1 -1 1 1 0 F%1").arg(i);
+        l << "-9999 0 0 0 0";
+        for (int i = 1; i <= fleets; ++i)
+            l << QStringLiteral("%1 1 0").arg(i);
+        l << "-9999 1 1 1 1" << "0" << "0" << "1" << "1";
+        for (int i = 0; i < fleets; ++i)
+            l << "0 0 0 0 0 0";
+        l << QString::number(lengthBins) << repeat("5", lengthBins);
+        for (int i = 1; lengthRows && i <= fleets; ++i)
+            l << QStringLiteral("1990 7 %1 0 0 50 ").arg(i) + repeat("1", 2 * lengthBins);
+        l << QStringLiteral("-9999 ") + repeat("0", 5 + 2 * lengthBins);
+        l << QString::number(ageBins) << repeat("1", ageBins) << "0";
+        for (int i = 0; i < fleets; ++i)
+            l << "0 0 0 0 0 0";
+        l << "1" << QStringLiteral("-9999 ") + repeat("0", 8 + 2 * ageBins) << "0" << "0";
+        l << QString::number(methods);
+        if (methods > 0) {
+            l << repeat(QString::number(methodBins), methods) << repeat("1", methods)
+              << repeat("1", methods) << repeat("0", methods);
+            QVector<int> counts(methods);
+            for (const auto &row : sizeRows)
+                ++counts[row.first - 1];
+            QStringList countTexts;
+            for (int c : counts)
+                countTexts << QString::number(c);
+            l << countTexts.join(QLatin1Char(' '));
+            for (int j = 0; j < methods; ++j)
+                l << repeat("2", methodBins);
+            for (const auto &row : sizeRows)
+                l << QStringLiteral("%1 1990 7 %2 3 0 10 ").arg(row.first).arg(row.second)
+                         + repeat("1", 2 * methodBins);
+        }
+        l << "0" << "0" << "0" << "999";
+        return l.join(QLatin1Char('\n')) + QLatin1Char('\n');
+    }
+};
 
 // Writes the model and answers the bytes of the file. The file object keeps
 // the comments it read, as the file set's does.
@@ -61,8 +117,11 @@ QByteArray writeData(qv_file &file, const QString &path, qv_model &model)
     file.setFileName(path);
     const int bytes = write_data_file_330(&file, &model);
     const QByteArray written = qvtest::readAll(path);
-    if (bytes != written.size())
-        qWarning("write_data_file_330 reported %d bytes for %d", bytes, int(written.size()));
+    if (bytes != written.size()) {
+        QTest::qFail(qPrintable(QStringLiteral("write_data_file_330 reported %1 bytes for %2")
+                                    .arg(bytes).arg(written.size())),
+                     __FILE__, __LINE__);
+    }
     return written;
 }
 
@@ -156,6 +215,11 @@ private slots:
     void hostileFiles_data();
     void hostileFiles();
     void truncatedAnywhere();
+    void numbersThatAreNotFinite_data();
+    void numbersThatAreNotFinite();
+    void tablesBeyondTheFile_data();
+    void tablesBeyondTheFile();
+    void sizeFrequencyTablesOnFirstUse();
     void unreadableAndUnwritable();
 
 private:
@@ -721,6 +785,124 @@ void tst_data_file::truncatedAnywhere()
     QVERIFY(qvtest::writeAll(path, whole.left(marker + 3)));
     rec.clear();
     QVERIFY(readData(path, model));
+    QCOMPARE(rec.count(), 0);
+}
+
+void tst_data_file::numbersThatAreNotFinite_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("replacement");
+    QTest::addColumn<QString>("message");
+    const QString floats = QStringLiteral("-3.40282e+38 to 3.40282e+38.");
+    const QString ints = QStringLiteral("-2147483648 to 2147483647.");
+    QTest::newRow("months") << " 12 #_months/season" << " nan #_months/season"
+                            << "The months per season is nan, outside the range " + floats;
+    QTest::newRow("timing") << "    3   0.5     1     2     0 SURVEY # 2" << "3 1e39 1 2 0 SURVEY"
+                            << "The timing is 1e39, outside the range " + floats;
+    QTest::newRow("subseasons") << "2 #_N_subseasons(even number, minimum is 2)" << "inf"
+                                << "The subseasons is inf, outside the range " + ints;
+    QTest::newRow("switch") << "1 # use length composition data (0/1)" << "-INF"
+                            << "The value is -INF, outside the range " + ints;
+    QTest::newRow("count") << "2 #_Nfleets (including surveys)" << "NaN"
+                           << "The number of fleets is NaN, outside the range 1 to 1000.";
+    QTest::newRow("long word quoted short") << "2 #_Nfleets (including surveys)" << QString(5000, 'w')
+                                            << "The number of fleets is \"" + QString(40, 'w') + "...\", not a whole number.";
+}
+
+// A number that is not finite ends the read with the range message; a
+// table cell is text and stays as read.
+void tst_data_file::numbersThatAreNotFinite()
+{
+    QFETCH(QString, line);
+    QFETCH(QString, replacement);
+    QFETCH(QString, message);
+    message_recorder rec;
+    qv_model model;
+    const QString path = temp(QStringLiteral("finite.dat"));
+    QVERIFY(!readText(path, smallWith(line, replacement), model));
+    QCOMPARE(rec.count(), 1);
+    QVERIFY2(rec.texts().first().startsWith(message + QStringLiteral("\n  File: ")),
+             qPrintable(rec.texts().first()));
+
+    rec.clear();
+    QVERIFY(readText(path, smallWith(QStringLiteral(" 1980     1     1   100  0.01 "),
+                                     QStringLiteral("1980 1 1 nan inf")), model));
+    QCOMPARE(rec.count(), 0);
+    QCOMPARE(model.getFleet(0)->getCatchObservation(1), QStringList({"1980", "1", "1", "nan", "inf"}));
+}
+
+void tst_data_file::tablesBeyondTheFile_data()
+{
+    QTest::addColumn<int>("fleets");
+    QTest::addColumn<int>("lengthBins");
+    QTest::addColumn<int>("ageBins");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("fleets x length bins") << 1000 << 1000 << 1
+        << "The length compositions of 1000 fleets would make the model hold more than";
+    QTest::newRow("fleets x age bins") << 1000 << 1 << 400
+        << "The age compositions of 1000 fleets would make the model hold more than";
+    QTest::newRow("a large real model fits") << 40 << 1000 << 1000 << QString();
+}
+
+// Counts that are each in range, multiplied, would make tables far larger
+// than the file: the read stops before they are made.
+void tst_data_file::tablesBeyondTheFile()
+{
+    QFETCH(int, fleets);
+    QFETCH(int, lengthBins);
+    QFETCH(int, ageBins);
+    QFETCH(QString, message);
+    message_recorder rec;
+    large_file file;
+    file.fleets = fleets;
+    file.lengthBins = lengthBins;
+    file.ageBins = ageBins;
+    // Without rows a file holds little and may make little.
+    file.lengthRows = message.isEmpty();
+    qv_model model;
+    const bool read = readText(temp(QStringLiteral("large.dat")), file.text(), model);
+    if (message.isEmpty()) {
+        QVERIFY(read);
+        QCOMPARE(rec.texts(), QStringList());
+        QCOMPARE(model.getFleet(fleets - 1)->getLengthObsLength(), 6 + 2 * lengthBins);
+        return;
+    }
+    QVERIFY(!read);
+    QCOMPARE(rec.count(), 1);
+    QVERIFY2(rec.texts().first().startsWith(message), qPrintable(rec.texts().first()));
+}
+
+// Many fleets and size-frequency methods cost tables only where there are
+// rows; the others still answer, and the rows go back where they were.
+void tst_data_file::sizeFrequencyTablesOnFirstUse()
+{
+    message_recorder rec;
+    large_file large;
+    large.fleets = 100;
+    large.methods = 100;
+    large.methodBins = 20;
+    large.sizeRows = {{3, 2}, {100, 100}, {3, 2}};
+    qv_model model;
+    QVERIFY(readText(temp(QStringLiteral("sizefreq.dat")), large.text(), model));
+    QCOMPARE(rec.texts(), QStringList());
+
+    int made = 0;
+    for (int i = 0; i < model.get_num_fleets(); ++i)
+        made += model.getFleet(i)->findChildren<fleet_comp_general *>().count();
+    QCOMPARE(made, 2);
+    QCOMPARE(model.getFleet(1)->getGenNumObs(2), 2);
+    QCOMPARE(model.getFleet(99)->getGenObservation(99, 0).mid(0, 4),
+             QStringList({"100", "1990", "7", "100"}));
+    QCOMPARE(model.getFleet(49)->getGenNumObs(49), 0);
+    QCOMPARE(model.getFleet(49)->getGenModel(49)->columnCount(), 7 + 2 * 20);
+
+    qv_file file(temp(QStringLiteral("sizefreq.dat")));
+    const QByteArray written = writeData(file, temp(QStringLiteral("sizefreq_out.dat")), model);
+    qv_model again;
+    QVERIFY(readData(temp(QStringLiteral("sizefreq_out.dat")), again));
+    QCOMPARE(again.getFleet(1)->getGenNumObs(2), 2);
+    QCOMPARE(again.getFleet(99)->getGenObservation(99, 0), model.getFleet(99)->getGenObservation(99, 0));
+    QCOMPARE(writeData(file, temp(QStringLiteral("sizefreq_again.dat")), again), written);
     QCOMPARE(rec.count(), 0);
 }
 

@@ -285,6 +285,11 @@ void tst_file_set::versionGate_data()
     QTest::newRow("3.24") << QByteArray("3.24") << false << false << QString();
     QTest::newRow("3.40") << QByteArray("3.40") << false << false << QStringLiteral("3.40, which is not supported");
     QTest::newRow("4.0") << QByteArray("4.0") << false << false << QStringLiteral("4.00, which is not supported");
+    // Not a number: it would pass both version checks.
+    QTest::newRow("nan") << QByteArray("nan") << false << false
+                         << QStringLiteral("The Version number nan is not in -3.40282e+38 to 3.40282e+38.");
+    QTest::newRow("inf") << QByteArray("inf") << false << false
+                         << QStringLiteral("The Version number inf is not in -3.40282e+38 to 3.40282e+38.");
 }
 
 void tst_file_set::versionGate()
@@ -308,7 +313,8 @@ void tst_file_set::versionGate()
     } else {
         QCOMPARE(rec.count(), 1);
         QVERIFY2(rec.texts().at(0).contains(message), qPrintable(rec.texts().at(0)));
-        QVERIFY(qvtest::readAll(dir->filePath(QStringLiteral("qv_error.txt"))).contains("not supported"));
+        if (message.contains(QStringLiteral("not supported")))
+            QVERIFY(qvtest::readAll(dir->filePath(QStringLiteral("qv_error.txt"))).contains("not supported"));
     }
 }
 

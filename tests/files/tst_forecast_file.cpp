@@ -72,8 +72,11 @@ QByteArray writeForecast(qv_file &file, const QString &path, qv_model &model)
     file.setFileName(path);
     const int bytes = write_forecast_file_330(&file, &model);
     const QByteArray written = qvtest::readAll(path);
-    if (bytes != written.size())
-        qWarning("write_forecast_file_330 reported %d bytes for %d", bytes, int(written.size()));
+    if (bytes != written.size()) {
+        QTest::qFail(qPrintable(QStringLiteral("write_forecast_file_330 reported %1 bytes for %2")
+                                    .arg(bytes).arg(written.size())),
+                     __FILE__, __LINE__);
+    }
     return written;
 }
 
@@ -91,7 +94,7 @@ QString fixtureWith(const QList<QPair<QString, QString>> &replacements)
     for (const auto &r : replacements) {
         const QString old = r.first + QLatin1Char('\n');
         if (text.count(old) != 1)
-            qWarning("line not found once: %s", qPrintable(r.first));
+            QTest::qFail(qPrintable(QStringLiteral("line not found once: ") + r.first), __FILE__, __LINE__);
         text.replace(old, r.second.isEmpty() ? QString() : r.second + QLatin1Char('\n'));
     }
     return text;
@@ -672,6 +675,18 @@ void tst_forecast_file::hostileFiles_data()
     QTest::newRow("fraction rows beyond any model") << QString() << many.replace("\n", "\r\n")
         << "The allocation fraction list holds more than 1000 rows.";
     QTest::newRow("empty file") << QString() << QString() << eof;
+
+    const QString floats = QStringLiteral("-3.40282e+38 to 3.40282e+38.");
+    QTest::newRow("real not finite") << QString()
+        << fixtureWith({{"0.4  # SPR target (e.g. 0.40)", "nan # SPR target"}}).replace("\n", "\r\n")
+        << "The SPR target nan is outside the range " + floats;
+    QTest::newRow("switch not finite") << QString()
+        << fixtureWith({{"3    # N forecast loops (1=OFL only; 2=ABC; 3=get F from forecast ABC catch with allocations applied)",
+                         "inf"}}).replace("\n", "\r\n")
+        << "The number of loops inf is outside the range " + floats;
+    QTest::newRow("year not finite") << QString()
+        << fixtureWith({{" 0 0 -10 0 -999 0", " 0 0 -10 0 -999 1e999"}}).replace("\n", "\r\n")
+        << "The forecast year 1e999 is outside the range -2147483648 to 2147483647.";
 }
 
 void tst_forecast_file::hostileFiles()

@@ -44,7 +44,7 @@ QString withValue(const QString &comment, const QString &value)
             return lines.join(QStringLiteral("\r\n"));
         }
     }
-    qWarning("no line for %s", qPrintable(comment));
+    QTest::qFail(qPrintable(QStringLiteral("no line for ") + comment), __FILE__, __LINE__);
     return QString();
 }
 
@@ -78,6 +78,8 @@ private slots:
     void valuesConvertedAsRead();
     void endsEarly_data();
     void endsEarly();
+    void numbersThatAreNotFinite_data();
+    void numbersThatAreNotFinite();
     void hugeSdYearCount();
     void missingStarter();
     void missingStarterReplacedThroughDialog();
@@ -313,6 +315,43 @@ void tst_starter_file::endsEarly()
     QCOMPARE(p.files.getDataFileName(), QStringLiteral("datafile.dat"));
     QCOMPARE(p.files.getDatafileVersion(), QStringLiteral("330.0.0"));
     QVERIFY(!p.control<QCheckBox>("checkBox_par_file")->isChecked());
+}
+
+void tst_starter_file::numbersThatAreNotFinite_data()
+{
+    QTest::addColumn<QString>("comment");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("message");
+    const QString ints = QStringLiteral(" is not in -2147483648 to 2147483647.");
+    QTest::newRow("integer") << "MCeval burn interval" << "nan" << "The MC burn interval nan" + ints;
+    QTest::newRow("real") << "jitter initial parm value" << "inf"
+                          << "The jitter value inf is not in -1.79769e+308 to 1.79769e+308.";
+    QTest::newRow("float") << "ALK tolerance" << "-inf"
+                           << "The ALK Tolerance -inf is not in -3.40282e+38 to 3.40282e+38.";
+    QTest::newRow("whole number beyond int") << "MCMC output format" << "1e20"
+                                            << "The check value for end of file or something else 1e20" + ints;
+}
+
+// A number the value cannot hold ends the read with the range message and
+// changes nothing; a word still reads as 0.
+void tst_starter_file::numbersThatAreNotFinite()
+{
+    QFETCH(QString, comment);
+    QFETCH(QString, value);
+    QFETCH(QString, message);
+    message_recorder rec;
+    page p;
+    openStarter(p, withValue(comment, value).toUtf8());
+    const QString dataBefore = p.files.get_data_file();
+    QVERIFY(!p.files.read_starter_file());
+    QCOMPARE(rec.count(), 1);
+    QVERIFY2(rec.texts().at(0).startsWith(message), qPrintable(rec.texts().at(0)));
+    QCOMPARE(p.files.get_data_file(), dataBefore);
+
+    rec.clear();
+    openStarter(p, withValue(comment, QStringLiteral("word")).toUtf8());
+    QVERIFY(p.files.read_starter_file());
+    QCOMPARE(rec.count(), 0);
 }
 
 void tst_starter_file::hugeSdYearCount()
