@@ -129,8 +129,10 @@ bool save_set::end(QFile *file)
         if (e->file.get() != file)
             continue;
         bool ok = file->flush() && file->error() == QFileDevice::NoError;
-#ifdef Q_OS_UNIX
         // On the disk before it replaces anything.
+#if defined(Q_OS_LINUX)
+        ok = ok && ::fdatasync(file->handle()) == 0;
+#elif defined(Q_OS_UNIX)
         ok = ok && ::fsync(file->handle()) == 0;
 #endif
         file->close();

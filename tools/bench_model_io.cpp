@@ -3,7 +3,8 @@
 // into tokens with no model at all.
 //
 //   bench_model_io          generates the large model in a temporary directory
-//   bench_model_io DIR      measures the model directory DIR (it is rewritten)
+//   bench_model_io DIR      measures the model directory DIR, which it only
+//                           reads: every round reads and writes a fresh copy
 //   bench_model_io --generate DIR   only writes the large model into DIR
 //
 // The large model: 20 fleets, 100 years, 2 genders, 150 length bins, 40 age
@@ -273,20 +274,30 @@ void keepBest(double &best, double ms)
     best = (best < 0) ? ms : std::min(best, ms);
 }
 
+// The model directory `copy` made afresh from `source`: a round reads the
+// files of the model, not those the round before wrote.
+bool freshCopy(const QString &source, const QString &copy)
+{
+    return QDir(copy).removeRecursively() && tool_support::copyTree(source, copy);
+}
+
 // Each round reads into a fresh page, as opening a model does, so that the
 // time is the read's and not the freeing of the model read before.
-timings timeRounds(const QString &dir, const QStringList &paths, bool &ok)
+timings timeRounds(const QString &source, const QString &copy, const QStringList &paths, bool &ok)
 {
     timings t;
     for (int i = 0; i < rounds; ++i) {
+        ok = freshCopy(source, copy) && ok;
         keepBest(t.floorMs, elapsedMs([&] { t.tokens = tokenFloor(paths); return true; }, ok));
         std::unique_ptr<host_window> page(new host_window);
-        keepBest(t.readMs, elapsedMs([&] { return page->open(dir); }, ok));
+        keepBest(t.readMs, elapsedMs([&] { return page->open(copy); }, ok));
         keepBest(t.writeMs, elapsedMs([&] { return page->files->write_files(); }, ok));
     }
     return t;
 }
 
+// Reads and writes copies of the model directory `dir`; `dir` itself is
+// only read.
 int measure(const QString &dir)
 {
     setUpFileLayer();
@@ -295,20 +306,26 @@ int measure(const QString &dir)
     qint64 bytes = 0;
     for (const QString &path : paths)
         bytes += QFileInfo(path).size();
+    QTemporaryDir scratch;
+    const QString copy = QDir(scratch.path()).filePath(QStringLiteral("model"));
+    if (!scratch.isValid() || !freshCopy(dir, copy)) {
+        std::fprintf(stderr, "bench_model_io: %s cannot be copied\n", qPrintable(dir));
+        return 1;
+    }
 
     qint64 peakKb = 0;
     bool ok = true;
     {
         host_window page;
         const qint64 rssBefore = tool_support::statusKb("VmRSS");
-        ok = page.open(dir);
+        ok = page.open(copy);
         peakKb = tool_support::statusKb("VmHWM") - rssBefore;
     }
     if (!ok || !printMessages(rec)) {
         std::fprintf(stderr, "bench_model_io: %s does not read whole\n", qPrintable(dir));
         return 1;
     }
-    const timings t = timeRounds(dir, paths, ok);
+    const timings t = timeRounds(dir, copy, paths, ok);
     if (!ok || !printMessages(rec))
         return 1;
 

@@ -19,8 +19,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QDirIterator>
-#include <QFile>
 #include <QFileInfo>
 #include <QWidget>
 
@@ -48,23 +46,6 @@ public:
 void complain(const QString &text)
 {
     std::fprintf(stderr, "model_roundtrip: %s\n", qPrintable(text));
-}
-
-bool copyTree(const QString &from, const QString &to)
-{
-    if (!QDir().mkpath(to))
-        return false;
-    QDirIterator it(from, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    const QDir source(from);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        const QString target = QDir(to).filePath(source.relativeFilePath(path));
-        const bool ok = it.fileInfo().isDir() ? QDir().mkpath(target) : QFile::copy(path, target);
-        if (!ok)
-            return false;
-    }
-    return true;
 }
 
 // One line per message: its title, then its text with the line breaks
@@ -100,7 +81,7 @@ int main(int argc, char *argv[])
         complain(QStringLiteral("%1 exists already").arg(out));
         return exitUsage;
     }
-    if (!copyTree(source, out)) {
+    if (!tool_support::copyTree(source, out)) {
         complain(QStringLiteral("cannot copy %1 to %2").arg(source, out));
         return exitUsage;
     }

@@ -13,6 +13,9 @@ qint64 statusKb(const char *field);
 QString noFile(QWidget *, const QString &, const QString &, const QString &);
 // Runs the widgets without a display unless the caller picked a platform.
 void offscreenByDefault();
+// Copies the directory `from` with everything in it to `to` (made when
+// missing); false when something could not be copied.
+bool copyTree(const QString &from, const QString &to);
 }
 
 #endif // TOOL_SUPPORT_H

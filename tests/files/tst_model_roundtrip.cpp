@@ -1,6 +1,7 @@
 // The model_roundtrip tool, run as a user runs it. It reads and writes the
 // control file with the real reader and writer, so these are also the
-// whole-set round trips through every format of the model directory.
+// whole-set round trips through every format of the model directory. The
+// model benchmark is run here too, on a model directory of the user's.
 
 #include "test_support.h"
 
@@ -19,17 +20,17 @@ struct run_result {
     QStringList lines;    // what it printed on its standard output
 };
 
-QString toolPath()
+QString toolPath(const QString &name = QStringLiteral("model_roundtrip"))
 {
     return QDir(QCoreApplication::applicationDirPath())
-        .absoluteFilePath(QStringLiteral("../tools/model_roundtrip"));
+        .absoluteFilePath(QStringLiteral("../tools/") + name);
 }
 
-run_result runTool(const QStringList &args)
+run_result runTool(const QStringList &args, const QString &name = QStringLiteral("model_roundtrip"))
 {
     run_result result;
     QProcess tool;
-    tool.start(toolPath(), args);
+    tool.start(toolPath(name), args);
     if (!tool.waitForFinished(60000) || tool.exitStatus() != QProcess::NormalExit)
         return result;
     result.status = tool.exitCode();
@@ -68,6 +69,7 @@ private slots:
     void badModels();
     void refusesExistingOutput();
     void wrongArguments();
+    void benchLeavesTheModelAlone();
 };
 
 void tst_model_roundtrip::initTestCase()
@@ -167,6 +169,24 @@ void tst_model_roundtrip::wrongArguments()
     QCOMPARE(runTool({qvtest::fixture(QStringLiteral("models/small"))}).status, 2);
     QCOMPARE(runTool({work.filePath(QStringLiteral("none")), work.filePath(QStringLiteral("out"))}).status, 2);
     QVERIFY(!QFileInfo::exists(work.filePath(QStringLiteral("out"))));
+}
+
+// The benchmark measures a model directory of the user's on copies: every
+// name and byte stays, even where a save would rewrite the files.
+void tst_model_roundtrip::benchLeavesTheModelAlone()
+{
+    QTemporaryDir work;
+    QVERIFY(qvtest::copyDir(qvtest::fixture(QStringLiteral("models/small")), work.path()));
+    // A comment that a save drops.
+    replaceIn(work.filePath(QStringLiteral("forecast.qv")), "#C", "# dropped on saving\r\n#C");
+    const QStringList names = QDir(work.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    const QMap<QString, QByteArray> before = qvtest::dirContents(work.path());
+
+    const run_result run = runTool({work.path()}, QStringLiteral("bench_model_io"));
+    QCOMPARE(run.status, 0);
+    QVERIFY2(run.lines.value(0).startsWith(QStringLiteral("model directory ")), qPrintable(run.lines.join('\n')));
+    QCOMPARE(QDir(work.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), names);
+    QCOMPARE(qvtest::dirContents(work.path()), before);
 }
 
 QTEST_MAIN(tst_model_roundtrip)
