@@ -1,7 +1,7 @@
 #include "fuzz_target.h"
 #include "reader_runs.h"
 
-int fuzz_run(const QByteArray &input, const QString &dir)
+const reader_runs::reader_run &fuzz_reader()
 {
-    return reader_runs::control_run(input, dir);
+    return reader_runs::control;
 }

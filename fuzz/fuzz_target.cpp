@@ -41,8 +41,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArray input = QByteArray::fromRawData(reinterpret_cast<const char *>(data),
                                                      int(size));
-    const int messages = fuzz_run(input, scratch().path());
-    if (messages > reader_runs::max_messages) {
+    const reader_runs::reader_run &reader = fuzz_reader();
+    const int messages = reader.run(input, scratch().path());
+    if (messages > reader.max_messages) {
         std::fprintf(stderr, "flood of boxes: %d messages from one input\n", messages);
         std::abort();
     }

@@ -1,12 +1,12 @@
 #ifndef FUZZ_TARGET_H
 #define FUZZ_TARGET_H
 
-#include <QByteArray>
-#include <QString>
+namespace reader_runs {
+struct reader_run;
+}
 
-// Each fuzz target defines this: it runs its reader on one input, using
-// `dir` (the process's own temporary directory) for its files, and answers
-// the number of messages raised.
-int fuzz_run(const QByteArray &input, const QString &dir);
+// Each fuzz target defines this: the reader it runs on every input (see
+// reader_runs.h), in the process's own temporary directory.
+const reader_runs::reader_run &fuzz_reader();
 
 #endif // FUZZ_TARGET_H

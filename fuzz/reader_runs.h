@@ -29,9 +29,6 @@
 
 namespace reader_runs {
 
-// More messages than this from one run is a flood of boxes.
-const int max_messages = 20;
-
 inline QString path_in(const QString &dir, const QString &name)
 {
     return dir + QLatin1Char('/') + name;
@@ -256,6 +253,38 @@ inline int set_run(const QByteArray &bytes, const QString &dir)
     page.read_files(&model);
     page.write_files();
     return rec.count();
+}
+
+// A reader as the hostile-input checks run it.
+struct reader_run {
+    const char *name;   // the fuzz target's and the regression folder's name
+    int (*run)(const QByteArray &, const QString &);
+    // More messages than this from one input is a flood of boxes. One read
+    // stops at its first problem, after at most a few capped warnings, and
+    // the writer after it has capped warnings of its own; the whole set
+    // adds up the readers and writers of its files and the save's questions.
+    int max_messages;
+};
+
+const reader_run data{"data", data_run, 20};
+const reader_run forecast{"forecast", forecast_run, 20};
+const reader_run control{"control", control_run, 20};
+const reader_run starter{"starter", starter_run, 10};
+const reader_run set{"set", set_run, 50};
+
+// One whole-set input of the files at these paths, in the order of
+// split_files; a path that names no file gives an empty file.
+inline QByteArray set_input(const QStringList &paths)
+{
+    QByteArray input;
+    for (int i = 0; i < paths.count(); ++i) {
+        if (i > 0)
+            input += file_separator;
+        QFile file(paths.at(i));
+        if (file.open(QIODevice::ReadOnly))
+            input += file.readAll();
+    }
+    return input;
 }
 
 } // namespace reader_runs

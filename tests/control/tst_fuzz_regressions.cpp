@@ -1,34 +1,37 @@
 // Every input the fuzz targets ever found failing (tests/fixtures/fuzz/<reader>/)
 // and every fixture of each file format, run through its reader exactly as
-// the fuzz target runs it: the read and the save after it must not crash
-// and must raise a bounded number of messages. Under the sanitizer build
-// this is where memory errors on hostile input show.
+// the fuzz target runs it: the read and the save after it must not crash,
+// must end within the fuzzers' time limit and must raise no more messages
+// than the reader's bound. The whole-set reader gets the model fixtures,
+// each directory as one input. Under the sanitizer build this is where
+// memory errors on hostile input show.
 
 #include "../../fuzz/reader_runs.h"
 
 #include "test_support.h"
 
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
 
-using run_fn = int (*)(const QByteArray &, const QString &);
+// The fuzzers' limit for one input (run_fuzzers.sh: -timeout=2).
+const qint64 max_ms = 2000;
 
 struct reader_entry {
-    const char *name;   // the fuzz target's and the regression folder's name
-    run_fn run;
+    const reader_runs::reader_run &reader;
     const char *fixtures;   // the format's own fixtures, or null
     const char *pattern;
 };
 
 const reader_entry readers[] = {
-    {"data", reader_runs::data_run, "data", "*"},
-    {"forecast", reader_runs::forecast_run, "forecast", "*"},
-    {"control", reader_runs::control_run, "control", "*.ctl"},
-    {"starter", reader_runs::starter_run, "starter", "starter*.qv"},
-    {"set", reader_runs::set_run, nullptr, nullptr},
+    {reader_runs::data, "data", "*"},
+    {reader_runs::forecast, "forecast", "*"},
+    {reader_runs::control, "control", "*.ctl"},
+    {reader_runs::starter, "starter", "starter*.qv"},
+    {reader_runs::set, nullptr, nullptr},
 };
 
 QStringList filesUnder(const QString &dir, const QString &pattern)
@@ -39,6 +42,36 @@ QStringList filesUnder(const QString &dir, const QString &pattern)
         files << it.next();
     files.sort();
     return files;
+}
+
+// The first file of a directory that matches.
+QString firstFile(const QDir &dir, const QString &pattern)
+{
+    const QStringList names = dir.entryList({pattern}, QDir::Files, QDir::Name);
+    return names.isEmpty() ? QString() : dir.filePath(names.first());
+}
+
+// The whole-set inputs the fuzzer is seeded with (run_fuzzers.sh): every
+// fixture directory with a starter, and fixture files that fit together.
+QList<QPair<QString, QByteArray>> setSeeds()
+{
+    QList<QPair<QString, QByteArray>> seeds;
+    const QDir root(qvtest::fixture(QString()));
+    for (const QString &starter : filesUnder(root.path(), QStringLiteral("starter.qv"))) {
+        const QDir dir = QFileInfo(starter).dir();
+        seeds.append({root.relativeFilePath(dir.path()),
+                      reader_runs::set_input({starter, firstFile(dir, QStringLiteral("*.dat")),
+                                              dir.filePath(QStringLiteral("forecast.qv")),
+                                              firstFile(dir, QStringLiteral("*.ctl"))})});
+    }
+    const auto fixture = [&root](const char *path) { return root.filePath(QLatin1String(path)); };
+    seeds.append({QStringLiteral("small files"),
+                  reader_runs::set_input({fixture("starter/starter_330.qv"), fixture("data/small.dat"),
+                                          fixture("forecast/forecast.qv"), fixture("control/one_pattern.ctl")})});
+    seeds.append({QStringLiteral("full files"),
+                  reader_runs::set_input({fixture("starter/starter_330.qv"), fixture("control/full/full.dat"),
+                                          fixture("forecast/forecast.qv"), fixture("control/full/full.ctl")})});
+    return seeds;
 }
 
 } // namespace
@@ -55,19 +88,21 @@ private slots:
 void tst_fuzz_regressions::boundedRead_data()
 {
     QTest::addColumn<int>("reader");
-    QTest::addColumn<QString>("path");
-    const QString root = qvtest::fixture(QString());
+    QTest::addColumn<QByteArray>("input");
+    const QDir root(qvtest::fixture(QString()));
     for (int r = 0; r < int(sizeof readers / sizeof readers[0]); ++r) {
         const reader_entry &entry = readers[r];
-        QStringList files = filesUnder(qvtest::fixture(QStringLiteral("fuzz/") + QLatin1String(entry.name)),
-                                       QStringLiteral("*"));
+        const QString name = QLatin1String(entry.reader.name);
+        QStringList files = filesUnder(root.filePath(QStringLiteral("fuzz/") + name), QStringLiteral("*"));
         if (entry.fixtures != nullptr)
-            files += filesUnder(qvtest::fixture(QLatin1String(entry.fixtures)),
-                                QLatin1String(entry.pattern));
+            files += filesUnder(root.filePath(QLatin1String(entry.fixtures)), QLatin1String(entry.pattern));
         for (const QString &file : files) {
-            const QString shown = QStringLiteral("%1 %2").arg(QLatin1String(entry.name),
-                                                               QDir(root).relativeFilePath(file));
-            QTest::newRow(qPrintable(shown)) << r << file;
+            const QString shown = name + QLatin1Char(' ') + root.relativeFilePath(file);
+            QTest::newRow(qPrintable(shown)) << r << qvtest::readAll(file);
+        }
+        if (&entry.reader == &reader_runs::set) {
+            for (const auto &seed : setSeeds())
+                QTest::newRow(qPrintable(name + QLatin1Char(' ') + seed.first)) << r << seed.second;
         }
     }
 }
@@ -75,14 +110,17 @@ void tst_fuzz_regressions::boundedRead_data()
 void tst_fuzz_regressions::boundedRead()
 {
     QFETCH(int, reader);
-    QFETCH(QString, path);
-    const QByteArray bytes = qvtest::readAll(path);
-    QVERIFY2(!bytes.isEmpty() || QFileInfo(path).size() == 0, qPrintable(path));
+    QFETCH(QByteArray, input);
+    const reader_runs::reader_run &run = readers[reader].reader;
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    const int messages = readers[reader].run(bytes, dir.path());
-    QVERIFY2(messages <= reader_runs::max_messages,
-             qPrintable(QStringLiteral("%1 messages").arg(messages)));
+    QElapsedTimer timer;
+    timer.start();
+    const int messages = run.run(input, dir.path());
+    const qint64 ms = timer.elapsed();
+    QVERIFY2(ms <= max_ms, qPrintable(QStringLiteral("%1 ms").arg(ms)));
+    QVERIFY2(messages <= run.max_messages,
+             qPrintable(QStringLiteral("%1 messages, more than %2").arg(messages).arg(run.max_messages)));
 }
 
 QTEST_MAIN(tst_fuzz_regressions)
