@@ -32,7 +32,8 @@
 // written against the model's interface by name. The slots they connect by
 // signature are looked up here (beside those of tst_slot_contract); every
 // other member they call is called once with the argument types they pass,
-// so a renamed member or a changed type stops this test from compiling.
+// so a renamed member or a changed type stops this test from compiling:
+// that check is one test, the calls grouped by the part of the model.
 class tst_neighbour_names : public QObject
 {
     Q_OBJECT
@@ -40,6 +41,9 @@ class tst_neighbour_names : public QObject
 private slots:
     void slotSignatures_data();
     void slotSignatures();
+    void membersCompile();
+
+private:
     void modelMembers();
     void fleetMembers();
     void fleetSettingMembers();
@@ -123,6 +127,20 @@ void tst_neighbour_names::slotSignatures()
 
     const QByteArray normalized = QMetaObject::normalizedSignature(signature.constData());
     QVERIFY2(metaOf(className)->indexOfSlot(normalized.constData()) >= 0, normalized.constData());
+}
+
+void tst_neighbour_names::membersCompile()
+{
+    modelMembers();
+    fleetMembers();
+    fleetSettingMembers();
+    populationMembers();
+    growthMembers();
+    stockSettingMembers();
+    forecastMembers();
+    compositionMembers();
+    tableMembers();
+    freeFunctions();
 }
 
 void tst_neighbour_names::modelMembers()
