@@ -587,7 +587,7 @@ void file_widget::refuse_starter_name(const QString &what, const QString &name)
 {
     const QString msg = tr("The starter file names the %1 file %2, which is not inside the "
                            "model directory %3. The file set is not read through this name.\n")
-                            .arg(what, name, current_dir_path);
+                            .arg(what, quoted_value(name), current_dir_path);
     report_read_error(msg, msg);
 }
 

@@ -282,7 +282,8 @@ void read_max_catch_fleets(forecast_reader &in)
 {
     const QString list = QStringLiteral("max catch by fleet");
     in.terminated_rows(2, list, max_pairs, [&](const QStringList &pair) {
-        in.forecast->set_max_catch_fleet(in.fleet_column(pair.at(0), list), pair.at(1).toFloat());
+        in.forecast->set_max_catch_fleet(in.fleet_column(pair.at(0), list),
+                                         in.real_of(pair.at(1), QStringLiteral("max catch")));
     });
 }
 
@@ -295,7 +296,8 @@ void read_max_catch_areas(forecast_reader &in)
     in.terminated_rows(2, QStringLiteral("max catch by area"), max_pairs,
                        [&](const QStringList &pair) {
                            const int area = in.checked(pair.at(0), QStringLiteral("area"), 1, areas);
-                           fc->set_max_catch_area(area - 1, pair.at(1).toFloat());
+                           fc->set_max_catch_area(area - 1,
+                                                  in.real_of(pair.at(1), QStringLiteral("max catch")));
                        });
 }
 
