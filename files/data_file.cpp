@@ -103,7 +103,7 @@ Fleet *data_reader::fleet(const QStringList &row, int column, const QString &lis
     const int index = read_fleet_index(model(), value.toLongLong(&ok));
     if (!ok || index < 0) {
         stop(QStringLiteral("The fleet %1 of this %2 row is not a fleet of the model (1 to %3).")
-                 .arg(value, list).arg(model()->get_num_fleets()));
+                 .arg(quoted_value(value), list).arg(model()->get_num_fleets()));
     }
     return model()->getFleet(index);
 }

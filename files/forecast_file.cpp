@@ -253,7 +253,7 @@ public:
         const int column = read_fleet_index(model(), n);
         if (!ok || column < 0 || (!is_signed && n < 0))
             stop(QStringLiteral("The fleet %1 in the %2 list is not a fleet of the model (1 to %3).")
-                     .arg(value, list).arg(fleet_count()));
+                     .arg(quoted_value(value), list).arg(fleet_count()));
         return column;
     }
 
@@ -274,7 +274,7 @@ void read_relative_f(forecast_reader &in)
         return;
     for (int s = 0; s < fc->get_num_seasons(); ++s) {
         for (int f = 0; f < in.fleet_count(); ++f)
-            fc->set_seas_fleet_rel_f(s, f, in.text().toFloat());
+            fc->set_seas_fleet_rel_f(s, f, in.real(QStringLiteral("relative F")));
     }
 }
 

@@ -687,6 +687,10 @@ void tst_forecast_file::hostileFiles_data()
     QTest::newRow("year not finite") << QString()
         << fixtureWith({{" 0 0 -10 0 -999 0", " 0 0 -10 0 -999 1e999"}}).replace("\n", "\r\n")
         << "The forecast year 1e999 is outside the range -2147483648 to 2147483647.";
+    QTest::newRow("relative F not finite") << QString()
+        << fixtureWith({{"  0.5   0.5     0 # Season 2", "  0.5   nan     0 # Season 2"}})
+               .replace("\n", "\r\n")
+        << "The relative F nan is outside the range " + floats;
     QTest::newRow("max catch not finite") << QString()
         << fixtureWith({{"2 1000", "2 -inf"}}).replace("\n", "\r\n")
         << "The max catch -inf is outside the range " + floats;
