@@ -339,8 +339,14 @@ QStringList Fleet::getCatchObservation(int index) const
     return catchModel->getRowData(index);
 }
 
-// The four-number rows keep the older layout's order (no fleet entry):
-// the older-layout reader and writer build and read them so.
+QStringList Fleet::timedRow(const QString &year, const QString &time, const QString &value,
+                           const QString &error, bool excluded) const
+{
+    const QString fleet = excluded ? QStringLiteral("-") + QString::number(qAbs(number))
+                                   : QString::number(number);
+    return {year, time, fleet, value, error};
+}
+
 void Fleet::add_catch_per_season(int yr, int season, double value, double se)
 {
     set_catch_per_season(catchModel->rowCount(), yr, season, value, se);
@@ -348,8 +354,8 @@ void Fleet::add_catch_per_season(int yr, int season, double value, double se)
 
 void Fleet::set_catch_per_season(int index, int yr, int season, double value, double se)
 {
-    catchModel->setRowData(index, {shortReal(yr), shortReal(season), shortReal(value),
-                                   shortReal(se)});
+    catchModel->setRowData(index, timedRow(QString::number(yr), QString::number(season),
+                                           shortReal(value), shortReal(se)));
 }
 
 // Abundance table
@@ -384,7 +390,7 @@ int Fleet::abundance_count() const
     int count = 0;
     for (int row = 0; row < abundModel->rowCount(); ++row) {
         const QStringList values = abundModel->getRowData(row);
-        if (!values.value(0).isEmpty() && values.value(2).toFloat() > 0.0001f)
+        if (!values.value(0).isEmpty() && values.value(ValueColumn).toFloat() > 0.0001f)
             ++count;
     }
     return count;
@@ -404,17 +410,18 @@ int Fleet::getYearMonthRow(tablemodel *tm, QString year, QString month)
     return row;
 }
 
-void Fleet::setAbundMonth(int year, float month, float obs, float err)
+void Fleet::setAbundMonth(int year, float month, float obs, float err, bool excluded)
 {
     const int row = (year - startYear) * numSeasons + int(month);
-    abundModel->setRowData(row, {QString::number(year), shortReal(month), shortReal(obs),
-                                 shortReal(err)});
+    abundModel->setRowData(row, timedRow(QString::number(year), shortReal(month), shortReal(obs),
+                                         shortReal(err), excluded));
 }
 
-void Fleet::addAbundByMonth(int year, float month, float obs, float err)
+void Fleet::addAbundByMonth(int year, float month, float obs, float err, bool excluded)
 {
-    abundModel->setRowData(abundModel->rowCount(), {QString::number(year), shortReal(month),
-                                                    shortReal(obs), shortReal(err)});
+    abundModel->setRowData(abundModel->rowCount(),
+                           timedRow(QString::number(year), shortReal(month), shortReal(obs),
+                                    shortReal(err), excluded));
 }
 
 // The value recorded for that year and month, -1 when none is.
@@ -463,24 +470,24 @@ QStringList Fleet::getDiscard(int row) const
     return discardModel->getRowData(row);
 }
 
-void Fleet::setDiscardMonth(int year, float month, float obs, float err)
+void Fleet::setDiscardMonth(int year, float month, float obs, float err, bool excluded)
 {
-    const QString yearText = QString::number(year);
     const QString monthText = shortReal(month);
-    const int row = getYearMonthRow(discardModel, yearText, monthText);
-    discardModel->setRowData(row, {yearText, monthText, shortReal(obs), shortReal(err)});
+    const int row = getYearMonthRow(discardModel, QString::number(year), monthText);
+    discardModel->setRowData(row, timedRow(QString::number(year), monthText, shortReal(obs),
+                                           shortReal(err), excluded));
 }
 
 float Fleet::getDiscardObs(int year, float month)
 {
     const int row = getYearMonthRow(discardModel, QString::number(year), shortReal(month));
-    return discardModel->getRowData(row).value(2).toFloat();
+    return discardModel->getRowData(row).value(ValueColumn).toFloat();
 }
 
 float Fleet::getDiscardErr(int year, float month)
 {
     const int row = getYearMonthRow(discardModel, QString::number(year), shortReal(month));
-    return discardModel->getRowData(row).value(3).toFloat();
+    return discardModel->getRowData(row).value(ErrorColumn).toFloat();
 }
 
 // Abundance values by year and month; reading a value records it.

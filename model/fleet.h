@@ -46,6 +46,15 @@ public:
     // active); returns this fleet.
     Fleet *copy(const Fleet &source);
 
+    // Catch, abundance and discard rows hold five entries in every file
+    // layout: year, season (catch) or month, fleet, value, error. The fleet
+    // entry is the fleet's number, negative for an observation kept but left
+    // out of the fit (the writers renumber it and keep only its sign).
+    enum TimedColumn { YearColumn = 0, TimeColumn, FleetColumn, ValueColumn, ErrorColumn,
+                       TimedColumns };
+    QStringList timedRow(const QString &year, const QString &time, const QString &value,
+                         const QString &error, bool excluded = false) const;
+
 public slots:
     // Identity and catch settings
     void setName(QString fname);
@@ -96,6 +105,7 @@ public slots:
     void addCatchObservation(QStringList data);
     QStringList getCatchObservation(int index) const;
     tablemodel *getCatchModel() const { return catchModel; }
+    // Rows of the layout above, from numbers (reals with 6 significant digits).
     void add_catch_per_season(int yr, int season, double value, double se);
     void set_catch_per_season(int index, int yr, int season, double value, double se);
 
@@ -112,8 +122,8 @@ public slots:
     tablemodel *getAbundanceModel() const { return abundModel; }
     int abundance_count() const;
     int getYearMonthRow(tablemodel *tm, QString year, QString month);
-    void setAbundMonth(int year, float month, float obs, float err);
-    void addAbundByMonth(int year, float month, float obs, float err);
+    void setAbundMonth(int year, float month, float obs, float err, bool excluded = false);
+    void addAbundByMonth(int year, float month, float obs, float err, bool excluded = false);
     float getAbundanceAmt(int year, float month) const;
     float getAbundanceErr(int year, float month) const;
 
@@ -128,7 +138,8 @@ public slots:
     void addDiscard(QStringList data);
     QStringList getDiscard(int row) const;
     tablemodel *getDiscardModel() const { return discardModel; }
-    void setDiscardMonth(int year, float month, float obs, float err);
+    // Replaces the row of that year and month, or adds one.
+    void setDiscardMonth(int year, float month, float obs, float err, bool excluded = false);
     float getDiscardObs(int year, float month);
     float getDiscardErr(int year, float month);
 

@@ -154,7 +154,7 @@ private slots:
     void abundanceCount();
     void yearMonthRow();
     void rowWritesGrowTables();
-    void fourNumberRows();
+    void timedRowsHoldTheirFleet();
     void abundanceRecords();
     void compositionTextValues_data();
     void compositionTextValues();
@@ -352,12 +352,13 @@ void tst_fleet::abundanceCount()
 {
     qv_model model;
     Fleet *fleet = model.getFleet(0);
-    fleet->addAbundanceObs({"2000", "7", "2", "1", "0.1"});
-    fleet->addAbundanceObs({"2001", "7", "-2", "1", "0.1"});
-    fleet->addAbundanceObs({"2002", "7", "0", "1", "0.1"});
-    fleet->addAbundanceObs({"2003", "7", "2", "1", "0.1"});
-    fleet->addAbundanceObs({"", "7", "2", "1", "0.1"});
-    fleet->addAbundanceObs({"2004", "7", "x", "1", "0.1"});
+    // The value is the fourth entry, after the fleet.
+    fleet->addAbundanceObs({"2000", "7", "1", "2", "0.1"});
+    fleet->addAbundanceObs({"2001", "7", "1", "-2", "0.1"});
+    fleet->addAbundanceObs({"2002", "7", "-1", "0", "0.1"});
+    fleet->addAbundanceObs({"2003", "7", "-1", "2", "0.1"});
+    fleet->addAbundanceObs({"", "7", "1", "2", "0.1"});
+    fleet->addAbundanceObs({"2004", "7", "1", "x", "0.1"});
     QCOMPARE(fleet->abundance_count(), 2);
     QCOMPARE(fleet->getAbundanceCount(), 6);
 }
@@ -389,19 +390,32 @@ void tst_fleet::rowWritesGrowTables()
     QCOMPARE(fleet->getNumCatchObs(), 2);
 }
 
-void tst_fleet::fourNumberRows()
+// The row helpers build the five-entry rows both file layouts read and
+// write: year, season or month, fleet, value, error; an excluded
+// observation keeps its fleet's sign.
+void tst_fleet::timedRowsHoldTheirFleet()
 {
     qv_model model;
-    Fleet *fleet = model.getFleet(0);
+    model.set_num_fleets(2);
+    model.assignFleetNumbers();
+    Fleet *fleet = model.getFleet(1);
+    QCOMPARE(fleet->getNumber(), 2);
+
     fleet->add_catch_per_season(2000, 2, 1234567.0, 0.05);
-    QCOMPARE(fleet->getCatchObservation(0),
-             (QStringList{"2000", "2", "1.23457e+06", "0.05", ""}));
+    model.add_fleet_catch_per_season(1, 1234567, 1, 10.0, 0.1);
+    QCOMPARE(fleet->getCatchObservation(0), (QStringList{"2000", "2", "2", "1.23457e+06", "0.05"}));
+    QCOMPARE(fleet->getCatchObservation(1), (QStringList{"1234567", "1", "2", "10", "0.1"}));
+
     fleet->addAbundByMonth(2001, 7.5f, 0.25f, 0.3f);
-    QCOMPARE(fleet->getAbundanceObs(0).mid(0, 4), (QStringList{"2001", "7.5", "0.25", "0.3"}));
+    fleet->addAbundByMonth(2002, 1, 4, 0.5f, true);
+    QCOMPARE(fleet->getAbundanceObs(0), (QStringList{"2001", "7.5", "2", "0.25", "0.3"}));
+    QCOMPARE(fleet->getAbundanceObs(1), (QStringList{"2002", "1", "-2", "4", "0.5"}));
+    QCOMPARE(fleet->abundance_count(), 2);
 
     fleet->setDiscardMonth(2002, 4, 0.5f, 0.1f);
-    fleet->setDiscardMonth(2002, 4, 0.7f, 0.2f);
+    fleet->setDiscardMonth(2002, 4, 0.7f, 0.2f, true);
     QCOMPARE(fleet->getDiscardCount(), 1);
+    QCOMPARE(fleet->getDiscard(0), (QStringList{"2002", "4", "-2", "0.7", "0.2"}));
     QCOMPARE(fleet->getDiscardObs(2002, 4), 0.7f);
     QCOMPARE(fleet->getDiscardErr(2002, 4), 0.2f);
 }

@@ -253,7 +253,7 @@ void tst_model_fleets::countsOverFleets()
     model.getFleet(1)->addCatchObservation({"2001", "1", "2", "5", "0.1"});
     QCOMPARE(model.getNumLinesCatch(), 3);
     QCOMPARE(model.getFleet(1)->getCatchObservation(0),
-             (QStringList{"2000", "1", "12", "0", ""}));
+             (QStringList{"2000", "1", "2", "12", "0"}));
 
     model.getFleet(0)->addDiscard({"2000", "1", "1", "3", "0.2"});
     model.getFleet(2)->addDiscard({"2000", "1", "3", "3", "0.2"});
