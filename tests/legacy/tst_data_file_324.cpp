@@ -1,0 +1,415 @@
+#include "legacy_test_support.h"
+
+#include "data_file.h"
+#include "message_presenter.h"
+#include "qv_file.h"
+#include "qv_version.h"
+#include "test_support.h"
+
+#include "compositionlength.h"
+#include "fleet.h"
+#include "qv_model.h"
+#include "tablemodel.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace legacytest;
+
+class tst_data_file_324 : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+
+    void goldenFiles_data();
+    void goldenFiles();
+    void writeThenReadGivesTheSameModel();
+    void conversionKeepsEveryValue();
+
+    void fisheriesBeforeSurveys();
+    void catchLinesByYearAndSeason();
+    void everyAbundanceRowCounted();
+    void seasonsAndMonths();
+    void manyFisheries();
+
+    void readingRules_data();
+    void readingRules();
+    void hostileFiles_data();
+    void hostileFiles();
+    void truncatedAnywhere();
+    void unreadableAndUnwritable();
+
+private:
+    QTemporaryDir m_dir;
+    QString temp(const QString &name) const { return m_dir.filePath(name); }
+    QString richPath() const { return qvtest::fixture(QStringLiteral("legacy/data/rich.dat")); }
+};
+
+void tst_data_file_324::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    setFileVersion(3.30f + 0.000001f);
+}
+
+void tst_data_file_324::goldenFiles_data()
+{
+    QTest::addColumn<QString>("fixture");
+    QTest::newRow("reset model") << QStringLiteral("legacy/data/reset.dat");
+    QTest::newRow("rich model") << QStringLiteral("legacy/data/rich.dat");
+}
+
+// A just-reset model is written as the reset fixture; each fixture reads
+// without a message and is written back byte for byte, and so is that.
+void tst_data_file_324::goldenFiles()
+{
+    QFETCH(QString, fixture);
+    message_recorder rec;
+    const QByteArray golden = qvtest::readAll(qvtest::fixture(fixture));
+    QVERIFY(!golden.isEmpty());
+
+    qv_model reset;
+    reset.reset();
+    if (fixture.contains(QStringLiteral("reset"))) {
+        const QByteArray bytes = written(write_data_file_324, temp(QStringLiteral("reset.dat")), reset);
+        QVERIFY2(bytes == golden, qPrintable(qvtest::firstDifference(golden, bytes)));
+    }
+
+    qv_model model;
+    model.reset();
+    QStringList comments;
+    QVERIFY(readData(qvtest::fixture(fixture), model, &comments));
+    QCOMPARE(rec.texts(), QStringList());
+    const QByteArray first = written(write_data_file_324, temp(QStringLiteral("first.dat")), model,
+                                     comments);
+    QVERIFY2(first == golden, qPrintable(qvtest::firstDifference(golden, first)));
+
+    qv_model again;
+    again.reset();
+    QVERIFY(readData(temp(QStringLiteral("first.dat")), again));
+    const QByteArray second = written(write_data_file_324, temp(QStringLiteral("second.dat")), again,
+                                      comments);
+    QVERIFY2(second == first, qPrintable(qvtest::firstDifference(first, second)));
+    QCOMPARE(rec.count(), 0);
+}
+
+// Every table of the rich model comes back; reading a second time into the
+// same model gives the same model again.
+void tst_data_file_324::writeThenReadGivesTheSameModel()
+{
+    message_recorder rec;
+    qv_model model;
+    model.reset();
+    QVERIFY(readData(richPath(), model));
+    const QString before = dataSnapshot(&model);
+    QVERIFY(before.contains(QStringLiteral("-999|1|1|250|0.05")));
+
+    written(write_data_file_324, temp(QStringLiteral("rich.dat")), model);
+    qv_model again;
+    again.reset();
+    QVERIFY(readData(temp(QStringLiteral("rich.dat")), again));
+    QCOMPARE(dataSnapshot(&again), before);
+
+    QVERIFY(readData(temp(QStringLiteral("rich.dat")), again));
+    QCOMPARE(dataSnapshot(&again), before);
+    QCOMPARE(rec.count(), 0);
+}
+
+// Through the 3.30 layout and back, the file stays byte for byte: excluded
+// observations keep their negative fleet, marked seasons their sign, and
+// the equilibrium catch and its se their values.
+void tst_data_file_324::conversionKeepsEveryValue()
+{
+    message_recorder rec;
+    qv_model model;
+    model.reset();
+    QStringList comments;
+    QVERIFY(readData(richPath(), model, &comments));
+    written(write_data_file_330, temp(QStringLiteral("rich330.dat")), model, comments);
+
+    qv_model converted;
+    converted.reset();
+    qv_file file(temp(QStringLiteral("rich330.dat")));
+    QVERIFY(read_data_file_330(&file, &converted));
+    const QString discards = tableText(converted.getFleet(0)->getDiscardModel(), QString());
+    QVERIFY2(discards.contains(QStringLiteral("1980|4|-1|0.15|0.3")), qPrintable(discards));
+    QVERIFY2(discards.contains(QStringLiteral("1981|-4|1|0.12|0.3")), qPrintable(discards));
+
+    const QByteArray back = written(write_data_file_324, temp(QStringLiteral("back.dat")), converted,
+                                    comments);
+    const QByteArray golden = qvtest::readAll(richPath());
+    QVERIFY2(back == golden, qPrintable(qvtest::firstDifference(golden, back)));
+    QCOMPARE(rec.count(), 0);
+}
+
+// The layout knows fisheries and surveys by position: a survey listed first
+// is written after the fisheries, a bycatch fleet with them, an inactive
+// fleet not at all, and the counts and numbers follow what is written.
+void tst_data_file_324::fisheriesBeforeSurveys()
+{
+    qv_model model;
+    model.reset();
+    model.set_num_fleets(4);
+    const QStringList names{"SURVEY", "TRAWL", "IDLE", "BYCATCH"};
+    const QList<int> types{Fleet::Survey, Fleet::Fishing, Fleet::Fishing, Fleet::Bycatch};
+    for (int i = 0; i < 4; ++i) {
+        model.getFleet(i)->setName(names.at(i));
+        model.getFleet(i)->setTypeInt(types.at(i));
+    }
+    model.getFleet(2)->setActive(false);
+    model.assignFleetNumbers();
+    model.getFleet(0)->addAbundanceObs({"1990", "7", "1", "2.5", "0.2"});
+    model.getFleet(3)->add_catch_per_season(1990, 1, 30, 0.1);
+
+    const QStringList lines = qvtest::linesOf(written(write_data_file_324, temp(QStringLiteral("order.dat")), model));
+    QVERIFY(lines.contains(QStringLiteral("2 #_N_fleets")));
+    QVERIFY(lines.contains(QStringLiteral("1 #_N_surveys")));
+    QVERIFY(lines.contains(QStringLiteral("TRAWL%BYCATCH%SURVEY")));
+    QVERIFY(lines.contains(QStringLiteral(" 0 30 1990 1")));
+    QVERIFY(lines.contains(QStringLiteral(" 1990 1 3 2.5 0.2 # SURVEY")));
+
+    qv_model read;
+    read.reset();
+    QVERIFY(readData(temp(QStringLiteral("order.dat")), read));
+    QCOMPARE(read.get_num_fleets(), 3);
+    QCOMPARE(read.getFleet(2)->getName(), QStringLiteral("SURVEY"));
+    QCOMPARE(read.getFleet(2)->getTypeInt(), int(Fleet::Survey));
+    QCOMPARE(read.getFleet(1)->getTypeInt(), int(Fleet::Fishing));
+    // Season 1 at the survey's timing.
+    QCOMPARE(read.getFleet(2)->getAbundanceObs(0), (QStringList{"1990", "7", "3", "2.5", "0.2"}));
+}
+
+// A catch line per year and season across the fisheries, 0 where one has no
+// catch; the equilibrium rows are not repeated as catch lines, so they do not
+// multiply over round trips, and rows of the same year and season all stay.
+void tst_data_file_324::catchLinesByYearAndSeason()
+{
+    qv_model model;
+    model.reset();
+    model.set_num_fleets(2);
+    model.assignFleetNumbers();
+    Fleet *first = model.getFleet(0);
+    Fleet *second = model.getFleet(1);
+    first->addCatchObservation({"-999", "1", "1", "40", "0.05"});
+    first->addCatchObservation({"1990", "1", "1", "100", "0.05"});
+    first->addCatchObservation({"1990", "1", "1", "101", "0.05"});
+    second->addCatchObservation({"1991", "1", "2", "7", "0.1"});
+    second->addCatchObservation({"1990", "1", "2", "8", "0.1"});
+
+    const QStringList lines = qvtest::linesOf(written(write_data_file_324, temp(QStringLiteral("catch.dat")), model));
+    QVERIFY(lines.contains(QStringLiteral(" 40 0 #_init_equil_catch_for_each_fishery")));
+    QVERIFY(lines.contains(QStringLiteral(" 0.05 0.1 #_se of log(catch) only used for init_eq_catch and for Fmethod 2 and 3; use -1 for discard only fleets")));
+    const int count = lines.indexOf(QStringLiteral("3 #_N_lines_of_catch_to_read"));
+    QVERIFY(count > 0);
+    QCOMPARE(lines.mid(count + 2, 4), (QStringList{" 100 8 1990 1", " 101 0 1990 1", " 0 7 1991 1", ""}));
+
+    qv_model read;
+    read.reset();
+    QVERIFY(readData(temp(QStringLiteral("catch.dat")), read));
+    QCOMPARE(read.getFleet(0)->getNumCatchObs(), 4);
+    QCOMPARE(read.getFleet(0)->getCatchObservation(0), (QStringList{"-999", "1", "1", "40", "0.05"}));
+    QCOMPARE(read.getFleet(1)->getCatchObservation(3), (QStringList{"1991", "1", "2", "7", "0.1"}));
+    written(write_data_file_324, temp(QStringLiteral("catch2.dat")), read);
+    qv_model twice;
+    twice.reset();
+    QVERIFY(readData(temp(QStringLiteral("catch2.dat")), twice));
+    QCOMPARE(twice.getFleet(0)->getNumCatchObs(), 4);
+}
+
+// The count is the number of lines written, and every fleet's rows are
+// written: a value of 0 and a fishery's own index too.
+void tst_data_file_324::everyAbundanceRowCounted()
+{
+    qv_model model;
+    model.reset();
+    model.set_num_fleets(2);
+    model.getFleet(1)->setTypeInt(Fleet::Survey);
+    model.assignFleetNumbers();
+    model.getFleet(0)->addAbundanceObs({"1990", "1", "1", "5", "0.3"});
+    model.getFleet(1)->addAbundanceObs({"1990", "1", "2", "0", "0.3"});
+    model.getFleet(1)->addAbundanceObs({"", "", "", "", ""});
+    const QStringList lines = qvtest::linesOf(written(write_data_file_324, temp(QStringLiteral("cpue.dat")), model));
+    QVERIFY(lines.contains(QStringLiteral("#\n2 #_N_cpue_and_surveyabundance_observations")));
+    QVERIFY(lines.contains(QStringLiteral(" 1990 1 1 5 0.3 # new_fleet")));
+    QVERIFY(lines.contains(QStringLiteral(" 1990 1 2 0 0.3 # New_Fleet")));
+    qv_model read;
+    read.reset();
+    QVERIFY(readData(temp(QStringLiteral("cpue.dat")), read));
+    QCOMPARE(read.getFleet(0)->getAbundanceCount(), 1);
+    QCOMPARE(read.getFleet(1)->getAbundanceCount(), 1);
+}
+
+// The file holds seasons, the model months: a month goes to the season it
+// falls in, a season to the month at the fleet's timing within it, and a
+// timing at or beyond the season's end to the season's first month.
+void tst_data_file_324::seasonsAndMonths()
+{
+    qv_model model;
+    model.reset();
+    model.set_num_seasons(2);
+    model.set_months_per_season(1, 6);
+    model.set_months_per_season(2, 6);
+    model.set_num_fleets(2);
+    model.getFleet(1)->setTypeInt(Fleet::Survey);
+    model.getFleet(0)->setSeasTiming(0.5);
+    model.getFleet(1)->setSeasTiming(1.0);
+    model.assignFleetNumbers();
+    model.getFleet(0)->addAbundanceObs({"1990", "12", "1", "5", "0.3"});
+    model.getFleet(0)->addAbundanceObs({"1991", "", "1", "5", "0.3"});
+    model.getFleet(0)->addAbundanceObs({"1992", "13", "1", "5", "0.3"});
+    model.getFleet(1)->addAbundanceObs({"1990", "-8", "-2", "1", "0.3"});
+    const QStringList lines = qvtest::linesOf(written(write_data_file_324, temp(QStringLiteral("months.dat")), model));
+    QVERIFY(lines.contains(QStringLiteral(" 1990 2 1 5 0.3 # new_fleet")));
+    QVERIFY(lines.contains(QStringLiteral(" 1991 1 1 5 0.3 # new_fleet")));
+    QVERIFY(lines.contains(QStringLiteral(" 1992 2 1 5 0.3 # new_fleet")));
+    QVERIFY(lines.contains(QStringLiteral(" 1990 -2 -2 1 0.3 # New_Fleet")));
+
+    qv_model read;
+    read.reset();
+    QVERIFY(readData(temp(QStringLiteral("months.dat")), read));
+    QCOMPARE(read.getFleet(0)->getAbundanceObs(0).at(1), QStringLiteral("10"));
+    QCOMPARE(read.getFleet(0)->getAbundanceObs(1).at(1), QStringLiteral("4"));
+    QCOMPARE(read.getFleet(1)->getAbundanceObs(0).mid(1, 2), (QStringList{"-7", "-2"}));
+}
+
+// Forty fisheries: every catch column reaches its fishery.
+void tst_data_file_324::manyFisheries()
+{
+    qv_model model;
+    model.reset();
+    model.set_num_fleets(40);
+    model.assignFleetNumbers();
+    for (int i = 0; i < 40; ++i)
+        model.getFleet(i)->add_catch_per_season(1990, 1, 100 + i, 0.1);
+    written(write_data_file_324, temp(QStringLiteral("forty.dat")), model);
+    message_recorder rec;
+    qv_model read;
+    read.reset();
+    QVERIFY(readData(temp(QStringLiteral("forty.dat")), read));
+    QCOMPARE(read.get_num_fleets(), 40);
+    QCOMPARE(read.getFleet(39)->getCatchObservation(1), (QStringList{"1990", "1", "40", "139", "0.1"}));
+    QCOMPARE(rec.count(), 0);
+}
+
+void tst_data_file_324::readingRules_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("replacement");
+    QTest::addColumn<QString>("names");
+    QTest::addColumn<QString>("months");
+    QTest::newRow("empty part names no fleet") << "TRAWL%LONGLINE%BYCATCH%ACOUSTIC" << "A%%B"
+                                              << "A||B|NONE" << "3 3 3 3";
+    QTest::newRow("more parts than fleets") << "TRAWL%LONGLINE%BYCATCH%ACOUSTIC" << "A%B%C%D%E"
+                                           << "A|B|C|D" << "3 3 3 3";
+    QTest::newRow("fractional months") << " 3 3 3 3 #_N_months/season" << " 2.5 3.5 3 3"
+                                      << "TRAWL|LONGLINE|BYCATCH|ACOUSTIC" << "2.5 3.5 3 3";
+}
+
+void tst_data_file_324::readingRules()
+{
+    QFETCH(QString, line);
+    QFETCH(QString, replacement);
+    QFETCH(QString, names);
+    QFETCH(QString, months);
+    QString text = fixtureText(QStringLiteral("data/rich.dat"));
+    QCOMPARE(text.count(line + QLatin1Char('\n')), 1);
+    text.replace(line + QLatin1Char('\n'), replacement + QLatin1Char('\n'));
+    QVERIFY(writeText(temp(QStringLiteral("rules.dat")), text));
+
+    message_recorder rec;
+    qv_model model;
+    model.reset();
+    QVERIFY(readData(temp(QStringLiteral("rules.dat")), model));
+    QCOMPARE(rec.count(), 0);
+    QStringList read;
+    for (int i = 0; i < model.get_num_fleets(); ++i)
+        read << model.getFleet(i)->getName();
+    QCOMPARE(read.join(QLatin1Char('|')), names);
+    QStringList seasons;
+    for (int s = 1; s <= model.get_num_seasons(); ++s)
+        seasons << QString::number(double(model.getSeason(s)->getNumMonths()));
+    QCOMPARE(seasons.join(QLatin1Char(' ')), months);
+}
+
+void tst_data_file_324::hostileFiles_data()
+{
+    QTest::addColumn<QString>("fixture");
+    QTest::addColumn<QString>("message");
+    const QString eof = QStringLiteral("Found EOF when ");
+    const auto row = [](const char *name, const QString &message) {
+        QTest::newRow(name) << QStringLiteral("legacy/data/hostile/%1.dat").arg(QLatin1String(name))
+                            << message;
+    };
+    row("huge_fisheries", "The number of fisheries is 5000, outside the range 0 to 1000.");
+    row("negative_surveys", "The number of survey fleets is incorrect.");
+    row("no_fleets", "The file defines no fisheries and no surveys.");
+    row("word_seasons", "The number of seasons is \"four\", not a whole number.");
+    row("fleet_area", "The area of fleet 2 is 3, outside the range 1 to 2.");
+    row("three_genders", "The number of genders is 3, outside the range 1 to 2.");
+    row("huge_catch_lines", "The number of catch lines is 2000000000, outside the range 0 to 10000000.");
+    row("catch_season", "The season of a catch line is 5, outside the range 1 to 4.");
+    row("abundance_fleet", "The fleet 9 of this abundance row is not a fleet of the model (1 to 4).");
+    row("abundance_season", "The season 0 of this abundance row is not a season of the model (1 to 4).");
+    row("discards_without_fleets", "Reading number discard observations. No fleets.");
+    row("length_fleet_word", "The fleet TRAWL of this length composition row is not a fleet of the model (1 to 4).");
+    row("negative_age_bins", "The number of age bins is -3, outside the range 0 to 1000.");
+    row("general_method_order", "The method of a row of generalized size-composition method 2 is 1, outside the range 2 to 2.");
+    row("recapture_fleet", "The fleet -7 of this recapture row is not a fleet of the model (1 to 4).");
+    row("release_season", "The season 5 of this tag release row is not a season of the model (1 to 4).");
+    row("huge_morphs", "The number of morphs is 1001, outside the range 0 to 1000.");
+    row("end_marker", "Found incorrect end of data marker.");
+    row("empty", eof + "looking for start year in file");
+    row("truncated_length", eof + " reading file");
+}
+
+// A damaged file ends its read with one message and a failed result.
+void tst_data_file_324::hostileFiles()
+{
+    QFETCH(QString, fixture);
+    QFETCH(QString, message);
+    message_recorder rec;
+    qv_model model;
+    model.reset();
+    QVERIFY(!readData(qvtest::fixture(fixture), model));
+    QCOMPARE(rec.count(), 1);
+    QVERIFY2(rec.texts().first().startsWith(message), qPrintable(rec.texts().first()));
+}
+
+// Cut anywhere before its end marker, the rich file stops with one message.
+void tst_data_file_324::truncatedAnywhere()
+{
+    const QByteArray whole = qvtest::readAll(richPath());
+    const int marker = whole.indexOf("\r\n999\r\n") + 2;
+    QVERIFY(marker > 2);
+    const QString path = temp(QStringLiteral("cut.dat"));
+    message_recorder rec;
+    for (int cut = 0; cut < marker; cut += 7) {
+        QVERIFY(qvtest::writeAll(path, whole.left(cut)));
+        rec.clear();
+        qv_model model;
+        model.reset();
+        const bool read = readData(path, model);
+        if (read || rec.count() != 1)
+            QFAIL(qPrintable(QStringLiteral("cut at byte %1: result %2, %3 messages")
+                                 .arg(cut).arg(read).arg(rec.count())));
+    }
+}
+
+void tst_data_file_324::unreadableAndUnwritable()
+{
+    message_recorder rec;
+    qv_model model;
+    model.reset();
+    QVERIFY(!readData(temp(QStringLiteral("missing.dat")), model));
+    QCOMPARE(rec.count(), 1);
+    QVERIFY(rec.texts().first().startsWith(QStringLiteral("File is unreadable.")));
+
+    rec.clear();
+    qv_file file(temp(QStringLiteral("no/such/folder/data.dat")));
+    QCOMPARE(write_data_file_324(&file, &model), 0);
+    QCOMPARE(rec.count(), 0);
+}
+
+QTEST_MAIN(tst_data_file_324)
+#include "tst_data_file_324.moc"
