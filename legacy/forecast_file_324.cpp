@@ -1,0 +1,550 @@
+#include "forecast_file_324.h"
+
+#include "legacy_reader.h"
+#include "legacy_writer.h"
+#include "line_forms.h"
+#include "qv_file.h"
+
+#include "fleet.h"
+#include "qv_forecast.h"
+#include "qv_model.h"
+#include "tablemodel.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <algorithm>
+#include <functional>
+
+using namespace legacy;
+
+namespace {
+
+const int end_marker = 999;
+const int benchmark_years = 6;
+const int forecast_years = 4;
+// Year, season, fleet, catch: the layout has no basis column.
+const int fixed_catch_width = 4;
+const int fixed_catch_fleet = 2;
+// Ceilings far beyond any real model; larger numbers mean a damaged file.
+const int max_forecast_years = 1000;
+const int max_fixed_catches = 10000000;
+
+// ---- value lines, shared by the reader and the writer -----------------------
+
+// One value line: the reader's label, the writer's comment (with its "#"),
+// the value as written and how the text read goes into the forecast.
+struct value_line {
+    QString label;
+    QString comment;
+    std::function<QString(const qv_forecast &)> text;
+    std::function<void(qv_forecast &, const QString &)> take;
+    int max = 0;     // above 0: a larger whole number stops the read
+};
+
+value_line int_line(const char *label, const char *comment,
+                    int (qv_forecast::*get)() const, void (qv_forecast::*set)(int))
+{
+    return {QString::fromLatin1(label), QString::fromLatin1(comment),
+            [get](const qv_forecast &fc) { return QString::number((fc.*get)()); },
+            [set](qv_forecast &fc, const QString &value) { (fc.*set)(value.toInt()); }};
+}
+
+value_line real_line(const char *label, const char *comment,
+                     float (qv_forecast::*get)() const, void (qv_forecast::*set)(double))
+{
+    return {QString::fromLatin1(label), QString::fromLatin1(comment),
+            [get](const qv_forecast &fc) { return real_text(double((fc.*get)())); },
+            [set](qv_forecast &fc, const QString &value) { (fc.*set)(value.toFloat()); }};
+}
+
+const QList<value_line> &benchmark_lines()
+{
+    static const QList<value_line> lines{
+        int_line("benchmarks type", "# Benchmarks: 0=skip; 1=calc F_spr, F_btgt, and F_msy ",
+                 &qv_forecast::get_benchmarks, &qv_forecast::set_benchmarks),
+        int_line("MSY", "# MSY: 1=set to F(SPR); 2=calc F(MSY); 3=set to F(Btgt); 4=set to F(endyr) ",
+                 &qv_forecast::get_MSY, &qv_forecast::set_MSY),
+        real_line("SPR target", "# SPR target (e.g. 0.40) ", &qv_forecast::get_spr_target,
+                  &qv_forecast::set_spr_target),
+        real_line("biomass target", "# Biomass target (e.g. 0.40)",
+                  &qv_forecast::get_biomass_target, &qv_forecast::set_biomass_target),
+    };
+    return lines;
+}
+
+value_line forecast_years_line()
+{
+    value_line line = int_line("number of forecast years", "# N forecast years",
+                               &qv_forecast::get_num_forecast_years,
+                               &qv_forecast::set_num_forecast_years);
+    line.max = max_forecast_years;
+    return line;
+}
+
+const QList<value_line> &forecast_lines()
+{
+    static const QList<value_line> lines{
+        int_line("rel f basis",
+                 "#_Bmark_relF_Basis: 1 = use year range; 2 = set relF same as forecast below",
+                 &qv_forecast::get_benchmark_rel_f, &qv_forecast::set_benchmark_rel_f),
+        int_line("forecast type",
+                 "# Forecast: 0=none; 1=F(SPR); 2=F(MSY) 3=F(Btgt); 4=Ave F (uses first-last relF "
+                 "yrs); 5=input annual F scalar",
+                 &qv_forecast::get_forecast, &qv_forecast::set_forecast),
+        forecast_years_line(),
+        real_line("F scalar", "# F scalar (only used for Do_Forecast==5)",
+                  &qv_forecast::get_f_scalar, &qv_forecast::set_f_scalar),
+    };
+    return lines;
+}
+
+value_line rebuilder_line()
+{
+    return {QStringLiteral("West Coast rebuilder"),
+            QStringLiteral("# Do West Coast gfish rebuilder output (0/1)"),
+            [](const qv_forecast &fc) { return QString::number(fc.get_do_rebuilder() ? 1 : 0); },
+            [](qv_forecast &fc, const QString &value) { fc.set_do_rebuilder(value.toInt() == 1); }};
+}
+
+const QList<value_line> &control_lines()
+{
+    static const QList<value_line> lines{
+        int_line("control rule method",
+                 "# Control rule method (1=catch=f(SSB) west coast; 2=F=f(SSB) )",
+                 &qv_forecast::get_cr_method, &qv_forecast::set_cr_method),
+        real_line("control rule biomass const f",
+                  "# Control rule Biomass level for constant F (as frac of Bzero, e.g. 0.40); "
+                  "(Must be > the no F level below)",
+                  &qv_forecast::get_cr_biomass_const_f, &qv_forecast::set_cr_biomass_const_f),
+        real_line("control rule biomass no f",
+                  "# Control rule Biomass level for no F (as frac of Bzero, e.g. 0.40)",
+                  &qv_forecast::get_cr_biomass_no_f, &qv_forecast::set_cr_biomass_no_f),
+        real_line("control rule target", "# Control rule target as fraction of Flimit (e.g. 0.75)",
+                  &qv_forecast::get_cr_target, &qv_forecast::set_cr_target),
+        int_line("number of loops",
+                 "#_N forecast loops (1=OFL only; 2=ABC; 3=get F from forecast ABC catch with "
+                 "allocations applied)",
+                 &qv_forecast::get_num_forecast_loops, &qv_forecast::set_num_forecast_loops),
+        int_line("loop with recruitment", "#_First forecast loop with stochastic recruitment",
+                 &qv_forecast::get_forecast_loop_recruitment,
+                 &qv_forecast::set_forecast_loop_recruitment),
+        int_line("loop control 3",
+                 "#_Forecast loop control #3 (reserved for future bells&whistles) ",
+                 &qv_forecast::get_forecast_loop_ctl3, &qv_forecast::set_forecast_loop_ctl3),
+        int_line("loop control 4",
+                 "#_Forecast loop control #4 (reserved for future bells&whistles) ",
+                 &qv_forecast::get_forecast_loop_ctl4, &qv_forecast::set_forecast_loop_ctl4),
+        int_line("loop control 5",
+                 "#_Forecast loop control #5 (reserved for future bells&whistles) ",
+                 &qv_forecast::get_forecast_loop_ctl5, &qv_forecast::set_forecast_loop_ctl5),
+        int_line("caps and allocs first yr",
+                 "# First Year for caps and allocations (should be after years with fixed inputs)",
+                 &qv_forecast::get_caps_alloc_st_year, &qv_forecast::set_caps_alloc_st_year),
+        real_line("std dev log(catch/tgt)",
+                  "# stddev of log (realized catch/target catch) in forecast (set value>0.0 to "
+                  "cause active impl_error)",
+                  &qv_forecast::get_log_catch_std_dev, &qv_forecast::set_log_catch_std_dev),
+        rebuilder_line(),
+        int_line("rebuilder: first year",
+                 "# Rebuilder: first year catch could have been set to zero (Ydecl)(-1 to set to "
+                 "1999)",
+                 &qv_forecast::get_rebuilder_first_year, &qv_forecast::set_rebuilder_first_year),
+        int_line("rebuilder: curr year",
+                 "# Rebuilder: year for current age structure (Yinit) (-1 to set to endyear+1)",
+                 &qv_forecast::get_rebuilder_curr_year, &qv_forecast::set_rebuilder_curr_year),
+        int_line("fleet relative F",
+                 "# fleet relative F: 1=use first-last alloc year; 2=read seas(row) x fleet(col) "
+                 "below",
+                 &qv_forecast::get_fleet_rel_f, &qv_forecast::set_fleet_rel_f),
+    };
+    return lines;
+}
+
+const value_line &tuning_line()
+{
+    static const value_line line = int_line(
+        "catch tuning basis",
+        "# basis for fcast catch tuning and for fcast catch caps and allocation  (2=deadbio; "
+        "3=retainbio; 5=deadnum; 6=retainnum)",
+        &qv_forecast::get_catch_tuning_basis, &qv_forecast::set_catch_tuning_basis);
+    return line;
+}
+
+const QList<value_line> &catch_input_lines()
+{
+    static const QList<value_line> lines{
+        int_line("number forecast catch levels",
+                 "# Number of forecast catch levels to input (else calc catch from forecast F)",
+                 &qv_forecast::num_catch_levels, &qv_forecast::set_num_catch_levels),
+        {QStringLiteral("input catch basis"),
+         QStringLiteral("# basis for input Fcast catch:  2=dead catch; 3=retained catch; "
+                        "99=input Hrate(F) (units are from fleetunits; note new codes in QVV3.20)"),
+         [](const qv_forecast &fc) { return QString::number(fc.get_input_catch_basis()); },
+         [](qv_forecast &fc, const QString &value) {
+             int basis = value.toInt();
+             fc.set_input_catch_basis(basis);
+         }},
+    };
+    return lines;
+}
+
+// The benchmark years (6) and the forecast years (4) go on lines of their own.
+struct year_codes {
+    int count;
+    const char *label;
+    int (qv_forecast::*get)(int) const;
+    void (qv_forecast::*set)(int, int);
+};
+
+const year_codes benchmark_codes{benchmark_years, "benchmark year",
+                                 &qv_forecast::get_benchmark_year,
+                                 &qv_forecast::set_benchmark_years};
+const year_codes forecast_codes{forecast_years, "forecast year", &qv_forecast::get_forecast_year,
+                                &qv_forecast::set_forecast_year};
+
+// ---- reading ---------------------------------------------------------------
+
+class forecast_reader_324 : public legacy_reader
+{
+public:
+    forecast_reader_324(qv_file *file, qv_model *model)
+        : legacy_reader(file, model), forecast(model->getForecast())
+    {
+    }
+
+    void read_lines(const QList<value_line> &lines)
+    {
+        for (const value_line &line : lines) {
+            const QString value = text(line.label);
+            if (line.max > 0 && value.toLongLong() > line.max)
+                stop(QStringLiteral("The %1 is %2, beyond the limit of %3.")
+                         .arg(line.label, value).arg(line.max));
+            line.take(*forecast, value);
+        }
+    }
+
+    // True when the current line holds another value (a comment is none).
+    bool value_follows()
+    {
+        if (file()->at_line_end())
+            return false;
+        const QString token = file()->get_next_token();
+        file()->unget_token(token);
+        return !token.startsWith(QLatin1Char('#'));
+    }
+
+    // One value for each of `count` places; a value with no other after it
+    // on its line fills every later place as well.
+    void read_filled(const QString &label, int count, const std::function<void(int, const QString &)> &take)
+    {
+        for (int i = 0; i < count; ++i) {
+            const QString value = text(label);
+            if (!value_follows()) {
+                for (int j = i; j < count; ++j)
+                    take(j, value);
+                return;
+            }
+            take(i, value);
+        }
+    }
+
+    // The list indices of the fisheries, whose values the per-fleet lists hold.
+    QList<int> fishery_indices() const
+    {
+        QList<int> indices;
+        for (int i = 0; i < model()->get_num_fleets(); ++i) {
+            if (legacy_fleets::is_fishery(model()->getFleet(i)))
+                indices.append(i);
+        }
+        return indices;
+    }
+
+    qv_forecast *const forecast;
+};
+
+void read_years(forecast_reader_324 &in, const year_codes &years)
+{
+    const QString label = QString::fromLatin1(years.label);
+    for (int i = 0; i < years.count; ++i)
+        (in.forecast->*years.set)(i, in.text(label).toInt());
+}
+
+void read_relative_f(forecast_reader_324 &in)
+{
+    qv_forecast *fc = in.forecast;
+    if (fc->get_fleet_rel_f() != 2)
+        return;
+    for (int s = 0; s < fc->get_num_seasons(); ++s) {
+        for (int i = 0; i < in.model()->get_num_fleets(); ++i)
+            fc->set_seas_fleet_rel_f(s, i, in.real());
+    }
+}
+
+void read_max_catches(forecast_reader_324 &in)
+{
+    qv_forecast *fc = in.forecast;
+    const QList<int> fisheries = in.fishery_indices();
+    in.read_filled(QStringLiteral("max catch by fleet"), fisheries.count(),
+                   [&](int k, const QString &value) {
+                       fc->set_max_catch_fleet(fisheries.at(k), value.toFloat());
+                   });
+    in.read_filled(QStringLiteral("max catch by area"),
+                   fc->getMaxCatchAreaTable()->columnCount(),
+                   [&](int a, const QString &value) { fc->set_max_catch_area(a, value.toFloat()); });
+}
+
+// The groups go to the forecast, which counts them, and to the fleets.
+void read_alloc_groups(forecast_reader_324 &in)
+{
+    qv_model *model = in.model();
+    qv_forecast *fc = in.forecast;
+    fc->set_num_alloc_groups(0);
+    for (int i = 0; i < model->get_num_fleets(); ++i)
+        model->getFleet(i)->setAllocGroup(0);
+    fc->setAllocGrps();
+    const QList<int> fisheries = in.fishery_indices();
+    const QString name = QStringLiteral("allocation group");
+    in.read_filled(QStringLiteral("alloc group assignment"), fisheries.count(),
+                   [&](int k, const QString &value) {
+                       // No more groups than fleets can be in use.
+                       const int group = in.checked(value, name, 0, model->get_num_fleets());
+                       model->getFleet(fisheries.at(k))->setAllocGroup(group);
+                       fc->setAllocGrp(fisheries.at(k), group);
+                   });
+}
+
+// One row of fractions, from the first year of caps and allocations on.
+void read_alloc_fractions(forecast_reader_324 &in)
+{
+    qv_forecast *fc = in.forecast;
+    const int groups = fc->get_num_alloc_groups();
+    if (groups < 2)
+        return;
+    QStringList row(QString::number(fc->get_caps_alloc_st_year()));
+    for (int g = 0; g < groups; ++g)
+        row.append(in.text(QStringLiteral("alloc group fraction")));
+    fc->set_alloc_fractions(0, row);
+    const int rows = fc->getAllocFractModel()->rowCount();
+    for (int r = 1; r < rows; ++r)
+        fc->set_alloc_fractions(r, QStringList());
+}
+
+void read_fixed_catches(forecast_reader_324 &in)
+{
+    qv_forecast *fc = in.forecast;
+    fc->setNumFixedFcastCatch(0);
+    int rows = 0;
+    for (QString year = in.text(); year.toInt() != end_marker; year = in.text()) {
+        in.count_row(rows, QStringLiteral("fixed catch"), max_fixed_catches);
+        const QStringList row = QStringList(year) + in.values(fixed_catch_width - 1);
+        in.fleet_index(row, fixed_catch_fleet, QStringLiteral("fixed catch"));
+        fc->addFixedFcastCatch(row);
+    }
+}
+
+// ---- writing ---------------------------------------------------------------
+
+class forecast_writer_324 : public legacy_writer
+{
+public:
+    forecast_writer_324(qv_file *file, qv_model *model)
+        : legacy_writer(file, model), forecast(model->getForecast())
+    {
+    }
+
+    void write_lines(const QList<value_line> &lines)
+    {
+        for (const value_line &line : lines)
+            value(line.text(*forecast), line.comment);
+    }
+
+    // One value per fishery, each from its column of a per-fleet row.
+    QStringList per_fishery(const std::function<QString(int)> &value) const
+    {
+        QStringList values;
+        for (const Fleet *fleet : fleets().fisheries())
+            values.append(value(fleets().index(fleet)));
+        return values;
+    }
+
+    qv_forecast *const forecast;
+};
+
+// The codes as stored, then a comment with the years they stand for.
+void write_years(forecast_writer_324 &out, const year_codes &years)
+{
+    QStringList codes, processed;
+    const int end_year = out.model()->get_end_year();
+    for (int i = 0; i < years.count; ++i) {
+        const int code = (out.forecast->*years.get)(i);
+        codes.append(QString::number(code));
+        processed.append(QString::number(code >= 1 ? code : code + end_year));
+    }
+    out.list_line(codes);
+    out.line(QStringLiteral("# ") + spaced(processed) + QStringLiteral(" # after processing "));
+}
+
+void write_relative_f(forecast_writer_324 &out)
+{
+    out.line(QStringLiteral("# Conditional input if relative F choice = 2"));
+    out.line(QStringLiteral("# Fleet relative F:  rows are seasons, columns are fleets"));
+    QStringList names, marks;
+    for (const Fleet *fleet : out.fleets().fisheries()) {
+        names.append(legacy_fleets::name(fleet));
+        marks.append(QStringLiteral("-1"));
+    }
+    out.line(QStringLiteral("#_Fleet: ") + spaced(names));
+    out.line(QString());
+    out.line(QStringLiteral("# ") + spaced(marks));
+    out.line(QString());
+    QStringList values;
+    if (out.forecast->get_fleet_rel_f() == 2) {
+        for (int s = 0; s < out.forecast->get_num_seasons(); ++s) {
+            for (const Fleet *fleet : out.fleets().fleets())
+                values.append(real_text(double(
+                    out.forecast->get_seas_fleet_rel_f(s, out.fleets().index(fleet)))));
+        }
+    }
+    out.list_line(values);
+}
+
+// The groups the reader will count: the highest of a fishery.
+int written_groups(const forecast_writer_324 &out)
+{
+    int groups = 0;
+    for (const Fleet *fleet : out.fleets().fisheries())
+        groups = std::max(groups, out.forecast->getAllocGrp(out.fleets().index(fleet)));
+    return groups;
+}
+
+void write_allocations(forecast_writer_324 &out)
+{
+    qv_forecast *fc = out.forecast;
+    out.line(QStringLiteral("# max totalcatch by fleet (-1 to have no max) must enter value for "
+                            "each fleet"));
+    out.list_line_lf(out.per_fishery(
+        [fc](int i) { return real_text(double(fc->max_catch_fleet(i))); }));
+    out.line(QStringLiteral("# max totalcatch by area (-1 to have no max); must enter value for "
+                            "each area"));
+    QStringList areas;
+    for (int a = 0; a < fc->getMaxCatchAreaTable()->columnCount(); ++a)
+        areas.append(real_text(double(fc->max_catch_area(a))));
+    out.list_line_lf(areas);
+    out.line(QStringLiteral("# fleet assignment to allocation group (enter group ID# for each "
+                            "fleet, 0 for not included in an alloc group)"));
+    out.list_line_lf(out.per_fishery([fc](int i) { return QString::number(fc->getAllocGrp(i)); }));
+    out.line(QStringLiteral("#_Conditional on >1 allocation group"));
+    const int groups = written_groups(out);
+    if (groups < 2) {
+        out.line(QStringLiteral(" # allocation fraction for each of: 0 allocation groups")
+                 + QStringLiteral("# no allocation groups "));
+        return;
+    }
+    // The first cell of the row is its year, which the layout does not hold.
+    const QStringList fractions = fitted_row(fc->get_alloc_fractions(0), groups + 1).mid(1);
+    out.list_line(fractions,
+                  QStringLiteral(" # allocation fraction for each of: %1 allocation groups")
+                      .arg(groups));
+}
+
+// A fixed catch as written: four values, the fleet renumbered (sign kept);
+// empty when the row names no written fleet or would end the list early.
+QStringList fixed_catch_values(const forecast_writer_324 &out, const QStringList &row)
+{
+    const QString year = row.value(0).trimmed();
+    if (year.isEmpty() || year.toInt() == end_marker)
+        return QStringList();
+    QStringList values = fitted_row(row, fixed_catch_width);
+    bool ok = false;
+    const int field = values.at(fixed_catch_fleet).toInt(&ok);
+    const int position = qAbs(field);
+    if (ok && position >= 1 && position <= out.model()->get_num_fleets()) {
+        const int number = out.fleets().number(out.model()->getFleet(position - 1));
+        if (number == 0)
+            return QStringList();
+        values[fixed_catch_fleet] = QString::number(field < 0 ? -number : number);
+    }
+    return values;
+}
+
+void write_fixed_catches(forecast_writer_324 &out)
+{
+    out.write_lines(catch_input_lines());
+    out.line(QStringLiteral("# Input fixed catch values"));
+    out.line(QStringLiteral("#Year Seas Fleet Catch(or_F) Basis"));
+    for (int r = 0; r < out.forecast->getNumFixedFcastCatch(); ++r) {
+        const QStringList values = fixed_catch_values(out, out.forecast->getFixedFcastCatch(r));
+        if (!values.isEmpty())
+            out.list_line_lf(values);
+    }
+    out.line(QString());
+    out.line(QStringLiteral("#"));
+    out.value(end_marker, QStringLiteral("# verify end of input "));
+}
+
+} // namespace
+
+bool read_forecast_file_324(qv_file *file, qv_model *model)
+{
+    if (file == nullptr || model == nullptr)
+        return false;
+    if (!file->open(QIODevice::ReadOnly)) {
+        file->error(QStringLiteral("File is not readable."));
+        return false;
+    }
+    file->seek(0);
+    file->read_comments();
+
+    forecast_reader_324 in(file, model);
+    bool complete = false;
+    try {
+        in.read_lines(benchmark_lines());
+        read_years(in, benchmark_codes);
+        in.read_lines(forecast_lines());
+        read_years(in, forecast_codes);
+        in.read_lines(control_lines());
+        in.read_lines({tuning_line()});
+        read_relative_f(in);
+        read_max_catches(in);
+        read_alloc_groups(in);
+        read_alloc_fractions(in);
+        in.read_lines(catch_input_lines());
+        read_fixed_catches(in);
+        complete = true;
+    } catch (const data_file::read_stopped &) {
+        complete = false;
+    }
+    file->close();
+    return complete;
+}
+
+int write_forecast_file_324(qv_file *file, qv_model *model)
+{
+    if (file == nullptr || model == nullptr || !file->open(QIODevice::WriteOnly))
+        return 0;
+
+    forecast_writer_324 out(file, model);
+    out.head();
+    out.line(QStringLiteral("# for all year entries except rebuilder; enter either: actual year, "
+                            "-999 for styr, 0 for endyr, neg number for rel. endyr"));
+    out.write_lines(benchmark_lines());
+    out.line(QStringLiteral("#_Bmark_years: beg_bio, end_bio, beg_selex, end_selex, beg_relF, "
+                            "end_relF")
+             + QStringLiteral("enter actual year, or values of 0 or -integer to be rel. endyr) "));
+    write_years(out, benchmark_codes);
+    out.write_lines(forecast_lines());
+    out.line(QStringLiteral("#_Fcast_years:  beg_selex, end_selex, beg_relF, end_relF  (enter "
+                            "actual year, or values of 0 or -integer to be rel. endyr)"));
+    write_years(out, forecast_codes);
+    out.write_lines(control_lines());
+    out.line(QStringLiteral("# Note that fleet allocation is used directly as average F if "
+                            "Do_Forecast=4"));
+    out.write_lines({tuning_line()});
+    write_relative_f(out);
+    write_allocations(out);
+    write_fixed_catches(out);
+    file->close();
+    return file->write_ok() ? out.bytes() : 0;
+}
