@@ -51,6 +51,8 @@ make_seeds() {
     case "$reader" in
     data) cp -r "$fixtures/data/." "$out/" ;;
     forecast) cp -r "$fixtures/forecast/." "$out/" ;;
+    data_324) cp -r "$fixtures/legacy/data/." "$out/" ;;
+    forecast_324) cp -r "$fixtures/legacy/forecast/." "$out/" ;;
     starter)
         local f n=0
         while IFS= read -r f; do
