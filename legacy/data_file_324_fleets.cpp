@@ -69,12 +69,13 @@ void read_fleet_lists(data_reader_324 &in)
 {
     qv_model *model = in.model();
     const int fleets = model->get_num_fleets();
-    // Every "%" parts the names; a missing part leaves a fleet unnamed.
+    // Every "%" parts the names; a fleet without a part is named "NONE".
     const QStringList names = in.text(QStringLiteral("fleet names")).split(QLatin1Char('%'));
     for (int i = 0; i < fleets; ++i)
         model->getFleet(i)->setName(names.value(i, QStringLiteral("NONE")));
     for (int i = 0; i < fleets; ++i)
-        model->getFleet(i)->setSeasTiming(double(in.real(QStringLiteral("fishery timing in season"))));
+        model->getFleet(i)->setSeasTiming(
+            double(in.real(QStringLiteral("fishery timing in season"))));
     for (int i = 0; i < fleets; ++i) {
         model->getFleet(i)->setArea(in.count(QStringLiteral("fishery area"),
                                              QStringLiteral("area of ") + fleet_name(i), 1,
@@ -296,8 +297,8 @@ void write_dimensions(legacy_writer &out)
     out.value(model->get_num_areas(), QStringLiteral("#_N_areas"));
 
     out.line(fleet_values(fleets.fleets(), legacy_fleets::name).join(QLatin1Char('%')));
-    out.list_line(fleet_values(fleets.fleets(),
-                               [](const Fleet *f) { return real_text(double(f->getSeasTiming())); }),
+    const auto timing = [](const Fleet *f) { return real_text(double(f->getSeasTiming())); };
+    out.list_line(fleet_values(fleets.fleets(), timing),
                   QStringLiteral(" #_surveytiming_in_season"));
     out.list_line(fleet_values(fleets.fleets(),
                                [](const Fleet *f) { return QString::number(f->getArea()); }),
@@ -332,7 +333,8 @@ void write_catch(legacy_writer &out)
             if (catches->getRowData(r).value(0).trimmed().isEmpty()
                 || row.at(Fleet::YearColumn) == equilibrium_year)
                 continue;
-            const QPair<QString, QString> time(row.at(Fleet::YearColumn), row.at(Fleet::TimeColumn));
+            const QPair<QString, QString> time(row.at(Fleet::YearColumn),
+                                               row.at(Fleet::TimeColumn));
             const catch_key key{time.first, time.second, seen[time]++};
             if (!line_of.contains(key)) {
                 line_of.insert(key, keys.count());

@@ -234,7 +234,8 @@ void write_general_compositions(legacy_writer &out)
     if (methods > 0) {
         QList<QList<legacy_row>> rows;
         for (int j = 0; j < methods; ++j) {
-            const int width = first_width(out, [j](const Fleet *f) { return f->getGenObsLength(j); });
+            const int width = first_width(out,
+                                          [j](const Fleet *f) { return f->getGenObsLength(j); });
             QList<legacy_row> method_rows = out.rows(
                 [j](const Fleet *fleet) { return fleet->getGenModel(j); }, width, general_season,
                 general_fleet);

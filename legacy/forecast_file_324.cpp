@@ -237,7 +237,8 @@ public:
 
     // One value for each of `count` places; a value with no other after it
     // on its line fills every later place as well.
-    void read_filled(const QString &label, int count, const std::function<void(int, const QString &)> &take)
+    void read_filled(const QString &label, int count,
+                     const std::function<void(int, const QString &)> &take)
     {
         for (int i = 0; i < count; ++i) {
             const QString value = text(label);
@@ -292,7 +293,9 @@ void read_max_catches(forecast_reader_324 &in)
                    });
     in.read_filled(QStringLiteral("max catch by area"),
                    fc->getMaxCatchAreaTable()->columnCount(),
-                   [&](int a, const QString &value) { fc->set_max_catch_area(a, value.toFloat()); });
+                   [&](int a, const QString &value) {
+                       fc->set_max_catch_area(a, value.toFloat());
+                   });
 }
 
 // The groups go to the forecast, which counts them, and to the fleets.

@@ -6,6 +6,8 @@
 #include "qv_model.h"
 #include "season.h"
 
+#include <cmath>
+
 namespace legacy {
 
 int legacy_reader::fleet_index(const QStringList &row, int column, const QString &list)
@@ -47,11 +49,14 @@ QString legacy_reader::first_month_of(const QString &season, const QString &list
 QString legacy_reader::month_of(const QString &season, int index, const QString &list)
 {
     const int number = season_number(season, list);
+    const float first = first_month(number);
     float month = model()->getMonthBySeasonFleet(number, index);
-    // A timing of 1 or below 0 puts the month outside the season, which
-    // would be written back as another season.
-    if (month < first_month(number) || model()->getSeasonByMonth(month) != number)
-        month = first_month(number);
+    // A timing of 1 or more, or below 0, puts the month outside the season,
+    // which would be written back as another season.
+    if (!std::isfinite(month) || month < first
+        || month >= first + model()->getSeason(number)->getNumMonths()
+        || model()->getSeasonByMonth(month) != number)
+        month = first;
     return signed_month(month, season);
 }
 

@@ -8,6 +8,9 @@
 #include "qv_model.h"
 #include "tablemodel.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace legacy {
 
 legacy_writer::legacy_writer(qv_file *file, qv_model *model)
@@ -33,9 +36,13 @@ void legacy_writer::list_line_lf(const QStringList &values)
 
 QString legacy_writer::season_of(const QString &month) const
 {
-    const float value = month.trimmed().isEmpty() ? 1.0f : month.toFloat();
+    float value = month.trimmed().isEmpty() ? 1.0f : month.toFloat();
+    if (!std::isfinite(value))
+        value = 1.0f;
+    // Any month past the year's end falls in the last season.
+    const float magnitude = std::min(std::fabs(value), 100.0f);
     const int seasons = model()->get_num_seasons();
-    const int season = qBound(1, model()->getSeasonByMonth(qAbs(value)), qMax(seasons, 1));
+    const int season = qBound(1, model()->getSeasonByMonth(magnitude), qMax(seasons, 1));
     return QString::number(value < 0 ? -season : season);
 }
 
