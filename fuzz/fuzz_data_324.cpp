@@ -1,7 +1,7 @@
 #include "fuzz_target.h"
 #include "legacy_runs.h"
 
-int fuzz_run(const QByteArray &input, const QString &dir)
+const reader_runs::reader_run &fuzz_reader()
 {
-    return legacy_runs::data_324_run(input, dir);
+    return legacy_runs::data_324;
 }

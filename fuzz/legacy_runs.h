@@ -33,6 +33,9 @@ inline int forecast_324_run(const QByteArray &bytes, const QString &dir)
                                        write_forecast_file_324);
 }
 
+const reader_runs::reader_run data_324{"data_324", data_324_run, 20};
+const reader_runs::reader_run forecast_324{"forecast_324", forecast_324_run, 20};
+
 } // namespace legacy_runs
 
 #endif // LEGACY_RUNS_H

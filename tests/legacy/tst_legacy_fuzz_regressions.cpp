@@ -8,22 +8,23 @@
 #include "test_support.h"
 
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
 
-using run_fn = int (*)(const QByteArray &, const QString &);
+// An input may take this long, also in the sanitizer build.
+const qint64 max_ms = 2000;
 
 struct reader_entry {
-    const char *name;       // the fuzz target's and the regression folder's name
-    run_fn run;
+    const reader_runs::reader_run &reader;
     const char *fixtures;   // the format's own fixtures
 };
 
 const reader_entry readers[] = {
-    {"data_324", legacy_runs::data_324_run, "legacy/data"},
-    {"forecast_324", legacy_runs::forecast_324_run, "legacy/forecast"},
+    {legacy_runs::data_324, "legacy/data"},
+    {legacy_runs::forecast_324, "legacy/forecast"},
 };
 
 QStringList filesUnder(const QString &dir)
@@ -55,10 +56,10 @@ void tst_legacy_fuzz_regressions::boundedRead_data()
     for (int r = 0; r < int(sizeof readers / sizeof readers[0]); ++r) {
         const reader_entry &entry = readers[r];
         const QStringList files
-            = filesUnder(qvtest::fixture(QStringLiteral("fuzz/") + QLatin1String(entry.name)))
+            = filesUnder(qvtest::fixture(QStringLiteral("fuzz/") + QLatin1String(entry.reader.name)))
               + filesUnder(qvtest::fixture(QLatin1String(entry.fixtures)));
         for (const QString &file : files) {
-            const QString shown = QStringLiteral("%1 %2").arg(QLatin1String(entry.name),
+            const QString shown = QStringLiteral("%1 %2").arg(QLatin1String(entry.reader.name),
                                                                QDir(root).relativeFilePath(file));
             QTest::newRow(qPrintable(shown)) << r << file;
         }
@@ -73,9 +74,14 @@ void tst_legacy_fuzz_regressions::boundedRead()
     QVERIFY2(!bytes.isEmpty() || QFileInfo(path).size() == 0, qPrintable(path));
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    const int messages = readers[reader].run(bytes, dir.path());
-    QVERIFY2(messages <= reader_runs::max_messages,
-             qPrintable(QStringLiteral("%1 messages").arg(messages)));
+    const reader_runs::reader_run &run = readers[reader].reader;
+    QElapsedTimer timer;
+    timer.start();
+    const int messages = run.run(bytes, dir.path());
+    const qint64 ms = timer.elapsed();
+    QVERIFY2(ms <= max_ms, qPrintable(QStringLiteral("%1 ms").arg(ms)));
+    QVERIFY2(messages <= run.max_messages,
+             qPrintable(QStringLiteral("%1 messages, more than %2").arg(messages).arg(run.max_messages)));
 }
 
 QTEST_MAIN(tst_legacy_fuzz_regressions)
