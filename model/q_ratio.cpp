@@ -12,9 +12,12 @@ const int fullLineValues = 14;
 const int shortLineValues = 7;
 
 const int linkColumn = 0;
+const int linkInfoColumn = 1;
 const int extraSdColumn = 2;
 const int floatColumn = 4;
 const int powerLink = 3;
+const int mirrorLink = 2;
+const int mirrorOffsetLink = 4;
 
 const QString baseLabel = QStringLiteral("LnQ_Base");
 
@@ -160,6 +163,22 @@ int q_ratio::do_extra_sd() const
 float q_ratio::offset() const
 {
     return float(setupValue(floatColumn));
+}
+
+int q_ratio::mirroredFleet() const
+{
+    const int link = setupValue(linkColumn);
+    if (link != mirrorLink && link != mirrorOffsetLink)
+        return 0;
+    return setupValue(linkInfoColumn);
+}
+
+void q_ratio::setMirroredFleet(int position)
+{
+    const int link = setupValue(linkColumn);
+    if (link != mirrorLink && link != mirrorOffsetLink)
+        return;
+    setupModel->setData(setupModel->index(0, linkInfoColumn), QString::number(position));
 }
 
 int q_ratio::do_env_link() const

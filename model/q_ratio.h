@@ -38,6 +38,11 @@ public:
     int do_env_link() const;
     int type() const;
     void setType(int value);
+    // Links 2 and 4 mirror another fleet's catchability; Link_Info is that
+    // fleet's list position from 1. 0 for the other links.
+    int mirroredFleet() const;
+    // Writes Link_Info of a mirroring link; does nothing for the others.
+    void setMirroredFleet(int position);
 
     parametermodel *getSetupModel() const;
     parametermodel *getParamModel() const;

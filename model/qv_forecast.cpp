@@ -1,5 +1,6 @@
 #include "qv_forecast.h"
 
+#include "fleet_positions.h"
 #include "tablemodel.h"
 
 #include <QScopedValueRollback>
@@ -401,29 +402,8 @@ void qv_forecast::delete_fleet(int index)
     }
     num_fleets -= 1;
     setFleetColumnLabels();
-    renumberFixedCatches(index + 1);
-}
-
-// Fixed catches name their fleet by list position from 1 (sign kept): the
-// deleted fleet's rows go, later fleets move down by one.
-void qv_forecast::renumberFixedCatches(int deletedPosition)
-{
-    for (int r = fixed_catches->rowCount() - 1; r >= 0; --r) {
-        QStringList row = fixed_catches->getRowData(r);
-        if (row.size() < 3)
-            continue;
-        bool ok = false;
-        const int field = row.at(2).toInt(&ok);
-        const int position = qAbs(field);
-        if (!ok || position < deletedPosition)
-            continue;
-        if (position == deletedPosition) {
-            fixed_catches->removeRow(r);
-            continue;
-        }
-        row[2] = QString::number(field < 0 ? -(position - 1) : position - 1);
-        fixed_catches->setRowData(r, row);
-    }
+    // Fixed catches name their fleet in their third column.
+    follow_deletion_in_rows(fixed_catches, 2, index + 1);
 }
 
 void qv_forecast::setFleetColumnLabels()

@@ -183,7 +183,6 @@ private:
 
     void writeCell(tablemodel *table, int row, int col, const QString &text);
     void setFleetColumnLabels();
-    void renumberFixedCatches(int deletedPosition);
     void labelFleetRows();
     void writeRange(tablemodel *table, int row, int firstCol, int endCol, const QString &text);
     void labelRow(tablemodel *table, int row);

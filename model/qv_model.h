@@ -101,7 +101,10 @@ public slots:
     Fleet *newFleet() { return newFleet(QString()); }
     Fleet *duplicateFleet(Fleet *oldfl);
     void addFleet(Fleet *flt);
-    void deleteFleet(int index);
+    // Every reference to a fleet by list position keeps naming its fleet;
+    // references of other fleets to the deleted one are cleared to 0 and
+    // described in the answer, so that the caller can tell the user.
+    QStringList deleteFleet(int index);
     void set_num_fleets(int num);
     void set_num_fleets() { set_num_fleets(0); }
     int get_num_fleets() const { return fleets.count(); }
@@ -327,6 +330,7 @@ private:
     // Gives a fleet the model's dimensions and composition bins.
     void shapeFleet(Fleet *fleet) const;
     void fleetListChanged();
+    QStringList followDeletedFleet(int position, const QString &name);
     Fleet *appendFleet(const QString &name);
     void resetCompositions();
     void resetFiledSettings();

@@ -4,7 +4,12 @@
 #include "compositiongeneral.h"
 #include "compositionlength.h"
 #include "compositionmorph.h"
+#include "fleet_positions.h"
+#include "population.h"
+#include "q_ratio.h"
 #include "qv_forecast.h"
+#include "qv_mortality.h"
+#include "selectivity.h"
 #include "table_copy.h"
 #include "tablemodel.h"
 
@@ -84,8 +89,9 @@ void qv_model::addFleet(Fleet *flt)
     fleetListChanged();
 }
 
-void qv_model::deleteFleet(int index)
+QStringList qv_model::deleteFleet(int index)
 {
+    QStringList cleared;
     if (index >= 0 && index < fleets.count()) {
         Fleet *fleet = fleets.takeAt(index);
         const int type = fleet->getTypeInt();
@@ -93,11 +99,40 @@ void qv_model::deleteFleet(int index)
             numFisheries--;
         else if (type == Fleet::Survey)
             numSurveys--;
+        cleared = followDeletedFleet(index + 1, fleet->getName());
         // The deleted fleet's own forecast values go, the later fleets keep theirs.
         forecast->delete_fleet(index);
         delete fleet;
     }
     fleetListChanged();
+    return cleared;
+}
+
+// The references the fleets and the fishing mortality hold by position.
+QStringList qv_model::followDeletedFleet(int position, const QString &name)
+{
+    QStringList cleared;
+    const auto follow = [&](int held, const QString &owner, const QString &what) {
+        const int moved = position_after_deletion(held, position);
+        if (held > 0 && moved == 0)
+            cleared << QStringLiteral("%1: the %2 mirrors %3").arg(owner, what, name);
+        return moved;
+    };
+    for (Fleet *fleet : qAsConst(fleets)) {
+        const QString owner = fleet->getName();
+        selectivity *size = fleet->getSizeSelectivity();
+        if (size->mirrorsFleet())
+            size->setSpecial(follow(size->getSpecial(), owner,
+                                    QStringLiteral("size selectivity")));
+        selectivity *age = fleet->getAgeSelectivity();
+        if (age->mirrorsFleet())
+            age->setSpecial(follow(age->getSpecial(), owner, QStringLiteral("age selectivity")));
+        q_ratio *q = fleet->Q();
+        if (q->mirroredFleet() != 0)
+            q->setMirroredFleet(follow(q->mirroredFleet(), owner, QStringLiteral("catchability")));
+    }
+    pop->M()->deleteFleet(position);
+    return cleared;
 }
 
 void qv_model::set_num_fleets(int num)

@@ -1,11 +1,13 @@
 #include "qv_mortality.h"
 
+#include "fleet_positions.h"
 #include "parametermodel.h"
 #include "qv_file.h"
 #include "qv_version.h"
 
 namespace {
 const int detailedColumns = 6;
+const QString initFPrefix = QStringLiteral("Fleet");
 
 parametermodel *newInitFTable()
 {
@@ -55,6 +57,28 @@ void qv_mortality::setDefaults()
     num_detailed_inputs = 0;
     num_tuning_iters = 4;
     detailed_f->setRowCount(0);
+}
+
+void qv_mortality::deleteFleet(int position)
+{
+    follow_deletion_in_rows(detailed_f, 0, position);
+    for (int row = init_f->rowCount() - 1; row >= 0; --row) {
+        const QString name = init_f->getRowHeader(row);
+        bool ok = false;
+        const int held =
+            name.startsWith(initFPrefix) ? name.mid(initFPrefix.size()).toInt(&ok) : 0;
+        if (!ok || held < position)
+            continue;
+        if (held == position)
+            init_f->removeRow(row);
+        else
+            init_f->setRowHeader(row, initFLineName(position_after_deletion(held, position)));
+    }
+}
+
+QString qv_mortality::initFLineName(int position)
+{
+    return initFPrefix + QString::number(position);
 }
 
 void qv_mortality::setStartYear(int year) { start_year = year; }

@@ -42,6 +42,13 @@ public:
     // Older layout.
     void readFishingMort(qv_file *file, int fleets);
 
+    // The fleet at list position `position` (from 1) has left the model:
+    // its detailed F rows and its initial-F line go, later fleets keep theirs.
+    void deleteFleet(int position);
+    // The control-file reader names each initial-F line after its fleet's
+    // list position.
+    static QString initFLineName(int position);
+
     int num_fisheries = 1;
     // Older layout: count of detailed inputs (method 2).
     int num_detailed_inputs = 0;

@@ -234,6 +234,11 @@ int selectivity::getSpecial() const
     return special;
 }
 
+bool selectivity::mirrorsFleet() const
+{
+    return pattern == 5 || pattern == 15;
+}
+
 void selectivity::setNumAges(int ages)
 {
     numAges = ages;

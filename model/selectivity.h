@@ -39,6 +39,9 @@ public:
     int getSpecial() const;
     void setNumAges(int ages);
     int getNumAges() const;
+    // The mirror patterns (5 and 15) copy another fleet's selectivity: their
+    // special value is that fleet's list position from 1.
+    bool mirrorsFleet() const;
 
     // " %1 %2 %3 %4": pattern, discard, male, special.
     QString getSetupText() const;

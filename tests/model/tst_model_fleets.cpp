@@ -2,8 +2,13 @@
 
 #include "compositiongeneral.h"
 #include "fleet.h"
+#include "parametermodel.h"
+#include "population.h"
+#include "q_ratio.h"
 #include "qv_forecast.h"
 #include "qv_model.h"
+#include "qv_mortality.h"
+#include "selectivity.h"
 #include "tablemodel.h"
 
 namespace {
@@ -38,6 +43,46 @@ void markForecast(qv_model &model)
     }
 }
 
+// Fleets F0..F3 whose settings name one another by list position, with a
+// detailed F row and an initial-F line per fleet.
+void makeReferences(qv_model &model)
+{
+    makeFleets(model, {1, 1, 3, 3});
+    model.getFleet(0)->getSizeSelectivity()->setPattern(6);   // special is no fleet
+    model.getFleet(0)->getSizeSelectivity()->setSpecial(3);
+    model.getFleet(2)->getSizeSelectivity()->setPattern(15);
+    model.getFleet(2)->getSizeSelectivity()->setSpecial(4);
+    model.getFleet(3)->getSizeSelectivity()->setPattern(5);
+    model.getFleet(3)->getSizeSelectivity()->setSpecial(3);
+    model.getFleet(3)->getAgeSelectivity()->setPattern(15);
+    model.getFleet(3)->getAgeSelectivity()->setSpecial(1);
+    model.getFleet(3)->Q()->setSetup({"2", "2", "0", "0", "0"});   // mirrors F1
+    model.getFleet(2)->Q()->setSetup({"3", "2", "0", "0", "0"});   // power: no fleet
+    qv_mortality *mort = model.getPopulation()->M();
+    const QStringList fields = {"1", "2", "-3", "4"};
+    for (int i = 0; i < fields.count(); ++i) {
+        mort->detailed_f->setRowData(i, {fields.at(i), "1990", "1", "0.2", "0.05", "-1"});
+        mort->init_f->setRowData(i, {"0", "1", QString::number(i), "0", "99", "0", "-1"});
+        mort->init_f->setRowHeader(i, qv_mortality::initFLineName(i + 1));
+    }
+}
+
+QStringList column(const tablemodel *table, int col)
+{
+    QStringList cells;
+    for (int r = 0; r < table->rowCount(); ++r)
+        cells << table->getRowData(r).value(col);
+    return cells;
+}
+
+QStringList rowHeaders(const tablemodel *table)
+{
+    QStringList names;
+    for (int r = 0; r < table->rowCount(); ++r)
+        names << table->getRowHeader(r);
+    return names;
+}
+
 }
 
 class tst_model_fleets : public QObject
@@ -53,6 +98,8 @@ private slots:
     void duplicateCountsAndRenumbers();
     void deleteRenumbersAndDropsForecastColumn();
     void deleteOutsideListChangesNothing();
+    void deleteKeepsReferencesOnTheirFleet();
+    void duplicateKeepsReferences();
     void resizeFleetList();
     void passThroughsOutsideTheList();
     void countsOverFleets();
@@ -192,6 +239,67 @@ void tst_model_fleets::deleteOutsideListChangesNothing()
     model.deleteFleet(-1);
     QCOMPARE(model.get_num_fleets(), 2);
     QCOMPARE(model.getForecast()->get_num_fleets(), 2);
+}
+
+void tst_model_fleets::deleteKeepsReferencesOnTheirFleet()
+{
+    qv_model model;
+    makeReferences(model);
+    const QStringList cleared = model.deleteFleet(1);
+
+    // F3 (now at position 3) still mirrors F2 and F0; its catchability
+    // mirrored the deleted F1: cleared, and said so.
+    Fleet *f3 = model.getFleet(2);
+    QCOMPARE(f3->getName(), QStringLiteral("F3"));
+    QCOMPARE(f3->getSizeSelectivity()->getSpecial(), 2);
+    QCOMPARE(f3->getAgeSelectivity()->getSpecial(), 1);
+    QCOMPARE(f3->Q()->mirroredFleet(), 0);
+    QCOMPARE(f3->Q()->getSetupModel()->getRowData(0).value(0), QStringLiteral("2"));
+    QCOMPARE(cleared, QStringList{QStringLiteral("F3: the catchability mirrors F1")});
+    // F2 mirrors F3, now at position 3.
+    QCOMPARE(model.getFleet(1)->getSizeSelectivity()->getSpecial(), 3);
+    // Values that name no fleet stay as they were.
+    QCOMPARE(model.getFleet(0)->getSizeSelectivity()->getSpecial(), 3);
+    QCOMPARE(model.getFleet(1)->Q()->getSetupModel()->getRowData(0).value(1),
+             QStringLiteral("2"));
+
+    // The deleted fleet's F inputs go with it; later fleets keep theirs.
+    const qv_mortality *mort = model.getPopulation()->M();
+    QCOMPARE(column(mort->detailed_f, 0), (QStringList{"1", "-2", "3"}));
+    QCOMPARE(rowHeaders(mort->init_f), (QStringList{"Fleet1", "Fleet2", "Fleet3"}));
+    QCOMPARE(column(mort->init_f, 2), (QStringList{"0", "2", "3"}));
+
+    // Deleting a mirrored source reports each setting that named it.
+    QCOMPARE(model.deleteFleet(0),
+             QStringList{QStringLiteral("F3: the age selectivity mirrors F0")});
+    QCOMPARE(model.getFleet(1)->getAgeSelectivity()->getSpecial(), 0);
+    QCOMPARE(model.getFleet(1)->getSizeSelectivity()->getSpecial(), 1);
+}
+
+void tst_model_fleets::duplicateKeepsReferences()
+{
+    qv_model model;
+    makeReferences(model);
+    markForecast(model);
+    Fleet *copy = model.duplicateFleet(model.getFleet(3));
+
+    // Appending moves no fleet: every reference names what it named.
+    QCOMPARE(copy->getSizeSelectivity()->getSpecial(), 3);
+    QCOMPARE(copy->Q()->mirroredFleet(), 2);
+    QCOMPARE(model.getFleet(3)->getSizeSelectivity()->getSpecial(), 3);
+    QCOMPARE(model.getFleet(2)->getSizeSelectivity()->getSpecial(), 4);
+    const qv_forecast *forecast = model.getForecast();
+    QCOMPARE(forecast->get_num_fleets(), 5);
+    for (int i = 0; i < 4; ++i) {
+        QCOMPARE(forecast->max_catch_fleet(i), float(100 + i));
+        QCOMPARE(forecast->getAllocGrp(i), i + 1);
+        QCOMPARE(forecast->get_seas_fleet_rel_f(0, i), float(10 + i));
+    }
+    QCOMPARE(forecast->getAllocGrp(4), 0);
+    QCOMPARE(column(model.getPopulation()->M()->detailed_f, 0),
+             (QStringList{"1", "2", "-3", "4"}));
+    // The copy is a survey, numbered after the surveys before it.
+    QCOMPARE(numbers(model), (QList<int>{1, 2, 3, 4, 5}));
 }
 
 void tst_model_fleets::resizeFleetList()
