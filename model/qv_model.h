@@ -109,6 +109,9 @@ public slots:
     void set_num_fleets() { set_num_fleets(0); }
     int get_num_fleets() const { return fleets.count(); }
     Fleet *getFleet(int index) const;
+    // Gives a fleet the model's years, seasons, genders, ages and
+    // composition bins (a fleet reset to its defaults has none of them).
+    void shapeFleet(Fleet *fleet) const;
     void set_num_fisheries(int num) { numFisheries = num; }
     int get_num_fisheries();
     void set_num_surveys(int num) { numSurveys = num; }
@@ -327,8 +330,6 @@ private:
     Q_DISABLE_COPY(qv_model)
 
     model_host *host() const;
-    // Gives a fleet the model's dimensions and composition bins.
-    void shapeFleet(Fleet *fleet) const;
     void fleetListChanged();
     QStringList followDeletedFleet(int position, const QString &name);
     Fleet *appendFleet(const QString &name);

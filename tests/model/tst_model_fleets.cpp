@@ -129,6 +129,15 @@ void tst_model_fleets::newFleetTakesModelDimensions()
     QCOMPARE(model.getForecast()->get_num_fleets(), forecastFleets + 1);
     QCOMPARE(model.getFleet(model.get_num_fleets() - 1), fleet);
     QCOMPARE(model.newFleet("Trawl")->getName(), QStringLiteral("Trawl"));
+
+    // A fleet reset to its defaults takes the model's shape again.
+    model.setNumGeneralCompMethods(2);
+    fleet->reset();
+    QCOMPARE(fleet->getGenModelTotal(), 0);
+    model.shapeFleet(fleet);
+    QCOMPARE(fleet->getNumSeasons(), 2);
+    QCOMPARE(fleet->getTotalYears(), 31);
+    QCOMPARE(fleet->getGenModelTotal(), 2);
 }
 
 void tst_model_fleets::numberingByTypeThenListOrder_data()
