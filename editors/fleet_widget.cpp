@@ -32,6 +32,7 @@ fleet_widget::fleet_widget(qv_model *model_data, QWidget *parent)
     ui->spinBox_selex_age_discard->hide();
 
     makeViews();
+    makeViewPages();
     num_fleets = model ? model->get_num_fleets() : 0;
     connectPage();
 
@@ -111,6 +112,9 @@ void fleet_widget::connectPage()
     connect(ui->spinBox_lambda_sd_offset, intChanged, this, &fleet_widget::changeLambdaSdOffset);
     connect(ui->spinBox_lambda_num_changes, intChanged, this,
             &fleet_widget::changeLambdaNumChanges);
+    for (QTabWidget *tabs : {ui->tabWidget_fleet, ui->tabWidget_obs, ui->tabWidget_comp,
+                             ui->tabWidget_selex})
+        connect(tabs, &QTabWidget::currentChanged, this, &fleet_widget::showCurrentViews);
 }
 
 void fleet_widget::connectSelectivity()
@@ -191,10 +195,12 @@ void fleet_widget::set_current_fleet(int index)
         Fleet *fleet = model->getFleet(index);
         disconnectFleet();
         current_fleet = fleet;
+        pages_shown.clear();
         fillFleet(fleet);
     }
     connectFleet();
     ui->tabWidget_fleet->setCurrentWidget(shown);
+    showCurrentViews();
 }
 
 void fleet_widget::disconnectFleet()

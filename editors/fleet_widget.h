@@ -7,9 +7,11 @@
 #include <QList>
 #include <QMetaObject>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 class QLineEdit;
@@ -98,7 +100,6 @@ public slots:
 private:
     // The controls of a length or age composition.
     struct composition_boxes {
-        tableview *view;
         QSpinBox *numObs;
         QLineEdit *tails;
         QLineEdit *constant;
@@ -107,9 +108,14 @@ private:
         QSpinBox *error;
         QSpinBox *errorParm;
     };
+    // A page of the form and how its views show a fleet's tables.
+    struct view_page {
+        QWidget *page;
+        std::function<void(Fleet *)> show;
+    };
     // A composition's stored settings as the boxes show them.
     struct composition_values {
-        tablemodel *table;
+        int rows;
         QString tails;
         QString constant;
         int combine;
@@ -120,6 +126,7 @@ private:
 
     // Building
     void makeViews();
+    void makeViewPages();
     tableview *addView(QLayout *layout, const char *name);
     void connectPage();
     void connectSelectivity();
@@ -136,10 +143,11 @@ private:
     void fillCompositions(Fleet *fleet);
     void fillComposition(const composition_boxes &boxes, const composition_values &values);
     void fillGeneral(Fleet *fleet);
-    void fillCatchability(Fleet *fleet);
     void fillSelectivity(Fleet *fleet);
     void fillLambdas(Fleet *fleet);
     void showNumber(bool shown);
+    QList<QWidget *> currentPages() const;
+    void showCurrentViews();
     void showSizeSelexTables(const selectivity *sel);
     void showAgeSelexTables(const selectivity *sel);
     void showGenMethod(int method);
@@ -167,6 +175,10 @@ private:
     bool filling = false;
     // The connections of the shown fleet's controls, each made once.
     QList<QMetaObject::Connection> fleet_connections;
+    // A view shows the current fleet's table once its page comes into
+    // view: giving a view a table costs more than filling all controls.
+    QList<view_page> view_pages;
+    QSet<QWidget *> pages_shown;
 
     tableview *catch_view = nullptr;
     tableview *abundance_view = nullptr;

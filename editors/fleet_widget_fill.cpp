@@ -1,13 +1,14 @@
 // The Fleets page: copying a fleet into the controls. Everything here runs
 // while the page fills (its slots return at once and its controls are
-// silent), so it shows the model and never writes into it: a value outside
-// a control's range is shown at the nearest value the control allows and
-// stays stored as it is until the user edits that control.
+// silent), or only shows tables, so it shows the model and never writes
+// into it: a value outside a control's range is shown at the nearest value
+// the control allows and stays stored as it is until the user edits that
+// control.
 
 #include "fleet_widget.h"
 #include "ui_fleet_widget.h"
 
-#include "column_fit.h"
+#include "view_tables.h"
 
 #include "parametermodel.h"
 #include "qv_model.h"
@@ -20,7 +21,7 @@ namespace {
 // A view that shows a table at its own width.
 void showFitted(tableview *view, QAbstractItemModel *table)
 {
-    view->setModel(table);
+    show_table(view, table);
     fit_columns(view);
 }
 
@@ -39,7 +40,6 @@ void fleet_widget::fillFleet(Fleet *fleet)
     fillObservations(fleet);
     fillCompositions(fleet);
     fillGeneral(fleet);
-    fillCatchability(fleet);
     fillSelectivity(fleet);
     fillLambdas(fleet);
 }
@@ -66,25 +66,19 @@ void fleet_widget::showNumber(bool shown)
 
 void fleet_widget::fillObservations(Fleet *fleet)
 {
-    catch_view->setModel(fleet->getCatchModel());
     ui->spinBox_abund_units->setValue(fleet->getAbundUnits());
     ui->spinBox_abund_err->setValue(fleet->getAbundErrType());
-    abundance_view->setModel(fleet->getAbundanceModel());
     ui->spinBox_discard_units->setValue(fleet->getDiscardUnits());
     ui->spinBox_discard_err->setValue(fleet->getDiscardErrType());
-    discard_view->setModel(fleet->getDiscardModel());
     ui->spinBox_mbwt_df->setValue(fleet->getMbwtDF());
     ui->spinBox_num_mbwt->setValue(fleet->getMbwtNumObs());
-    showFitted(mbwt_view, fleet->getMbwtModel());
-    showFitted(saa_view, fleet->getSaaModel());
     ui->spinBox_obs_saa_numObs->setValue(fleet->getSaaNumObs());
-    showFitted(recap_view, fleet->getRecapModel());
     ui->spinBox_obs_rec_numObs->setValue(fleet->getRecapNumEvents());
 }
 
 fleet_widget::composition_boxes fleet_widget::lengthBoxes() const
 {
-    return {length_view, ui->spinBox_obs_len_numObs, ui->lineEdit_length_comp_tails,
+    return {ui->spinBox_obs_len_numObs, ui->lineEdit_length_comp_tails,
             ui->lineEdit_length_constant, ui->spinBox_length_combine,
             ui->spinBox_length_comp_bins, ui->spinBox_length_comp_error,
             ui->spinBox_length_comp_error_parm};
@@ -92,23 +86,23 @@ fleet_widget::composition_boxes fleet_widget::lengthBoxes() const
 
 fleet_widget::composition_boxes fleet_widget::ageBoxes() const
 {
-    return {age_view, ui->spinBox_obs_age_numObs, ui->lineEdit_age_comp_tails,
-            ui->lineEdit_age_constant, ui->spinBox_age_combine, ui->spinBox_age_comp_bins,
-            ui->spinBox_age_comp_error, ui->spinBox_age_comp_error_parm};
+    return {ui->spinBox_obs_age_numObs, ui->lineEdit_age_comp_tails, ui->lineEdit_age_constant,
+            ui->spinBox_age_combine, ui->spinBox_age_comp_bins, ui->spinBox_age_comp_error,
+            ui->spinBox_age_comp_error_parm};
 }
 
 void fleet_widget::fillCompositions(Fleet *fleet)
 {
     fillComposition(lengthBoxes(),
-                    {fleet->getLengthModel(), fleet->getLengthMinTailComp(),
+                    {fleet->getLengthModel()->rowCount(), fleet->getLengthMinTailComp(),
                      fleet->getLengthAddToData(), fleet->getLengthCombineGen(),
                      fleet->getLengthCompressBins(), fleet->getLengthCompError(),
                      fleet->getLengthCompErrorParm()});
     fillComposition(ageBoxes(),
-                    {fleet->getAgeModel(), fleet->getAgeMinTailComp(), fleet->getAgeAddToData(),
-                     fleet->getAgeCombineGen(), fleet->getAgeCompressBins(),
-                     fleet->getAgeCompError(), fleet->getAgeCompErrorParm()});
-    showFitted(morph_view, fleet->getMorphModel());
+                    {fleet->getAgeModel()->rowCount(), fleet->getAgeMinTailComp(),
+                     fleet->getAgeAddToData(), fleet->getAgeCombineGen(),
+                     fleet->getAgeCompressBins(), fleet->getAgeCompError(),
+                     fleet->getAgeCompErrorParm()});
     ui->spinBox_obs_morph_numObs->setValue(fleet->getMorphModel()->rowCount());
     ui->lineEdit_obs_morph_compress->setText(fleet->getMorphMinTailComp());
 }
@@ -116,8 +110,7 @@ void fleet_widget::fillCompositions(Fleet *fleet)
 void fleet_widget::fillComposition(const composition_boxes &boxes,
                                    const composition_values &values)
 {
-    showFitted(boxes.view, values.table);
-    boxes.numObs->setValue(values.table->rowCount());
+    boxes.numObs->setValue(values.rows);
     boxes.tails->setText(values.tails);
     boxes.constant->setText(values.constant);
     boxes.combine->setValue(values.combine);
@@ -143,14 +136,7 @@ void fleet_widget::showGenMethod(int method)
     gen_method_index = method - 1;
     tablemodel *table = method > 0 ? current_fleet->getGenModel(method - 1) : nullptr;
     ui->spinBox_obs_gen_numObs->setValue(table ? table->rowCount() : 0);
-    gen_view->setModel(table);
-}
-
-void fleet_widget::fillCatchability(Fleet *fleet)
-{
-    q_setup_view->setModel(fleet->getQSetup());
-    q_setup_view->setHeight(fleet->getQSetup());
-    showLines(q_param_view, fleet->getQParams());
+    show_table(gen_view, table);
 }
 
 void fleet_widget::fillSelectivity(Fleet *fleet)
@@ -161,11 +147,6 @@ void fleet_widget::fillSelectivity(Fleet *fleet)
     ui->spinBox_selex_size_male->setValue(size->getMale());
     ui->spinBox_selex_size_special->setValue(size->getSpecial());
     ui->label_selex_size_pattern_info->setText(sizePatternNote(size->getPattern()));
-    showLines(size_param_view, size->getParameterModel());
-    showLines(size_retain_view, size->getRetainParameterModel());
-    showLines(size_discard_view, size->getDiscMortParameterModel());
-    showLines(size_male_view, size->getMaleParameterModel());
-    showLines(size_timevary_view, size->getTimeVaryParameterModel());
     showSizeSelexTables(size);
 
     const selectivity *age = fleet->getAgeSelectivity();
@@ -174,9 +155,6 @@ void fleet_widget::fillSelectivity(Fleet *fleet)
     ui->spinBox_selex_age_male->setValue(age->getMale());
     ui->spinBox_selex_age_special->setValue(age->getSpecial());
     ui->label_selex_age_pattern_info->setText(agePatternNote(age->getPattern()));
-    showLines(age_param_view, age->getParameterModel());
-    showLines(age_male_view, age->getMaleParameterModel());
-    showLines(age_timevary_view, age->getTimeVaryParameterModel());
     showAgeSelexTables(age);
 }
 
@@ -189,6 +167,7 @@ void fleet_widget::showSizeSelexTables(const selectivity *sel)
     size_retain_view->setHeight(sel->getRetainParameterModel());
     size_discard_view->setHeight(sel->getDiscMortParameterModel());
     size_male_view->setHeight(sel->getMaleParameterModel());
+    size_timevary_view->setHeight(sel->getTimeVaryParameterModel());
 }
 
 void fleet_widget::showAgeSelexTables(const selectivity *sel)
@@ -196,6 +175,7 @@ void fleet_widget::showAgeSelexTables(const selectivity *sel)
     ui->spinBox_selex_age_num_params->setValue(sel->getNumParameters());
     age_param_view->setHeight(sel->getParameterModel());
     age_male_view->setHeight(sel->getMaleParameterModel());
+    age_timevary_view->setHeight(sel->getTimeVaryParameterModel());
 }
 
 // The maximum phase and the sd offset are the model's, the same for every
@@ -205,5 +185,75 @@ void fleet_widget::fillLambdas(Fleet *fleet)
     ui->spinBox_lambda_max_phase->setValue(model->getLambdaMaxPhase());
     ui->spinBox_lambda_sd_offset->setValue(model->getLambdaSdOffset());
     ui->spinBox_lambda_num_changes->setValue(fleet->getLambdaModel()->rowCount());
-    showFitted(lambda_view, fleet->getLambdaModel());
+}
+
+// The pages that hold views, each with how its views show a fleet. The
+// catch, abundance and discard views keep the widths of their columns.
+void fleet_widget::makeViewPages()
+{
+    view_pages = {
+        {ui->tab_catch, [this](Fleet *f) { show_table(catch_view, f->getCatchModel()); }},
+        {ui->tab_abundance,
+         [this](Fleet *f) { show_table(abundance_view, f->getAbundanceModel()); }},
+        {ui->tab_discard, [this](Fleet *f) { show_table(discard_view, f->getDiscardModel()); }},
+        {ui->tab_mbwt, [this](Fleet *f) { showFitted(mbwt_view, f->getMbwtModel()); }},
+        {ui->tab_obs_saa, [this](Fleet *f) { showFitted(saa_view, f->getSaaModel()); }},
+        {ui->tab_obs_recap, [this](Fleet *f) { showFitted(recap_view, f->getRecapModel()); }},
+        {ui->tab_length, [this](Fleet *f) { showFitted(length_view, f->getLengthModel()); }},
+        {ui->tab_age, [this](Fleet *f) { showFitted(age_view, f->getAgeModel()); }},
+        {ui->tab_morph, [this](Fleet *f) { showFitted(morph_view, f->getMorphModel()); }},
+        {ui->tab_q,
+         [this](Fleet *f) {
+             show_table(q_setup_view, f->getQSetup());
+             q_setup_view->setHeight(f->getQSetup());
+             showLines(q_param_view, f->getQParams());
+         }},
+        {ui->tab_selex_size,
+         [this](Fleet *f) {
+             const selectivity *sel = f->getSizeSelectivity();
+             showLines(size_param_view, sel->getParameterModel());
+             showLines(size_retain_view, sel->getRetainParameterModel());
+             showLines(size_discard_view, sel->getDiscMortParameterModel());
+             showLines(size_male_view, sel->getMaleParameterModel());
+             showLines(size_timevary_view, sel->getTimeVaryParameterModel());
+         }},
+        {ui->tab_selex_age,
+         [this](Fleet *f) {
+             const selectivity *sel = f->getAgeSelectivity();
+             showLines(age_param_view, sel->getParameterModel());
+             showLines(age_male_view, sel->getMaleParameterModel());
+             showLines(age_timevary_view, sel->getTimeVaryParameterModel());
+         }},
+        {ui->tab_lambdas, [this](Fleet *f) { showFitted(lambda_view, f->getLambdaModel()); }},
+    };
+}
+
+// The page chosen in the outer tab widget and, when it holds one, the page
+// chosen in its inner tab widget.
+QList<QWidget *> fleet_widget::currentPages() const
+{
+    QWidget *outer = ui->tabWidget_fleet->currentWidget();
+    QList<QWidget *> pages{outer};
+    if (outer == ui->tab_obs)
+        pages << ui->tabWidget_obs->currentWidget();
+    else if (outer == ui->tab_comp)
+        pages << ui->tabWidget_comp->currentWidget();
+    else if (outer == ui->tab_selex)
+        pages << ui->tabWidget_selex->currentWidget();
+    return pages;
+}
+
+void fleet_widget::showCurrentViews()
+{
+    if (current_fleet == nullptr)
+        return;
+    for (QWidget *page : currentPages()) {
+        if (pages_shown.contains(page))
+            continue;
+        pages_shown.insert(page);
+        for (const view_page &views : qAsConst(view_pages)) {
+            if (views.page == page)
+                views.show(current_fleet);
+        }
+    }
 }

@@ -7,6 +7,7 @@
 #include "qv_model.h"
 #include "tablemodel.h"
 #include "tableview.h"
+#include "view_tables.h"
 
 #include <QSignalBlocker>
 
@@ -103,7 +104,7 @@ void fleet_widget::changeGenMethodNum(int num)
     const int total = ui->spinBox_obs_gen_num_total->value();
     if (total <= 0) {
         ui->spinBox_obs_gen_num->setValue(0);
-        gen_view->setModel(nullptr);
+        show_table(gen_view, nullptr);
     } else if (num <= 0) {
         ui->spinBox_obs_gen_num->setValue(1);
     } else if (num > total) {
@@ -112,7 +113,7 @@ void fleet_widget::changeGenMethodNum(int num)
         tablemodel *table = current_fleet->getGenModel(num - 1);
         QSignalBlocker block(ui->spinBox_obs_gen_numObs);
         ui->spinBox_obs_gen_numObs->setValue(table ? table->rowCount() : 0);
-        gen_view->setModel(table);
+        show_table(gen_view, table);
     }
 }
 

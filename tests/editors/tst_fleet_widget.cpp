@@ -73,6 +73,14 @@ struct fleets_page
     tableview *view(const QByteArray &name) const { return get<tableview>(name); }
     void show(int index) { get<QComboBox>("comboBox_fleet_name")->setCurrentIndex(index); }
     void click(const QByteArray &name) { get<QPushButton>(name)->click(); }
+    // Chooses a page of the outer tab widget and one of its inner widget.
+    void open(const QByteArray &outer, const QByteArray &innerTabs, const QByteArray &inner)
+    {
+        auto *tabs = get<QTabWidget>("tabWidget_fleet");
+        tabs->setCurrentWidget(get<QWidget>(outer));
+        if (!innerTabs.isEmpty())
+            get<QTabWidget>(innerTabs)->setCurrentWidget(get<QWidget>(inner));
+    }
 };
 
 // The per-fleet controls and the signal that reaches the fleet.
@@ -113,8 +121,6 @@ QList<int> receiverCounts(const fleets_page &p)
     QList<int> counts;
     for (const auto &control : fleetControls())
         counts << receiver_count::of(p.get<QWidget>(control.first), control.second);
-    counts << receiver_count::of(p.page->getCurrentFleet()->getQSetup(),
-                                 SIGNAL(dataChanged(QModelIndex,QModelIndex,QVector<int>)));
     return counts;
 }
 
@@ -213,8 +219,15 @@ void tst_fleet_widget::buildsWithoutConnectionWarnings()
     QCOMPARE(p.get<QLabel>("label_name")->text(), QStringLiteral("FISHERY1"));
     auto *tabs = p.get<QTabWidget>("tabWidget_fleet");
     QCOMPARE(tabs->currentWidget()->objectName(), QStringLiteral("tab_basic"));
-    QCOMPARE(p.view("length_view")->model(), p.fleet(0)->getLengthModel());
     QCOMPARE(p.messages.count(), 0);
+
+    // A view shows the shown fleet's table once its page is in view.
+    p.page->showLengthObs();
+    QCOMPARE(p.view("length_view")->model(), p.fleet(0)->getLengthModel());
+    p.show(1);
+    QCOMPARE(p.view("length_view")->model(), p.fleet(1)->getLengthModel());
+    p.page->showAgeObs();
+    QCOMPARE(p.view("age_view")->model(), p.fleet(1)->getAgeModel());
 }
 
 void tst_fleet_widget::showingNeverChangesTheModel_data()
@@ -265,6 +278,21 @@ void tst_fleet_widget::switchingFleetsConnectsEachControlOnce()
     QCOMPARE(receiverCounts(p), once);
     p.show(1);
     QCOMPARE(receiverCounts(p), once);
+    // The shown fleet's catchability setup reaches its fleet and its view,
+    // as often after any number of switches; the others' reach nothing.
+    const char *edited = SIGNAL(dataChanged(QModelIndex,QModelIndex,QVector<int>));
+    p.open("tab_q", "", "");
+    const int shown = receiver_count::of(p.fleet(1)->getQSetup(), edited);
+    for (int i = 0; i < 6; ++i) {
+        p.show(2 - i % 3);
+        p.page->refresh();
+        p.open("tab_q", "", "");
+    }
+    QCOMPARE(p.page->getCurrentFleet(), p.fleet(0));
+    QCOMPARE(receiver_count::of(p.fleet(0)->getQSetup(), edited), shown);
+    QCOMPARE(receiver_count::of(p.fleet(1)->getQSetup(), edited), 0);
+    QCOMPARE(receiver_count::of(p.fleet(2)->getQSetup(), edited), 0);
+    p.show(1);
 
     // An edit reaches the shown fleet only.
     p.spin("spinBox_abund_units")->setValue(7);
@@ -499,6 +527,7 @@ void tst_fleet_widget::selectivityOptionsSizeTheirViews()
     fleets_page p;
     QVERIFY(p.open());
     p.show(1);
+    p.open("tab_selex", "tabWidget_selex", box.contains("age") ? "tab_selex_age" : "tab_selex_size");
     p.spin(box)->setValue(value);
     QCOMPARE(p.view(view)->height(), height);
     QCOMPARE(p.view(view)->height(), p.view(view)->model()->rowCount() * 30 + 55);
@@ -532,6 +561,7 @@ void tst_fleet_widget::catchabilitySetupEditAddsPowerLine()
     fleet->Q()->setSetup({"1", "0", "0", "0", "0"});
     fleet->qSetupChanged();
     p.page->refresh();
+    p.open("tab_q", "", "");
     tableview *params = p.view("q_param_view");
     QCOMPARE(params->model(), fleet->getQParams());
     const int rows = params->model()->rowCount();

@@ -1,8 +1,9 @@
-#include "column_fit.h"
+#include "view_tables.h"
 
 #include <QAbstractItemModel>
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QStyle>
 #include <QTableView>
 
@@ -23,6 +24,16 @@ QString longestText(const QAbstractItemModel *model, int column, int rows)
     return longest;
 }
 
+}
+
+void show_table(QAbstractItemView *view, QAbstractItemModel *table)
+{
+    if (view->model() == table)
+        return;
+    QItemSelectionModel *old = view->selectionModel();
+    view->setModel(table);
+    if (old != nullptr && old != view->selectionModel())
+        delete old;
 }
 
 void fit_columns(QTableView *view, int sample_rows)
