@@ -199,6 +199,7 @@ private slots:
     void typedRealsStoreNumbersOnly_data();
     void typedRealsStoreNumbersOnly();
     void unboundBoxesStoreWhatTheyShow();
+    void countBoxesShowTheRealCount();
     void generalMethodsFollowTheFleet();
     void showSlotsOpenTheirPageWhereverItIs_data();
     void showSlotsOpenTheirPageWhereverItIs();
@@ -640,6 +641,20 @@ void tst_fleet_widget::unboundBoxesStoreWhatTheyShow()
     p.show(0);
     QCOMPARE(p.spin("spinBox_lambda_max_phase")->value(), 6);
     QCOMPARE(p.spin("spinBox_lambda_num_changes")->value(), 2);
+}
+
+void tst_fleet_widget::countBoxesShowTheRealCount()
+{
+    fleets_page p;
+    QVERIFY(p.open());
+    p.fleet(1)->setLengthNumObs(150);
+    p.show(1);
+    QSpinBox *count = p.spin("spinBox_obs_len_numObs");
+    QCOMPARE(count->value(), 150);
+    // One step down removes one row, not the rows past 98.
+    count->stepDown();
+    QCOMPARE(p.fleet(1)->getLengthModel()->rowCount(), 149);
+    QCOMPARE(p.fleet(1)->getLengthObservation(0).value(0), QStringLiteral("1991"));
 }
 
 void tst_fleet_widget::generalMethodsFollowTheFleet()
