@@ -13,6 +13,8 @@
 
 #include <QSignalBlocker>
 
+#include <algorithm>
+
 namespace {
 const double highestCatch = 1999999.0;
 }

@@ -16,6 +16,8 @@
 #include "tablemodel.h"
 #include "tableview.h"
 
+#include <algorithm>
+
 namespace {
 
 // A view that shows a table at its own width.

@@ -11,6 +11,8 @@
 
 #include <QSignalBlocker>
 
+#include <algorithm>
+
 #include <cmath>
 
 // The show slots choose pages by the page itself, wherever the user has
