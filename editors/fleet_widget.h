@@ -14,13 +14,13 @@
 #include <functional>
 #include <memory>
 
+class QLayout;
 class QLineEdit;
 class QSpinBox;
 class abundancedelegate;
 class catchdelegate;
 class qv_model;
 class selectivity;
-class tablemodel;
 class tableview;
 
 namespace Ui {
@@ -156,6 +156,7 @@ private:
 
     // Controls -> model helpers
     bool editing() const;
+    static bool typedReal(const QLineEdit *edit, QString *text);
     void storeTypedReal(QLineEdit *edit, void (Fleet::*set)(QString),
                         QString (Fleet::*get)() const);
     static QString sizePatternNote(int pattern);

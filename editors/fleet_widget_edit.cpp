@@ -21,19 +21,26 @@ bool fleet_widget::editing() const
     return !filling && current_fleet != nullptr;
 }
 
-// A typed number is read in the C locale. A text that is no number, or no
-// finite 32-bit real, leaves the stored value alone; the box then shows
-// what is stored. Leaving the box unedited stores nothing: the text shown
-// is rounded to 6 digits.
+// A typed number is read in the C locale; a text that is no number, or no
+// finite 32-bit real, is refused.
+bool fleet_widget::typedReal(const QLineEdit *edit, QString *text)
+{
+    *text = edit->text().trimmed();
+    bool ok = false;
+    const float value = text->toFloat(&ok);
+    return ok && std::isfinite(value);
+}
+
+// A refused text leaves the stored value alone; the box then shows what is
+// stored. Leaving the box unedited stores nothing: the text shown is
+// rounded to 6 digits.
 void fleet_widget::storeTypedReal(QLineEdit *edit, void (Fleet::*set)(QString),
                                   QString (Fleet::*get)() const)
 {
     if (!editing() || !edit->isModified())
         return;
-    const QString text = edit->text().trimmed();
-    bool ok = false;
-    const float value = text.toFloat(&ok);
-    if (ok && std::isfinite(value))
+    QString text;
+    if (typedReal(edit, &text))
         (current_fleet->*set)(text);
     edit->setText((current_fleet->*get)());
 }

@@ -13,7 +13,6 @@
 
 #include <algorithm>
 
-#include <cmath>
 
 // The show slots choose pages by the page itself, wherever the user has
 // dragged its tab.
@@ -85,10 +84,8 @@ void fleet_widget::changeMorphMinTailComp()
     QLineEdit *edit = ui->lineEdit_obs_morph_compress;
     if (!editing() || !edit->isModified())
         return;
-    const QString text = edit->text().trimmed();
-    bool ok = false;
-    const float value = text.toFloat(&ok);
-    if (ok && std::isfinite(value)) {
+    QString text;
+    if (typedReal(edit, &text)) {
         for (int i = 0; i < model->get_num_fleets(); ++i)
             model->getFleet(i)->setMorphMinTailComp(text);
     }
