@@ -13,7 +13,6 @@
 
 #include <algorithm>
 
-
 // The show slots choose pages by the page itself, wherever the user has
 // dragged its tab.
 
