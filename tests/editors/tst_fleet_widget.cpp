@@ -194,6 +194,7 @@ private slots:
     void sizePatternSizesItsView();
     void selectivityOptionsSizeTheirViews_data();
     void selectivityOptionsSizeTheirViews();
+    void typingAPatternPassesNoOtherPattern();
     void patternInformation();
     void catchabilitySetupEditAddsPowerLine();
     void typedRealsStoreNumbersOnly_data();
@@ -532,6 +533,22 @@ void tst_fleet_widget::selectivityOptionsSizeTheirViews()
     p.spin(box)->setValue(value);
     QCOMPARE(p.view(view)->height(), height);
     QCOMPARE(p.view(view)->height(), p.view(view)->model()->rowCount() * 30 + 55);
+}
+
+void tst_fleet_widget::typingAPatternPassesNoOtherPattern()
+{
+    fleets_page p;
+    QVERIFY(p.open());
+    p.open("tab_selex", "tabWidget_selex", "tab_selex_size");
+    QSpinBox *pattern = p.spin("spinBox_selex_size_pattern");
+    pattern->selectAll();
+    // "1" alone would be pattern 1, two lines: the third line would be lost.
+    QTest::keyClicks(pattern, QStringLiteral("13"));
+    QTest::keyClick(pattern, Qt::Key_Return);
+    const selectivity *sel = p.fleet(0)->getSizeSelectivity();
+    QCOMPARE(sel->getPattern(), 13);
+    QCOMPARE(sel->getNumParameters(), 8);
+    QCOMPARE(sel->getParameter(2).value(2), QStringLiteral("4.5"));
 }
 
 void tst_fleet_widget::patternInformation()
