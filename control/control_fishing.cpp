@@ -26,11 +26,6 @@ bool has_equilibrium_catch(const Fleet *fleet)
     return fleet->catch_equil() != 0.0;
 }
 
-QString init_f_row_name(int position)
-{
-    return QStringLiteral("Fleet%1").arg(position);
-}
-
 // An initial-F line the model does not hold: fixed at no initial F.
 QStringList default_init_f()
 {
@@ -92,7 +87,7 @@ void read_fishing_mortality(control_reader &in)
     int row = 0;
     for (int i = 0; i < model->get_num_fleets(); ++i) {
         if (has_equilibrium_catch(model->getFleet(i)))
-            store_row(mort->init_f, row++, in.short_line(), init_f_row_name(i + 1));
+            store_row(mort->init_f, row++, in.short_line(), qv_mortality::initFLineName(i + 1));
     }
 }
 
@@ -142,7 +137,7 @@ void write_fishing_mortality(control_writer &out)
     out.line(QStringLiteral("#_initial_F_parms; count = %1").arg(catching.count()));
     out.line(QStringLiteral("#_ LO HI INIT PRIOR PR_SD PR_type PHASE"));
     for (const Fleet *fleet : qAsConst(catching)) {
-        const QString name = init_f_row_name(fleets.position(fleet));
+        const QString name = qv_mortality::initFLineName(fleets.position(fleet));
         QStringList values = row_by_name(mort->init_f, name, -1);
         if (values.isEmpty())
             values = default_init_f();

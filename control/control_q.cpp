@@ -42,13 +42,6 @@ QList<q_line> q_lines(const q_ratio *q)
     return lines;
 }
 
-// Links whose link info names the fleet whose catchability is mirrored:
-// plain, and with an offset.
-bool mirrors_by_link(int link)
-{
-    return link == 2 || link == 4;
-}
-
 QList<Fleet *> fleets_with_setup(const fleet_numbering &fleets)
 {
     QList<Fleet *> list;
@@ -111,7 +104,7 @@ void write_q_setup(control_writer &out)
     out.line(QStringLiteral("#_fleet   link link_info extra_se biasadj float # fleetname"));
     for (const Fleet *fleet : fleets_with_setup(fleets)) {
         QStringList setup = fitted_row(fleet->Q()->getSetupModel()->getRowData(0), setupValues);
-        if (mirrors_by_link(setup.at(0).toInt()))
+        if (q_ratio::linkMirrors(setup.at(0).toInt()))
             setup[1] = written_mirror(out, setup.at(1), fleet, QStringLiteral("catchability"));
         out.line(QStringLiteral("      %1").arg(fleets.number(fleet))
                  + joined(setup, QStringLiteral("      "), QString())

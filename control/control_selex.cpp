@@ -161,20 +161,13 @@ void read_each(control_reader &in,
     }
 }
 
-// Patterns whose special value names the fleet whose selectivity they
-// mirror: 5 and 15 of size, 15 of age.
-bool mirrors_by_special(int pattern, kind which)
-{
-    return pattern == 15 || (pattern == 5 && which == kind::size);
-}
-
 // The four setup values; the age discard is written as 0, a mirrored
 // fleet by its written number.
 QString setup_text(control_writer &out, const Fleet *fleet, kind which)
 {
     const selectivity *sel = selex_of(fleet, which);
     QString special = QString::number(sel->getSpecial());
-    if (mirrors_by_special(sel->getPattern(), which))
+    if (sel->mirrorsFleet(which == kind::age))
         special = written_mirror(out, special, fleet,
                                  which_text(which) + QStringLiteral(" selectivity"));
     return QStringLiteral(" %1 %2 %3 %4").arg(sel->getPattern())

@@ -165,10 +165,15 @@ float q_ratio::offset() const
     return float(setupValue(floatColumn));
 }
 
+bool q_ratio::linkMirrors(int link)
+{
+    return link == mirrorLink || link == mirrorOffsetLink;
+}
+
 int q_ratio::mirroredFleet() const
 {
     const int link = setupValue(linkColumn);
-    if (link != mirrorLink && link != mirrorOffsetLink)
+    if (!linkMirrors(link))
         return 0;
     return setupValue(linkInfoColumn);
 }
@@ -176,7 +181,7 @@ int q_ratio::mirroredFleet() const
 void q_ratio::setMirroredFleet(int position)
 {
     const int link = setupValue(linkColumn);
-    if (link != mirrorLink && link != mirrorOffsetLink)
+    if (!linkMirrors(link))
         return;
     setupModel->setData(setupModel->index(0, linkInfoColumn), QString::number(position));
 }

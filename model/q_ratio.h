@@ -41,6 +41,8 @@ public:
     // Links 2 and 4 mirror another fleet's catchability; Link_Info is that
     // fleet's list position from 1. 0 for the other links.
     int mirroredFleet() const;
+    // Whether a link value mirrors another fleet (2 plain, 4 with an offset).
+    static bool linkMirrors(int link);
     // Writes Link_Info of a mirroring link; does nothing for the others.
     void setMirroredFleet(int position);
 

@@ -125,7 +125,7 @@ QStringList qv_model::followDeletedFleet(int position, const QString &name)
             size->setSpecial(follow(size->getSpecial(), owner,
                                     QStringLiteral("size selectivity")));
         selectivity *age = fleet->getAgeSelectivity();
-        if (age->mirrorsFleet())
+        if (age->mirrorsFleet(true))
             age->setSpecial(follow(age->getSpecial(), owner, QStringLiteral("age selectivity")));
         q_ratio *q = fleet->Q();
         if (q->mirroredFleet() != 0)

@@ -234,9 +234,9 @@ int selectivity::getSpecial() const
     return special;
 }
 
-bool selectivity::mirrorsFleet() const
+bool selectivity::mirrorsFleet(bool ageSelectivity) const
 {
-    return pattern == 5 || pattern == 15;
+    return pattern == 15 || (pattern == 5 && !ageSelectivity);
 }
 
 void selectivity::setNumAges(int ages)

@@ -39,9 +39,10 @@ public:
     int getSpecial() const;
     void setNumAges(int ages);
     int getNumAges() const;
-    // The mirror patterns (5 and 15) copy another fleet's selectivity: their
-    // special value is that fleet's list position from 1.
-    bool mirrorsFleet() const;
+    // The mirror patterns copy another fleet's selectivity: their special
+    // value is that fleet's list position from 1. Size selectivity mirrors
+    // with 5 and 15, age selectivity with 15 only (age patterns have no 5).
+    bool mirrorsFleet(bool ageSelectivity = false) const;
 
     // " %1 %2 %3 %4": pattern, discard, male, special.
     QString getSetupText() const;
