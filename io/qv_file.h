@@ -60,7 +60,7 @@ public:
     // was opened, or a line longer than max_line_bytes was met (the read
     // ends there, with a message of its own); readers stop on it.
     bool eof_reached() const;
-    static const int max_line_bytes = 16 * 1024 * 1024;
+    static constexpr int max_line_bytes = 16 * 1024 * 1024;
     // The bytes the reading buffers hold on to.
     qint64 buffer_bytes() const;
 
