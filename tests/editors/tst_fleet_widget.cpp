@@ -39,7 +39,10 @@ struct receiver_count : QObject
 {
     static int of(QObject *sender, const char *signal)
     {
-        return static_cast<receiver_count *>(sender)->receivers(signal);
+        // Named through this class, the protected member may be called on
+        // any object (no cast of the sender to a type it is not).
+        int (QObject::*receivers)(const char *) const = &receiver_count::receivers;
+        return (sender->*receivers)(signal);
     }
 };
 
