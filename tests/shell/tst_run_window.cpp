@@ -305,9 +305,16 @@ void tst_run_window::controlsThroughARunAndStop()
     QVERIFY(isRunning(*dialog));
     QCOMPARE(controlStates(*dialog), QStringLiteral("rPSxewoC"));
 
+    // The ending follows the error output, wherever a click in the pane has
+    // put its cursor.
+    QTRY_COMPARE(errorText(*dialog), QStringLiteral("still running\n"));
+    auto *errors = part<QPlainTextEdit>(*dialog, "plainTextEdit_error");
+    QTest::mouseClick(errors->viewport(), Qt::LeftButton, {}, QPoint(2, 2));
+    errors->moveCursor(QTextCursor::Start);
+
     button(*dialog, "pushButton_stop")->click();
     QCOMPARE(controlStates(*dialog), QStringLiteral("RpsxewoC"));
-    QTRY_COMPARE(errorText(*dialog), crashed);
+    QTRY_COMPARE(errorText(*dialog), QString(QStringLiteral("still running\n") + crashed));
     QCOMPARE(controlStates(*dialog), QStringLiteral("RpsXEWOC"));
 }
 
