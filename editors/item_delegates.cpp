@@ -62,22 +62,56 @@ bool userChanged(QWidget *editor)
 
 } // namespace
 
-spinBoxDelegate::spinBoxDelegate(QWidget *parent)
+cellDelegate::cellDelegate(QWidget *parent)
     : QItemDelegate(parent)
+{
+}
+
+void cellDelegate::setEditorData(QWidget *editor, const QModelIndex &index) const
+{
+    loadEditor(editor, index);
+}
+
+void cellDelegate::updateEditorGeometry(QWidget *editor, const QStyleOptionViewItem &option,
+                                        const QModelIndex &) const
+{
+    editor->setGeometry(option.rect);
+}
+
+bool cellDelegate::userChanged(QWidget *editor)
+{
+    return ::userChanged(editor);
+}
+
+QWidget *cellDelegate::intEditor(QWidget *parent, int min, int max)
+{
+    auto *editor = numberEditor(new QSpinBox(parent));
+    editor->setRange(min, max);
+    return editor;
+}
+
+QWidget *cellDelegate::realEditor(QWidget *parent, double min, double max, int decimals)
+{
+    auto *editor = numberEditor(new QDoubleSpinBox(parent));
+    editor->setDecimals(decimals);
+    editor->setRange(min, max);
+    return editor;
+}
+
+QWidget *cellDelegate::textEditor(QWidget *parent)
+{
+    return new QLineEdit(parent);
+}
+
+spinBoxDelegate::spinBoxDelegate(QWidget *parent)
+    : cellDelegate(parent)
 {
 }
 
 QWidget *spinBoxDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &,
                                        const QModelIndex &) const
 {
-    auto *editor = numberEditor(new QSpinBox(parent));
-    editor->setRange(minimum, maximum);
-    return editor;
-}
-
-void spinBoxDelegate::setEditorData(QWidget *editor, const QModelIndex &index) const
-{
-    loadEditor(editor, index);
+    return intEditor(parent, minimum, maximum);
 }
 
 void spinBoxDelegate::setModelData(QWidget *editor, QAbstractItemModel *model,
@@ -87,28 +121,15 @@ void spinBoxDelegate::setModelData(QWidget *editor, QAbstractItemModel *model,
         model->setData(index, static_cast<QSpinBox *>(editor)->value(), Qt::EditRole);
 }
 
-void spinBoxDelegate::updateEditorGeometry(QWidget *editor, const QStyleOptionViewItem &option,
-                                           const QModelIndex &) const
-{
-    editor->setGeometry(option.rect);
-}
-
 doubleSpinBoxDelegate::doubleSpinBoxDelegate(QWidget *parent)
-    : QItemDelegate(parent)
+    : cellDelegate(parent)
 {
 }
 
 QWidget *doubleSpinBoxDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &,
                                              const QModelIndex &) const
 {
-    auto *editor = numberEditor(new QDoubleSpinBox(parent));
-    editor->setRange(minimum, maximum);
-    return editor;
-}
-
-void doubleSpinBoxDelegate::setEditorData(QWidget *editor, const QModelIndex &index) const
-{
-    loadEditor(editor, index);
+    return realEditor(parent, minimum, maximum);
 }
 
 void doubleSpinBoxDelegate::setModelData(QWidget *editor, QAbstractItemModel *model,
@@ -118,27 +139,15 @@ void doubleSpinBoxDelegate::setModelData(QWidget *editor, QAbstractItemModel *mo
         model->setData(index, static_cast<QDoubleSpinBox *>(editor)->value(), Qt::EditRole);
 }
 
-void doubleSpinBoxDelegate::updateEditorGeometry(QWidget *editor,
-                                                 const QStyleOptionViewItem &option,
-                                                 const QModelIndex &) const
-{
-    editor->setGeometry(option.rect);
-}
-
 lineEditDelegate::lineEditDelegate(QWidget *parent)
-    : QItemDelegate(parent)
+    : cellDelegate(parent)
 {
 }
 
 QWidget *lineEditDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &,
                                         const QModelIndex &) const
 {
-    return new QLineEdit(parent);
-}
-
-void lineEditDelegate::setEditorData(QWidget *editor, const QModelIndex &index) const
-{
-    loadEditor(editor, index);
+    return textEditor(parent);
 }
 
 void lineEditDelegate::setModelData(QWidget *editor, QAbstractItemModel *model,
@@ -146,12 +155,6 @@ void lineEditDelegate::setModelData(QWidget *editor, QAbstractItemModel *model,
 {
     if (userChanged(editor))
         model->setData(index, static_cast<QLineEdit *>(editor)->text(), Qt::EditRole);
-}
-
-void lineEditDelegate::updateEditorGeometry(QWidget *editor, const QStyleOptionViewItem &option,
-                                            const QModelIndex &) const
-{
-    editor->setGeometry(option.rect);
 }
 
 intEditDelegate::intEditDelegate(QWidget *parent)
@@ -280,33 +283,8 @@ void doubleEditDelegate::setModelData(QWidget *editor, QAbstractItemModel *model
 }
 
 columnDelegate::columnDelegate(QWidget *parent)
-    : QItemDelegate(parent)
+    : cellDelegate(parent)
 {
-}
-
-QWidget *columnDelegate::intEditor(QWidget *parent, int min, int max) const
-{
-    auto *editor = numberEditor(new QSpinBox(parent));
-    editor->setRange(min, max);
-    return editor;
-}
-
-QWidget *columnDelegate::realEditor(QWidget *parent, double min, double max, int decimals) const
-{
-    auto *editor = numberEditor(new QDoubleSpinBox(parent));
-    editor->setDecimals(decimals);
-    editor->setRange(min, max);
-    return editor;
-}
-
-QWidget *columnDelegate::textEditor(QWidget *parent) const
-{
-    return new QLineEdit(parent);
-}
-
-void columnDelegate::setEditorData(QWidget *editor, const QModelIndex &index) const
-{
-    loadEditor(editor, index);
 }
 
 // Integers as decimal text, reals in six significant digits, text as typed;
@@ -325,12 +303,6 @@ void columnDelegate::setModelData(QWidget *editor, QAbstractItemModel *model,
     else if (auto *line = qobject_cast<QLineEdit *>(editor))
         text = line->text();
     model->setData(index, text, Qt::EditRole);
-}
-
-void columnDelegate::updateEditorGeometry(QWidget *editor, const QStyleOptionViewItem &option,
-                                          const QModelIndex &) const
-{
-    editor->setGeometry(option.rect);
 }
 
 lambdaDelegate::lambdaDelegate(QWidget *parent)

@@ -10,8 +10,28 @@
 
 class QLineEdit;
 
+// What every delegate shares: a cell is loaded into whichever editor was
+// made for it, the editor covers the cell, and an editor the user left
+// unchanged writes nothing back.
+class cellDelegate : public QItemDelegate
+{
+public:
+    explicit cellDelegate(QWidget *parent = nullptr);
+
+    void setEditorData(QWidget *editor, const QModelIndex &index) const override;
+    void updateEditorGeometry(QWidget *editor, const QStyleOptionViewItem &option,
+                              const QModelIndex &index) const override;
+
+protected:
+    static bool userChanged(QWidget *editor);
+    // Number editors read typed text in the C locale.
+    static QWidget *intEditor(QWidget *parent, int min, int max);
+    static QWidget *realEditor(QWidget *parent, double min, double max, int decimals = 2);
+    static QWidget *textEditor(QWidget *parent);
+};
+
 // Every column an integer spin box within minimum..maximum; writes an integer.
-class spinBoxDelegate : public QItemDelegate
+class spinBoxDelegate : public cellDelegate
 {
     Q_OBJECT
 
@@ -20,18 +40,15 @@ public:
 
     QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
                           const QModelIndex &index) const override;
-    void setEditorData(QWidget *editor, const QModelIndex &index) const override;
     void setModelData(QWidget *editor, QAbstractItemModel *model,
                       const QModelIndex &index) const override;
-    void updateEditorGeometry(QWidget *editor, const QStyleOptionViewItem &option,
-                              const QModelIndex &index) const override;
 
     int minimum = 0;
     int maximum = 100;
 };
 
 // Every column a real spin box within minimum..maximum; writes a real number.
-class doubleSpinBoxDelegate : public QItemDelegate
+class doubleSpinBoxDelegate : public cellDelegate
 {
     Q_OBJECT
 
@@ -40,29 +57,23 @@ public:
 
     QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
                           const QModelIndex &index) const override;
-    void setEditorData(QWidget *editor, const QModelIndex &index) const override;
     void setModelData(QWidget *editor, QAbstractItemModel *model,
                       const QModelIndex &index) const override;
-    void updateEditorGeometry(QWidget *editor, const QStyleOptionViewItem &option,
-                              const QModelIndex &index) const override;
 
     double minimum = 0.0;
     double maximum = 100.0;
 };
 
 // Every column a line edit; writes the text as typed.
-class lineEditDelegate : public QItemDelegate
+class lineEditDelegate : public cellDelegate
 {
 public:
     explicit lineEditDelegate(QWidget *parent = nullptr);
 
     QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
                           const QModelIndex &index) const override;
-    void setEditorData(QWidget *editor, const QModelIndex &index) const override;
     void setModelData(QWidget *editor, QAbstractItemModel *model,
                       const QModelIndex &index) const override;
-    void updateEditorGeometry(QWidget *editor, const QStyleOptionViewItem &option,
-                              const QModelIndex &index) const override;
 };
 
 // A line edit whose checkText keeps an integer within its limits.
@@ -128,21 +139,13 @@ private:
 // The shared frame of the delegates whose editor follows the column: a
 // column without an editor of its own gets a line edit; every value is
 // written back as text.
-class columnDelegate : public QItemDelegate
+class columnDelegate : public cellDelegate
 {
 public:
     explicit columnDelegate(QWidget *parent = nullptr);
 
-    void setEditorData(QWidget *editor, const QModelIndex &index) const override;
     void setModelData(QWidget *editor, QAbstractItemModel *model,
                       const QModelIndex &index) const override;
-    void updateEditorGeometry(QWidget *editor, const QStyleOptionViewItem &option,
-                              const QModelIndex &index) const override;
-
-protected:
-    QWidget *intEditor(QWidget *parent, int min, int max) const;
-    QWidget *realEditor(QWidget *parent, double min, double max, int decimals = 2) const;
-    QWidget *textEditor(QWidget *parent) const;
 };
 
 // Lambdas: component, phase, lambda, size-frequency method.
