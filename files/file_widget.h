@@ -1,7 +1,9 @@
 #ifndef FILE_WIDGET_H
 #define FILE_WIDGET_H
 
+#include <QByteArray>
 #include <QDir>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -61,6 +63,17 @@ public:
     // it once the model is read.
     void set_read_whole(bool whole);
     bool is_read_whole() const;
+
+    // Whether the last read_files read the starter file, so that the
+    // data-file version held is that file's and not the previous model's.
+    bool starter_was_read() const;
+
+    // The set as a save would write it now, by the path a save writes each
+    // file to, without the run-number file (the model program's, not the
+    // user's). It is written into a temporary directory: the model directory,
+    // the model and this page are left as they are. Empty when a file could
+    // not be written.
+    QMap<QString, QByteArray> written_set();
 
 signals:
     void directory_changed(QString dirname);
@@ -195,6 +208,9 @@ private:
     bool apply_starter_names(const starter_settings &values);
     void apply_starter_settings(const starter_settings &values);
     starter_settings current_starter_settings() const;
+    // Writes the starter as the page holds it into `file`; false when it was
+    // not written whole.
+    bool write_starter_to(qv_file *file);
     static void write_starter_values(qv_file *file, const starter_settings &values);
 
     void keep_option(starter_option option, int value);
@@ -226,6 +242,7 @@ private:
     // True only after the set was read whole (or saved whole), so a save
     // over a set that was not read can ask first.
     bool read_whole = false;
+    bool starter_read = false;
 };
 
 #endif // FILE_WIDGET_H

@@ -13,11 +13,15 @@
 #include "message_presenter.h"
 #include "qv_file.h"
 #include "qv_model.h"
+#include "qv_version.h"
 #include "save_set.h"
 #include "side_files.h"
 #include "ui_file_widget.h"
 
 #include <QFile>
+#include <QTemporaryDir>
+
+#include <functional>
 
 namespace {
 
@@ -52,6 +56,11 @@ bool file_widget::is_read_whole() const
     return read_whole;
 }
 
+bool file_widget::starter_was_read() const
+{
+    return starter_read;
+}
+
 // ---- reading --------------------------------------------------------------
 
 bool file_widget::read_files(qv_model *model_inf)
@@ -59,10 +68,12 @@ bool file_widget::read_files(qv_model *model_inf)
     if (model == nullptr)
         model = model_inf ? model_inf : new qv_model(parentWidget() ? parentWidget() : this);
     read_whole = false;
+    starter_read = false;
     model->reset();
 
     if (!read_starter_file())
         return false;
+    starter_read = true;
     setDatafileVersion(datafile_version);
     // Older models are converted by the main window; nothing else is read.
     if (datafile_version < firstVersion)
@@ -147,6 +158,60 @@ bool file_widget::write_files()
     data_file_chosen = data_chosen;
     control_file_chosen = control_chosen;
     return false;
+}
+
+QMap<QString, QByteArray> file_widget::written_set()
+{
+    QMap<QString, QByteArray> set;
+    QTemporaryDir scratch;
+    if (model == nullptr || controlWriter == nullptr || !scratch.isValid())
+        return set;
+
+    // Each file is written as a save writes it: its own comments, the
+    // 3.30 layout.
+    using writer = std::function<bool(qv_file *)>;
+    const auto add = [&](const QString &target, const qv_file *own, const writer &write) {
+        qv_file file(scratch.filePath(QString::number(set.size())));
+        file.set_comments(own->get_comments());
+        if (!write(&file) || !file.write_ok() || !file.open(QIODevice::ReadOnly))
+            return false;
+        set.insert(target, file.readAll());
+        file.close();
+        return true;
+    };
+    const writer starter = [this](qv_file *file) { return write_starter_to(file); };
+    const writer data = [this](qv_file *file) { return write_data_file_330(file, model) > 0; };
+    const writer forecast = [this](qv_file *file) {
+        return write_forecast_file_330(file, model) > 0;
+    };
+    const writer control = [this](qv_file *file) { return controlWriter(file, model) > 0; };
+    // The side files keep their values, written by the model program: only
+    // their comment heads are the editor's.
+    const auto withBody = [](const qv_file *own, qv_file *file) {
+        return !QFile::exists(own->fileName()) || QFile::copy(own->fileName(), file->fileName());
+    };
+    const writer param = [&](qv_file *file) {
+        return withBody(param_file, file) && write_param_file_330(file, model) > 0;
+    };
+    const writer profile = [&](qv_file *file) {
+        return withBody(profile_file, file) && write_profile_file_330(file, model) > 0;
+    };
+
+    const QString dataTarget = QStringLiteral("%1/%2").arg(current_dir_path, data_file_name);
+    const QString controlTarget = QStringLiteral("%1/%2").arg(current_dir_path, control_file_name);
+    setFileVersion(3.3f + 0.000001f);
+    bool whole = add(ui->label_starter_file->text(), starter_file, starter)
+                 && add(dataTarget, data_file, data)
+                 && add(forecast_file->fileName(), forecast_file, forecast)
+                 && add(controlTarget, control_file, control);
+    if (whole && ui->checkBox_par_file->isChecked())
+        whole = add(param_file->fileName(), param_file, param);
+    if (whole && ui->checkBox_pro_file->isChecked())
+        whole = add(profile_file->fileName(), profile_file, profile);
+    setFileVersion(datafile_version);
+    if (!whole)
+        set.clear();
+    return set;
 }
 
 // The files a save writes, by the names it writes them under.

@@ -449,16 +449,21 @@ bool file_widget::write_starter_file(QString filename)
         starter_file = new qv_file(name, this);
     else if (starter_file->fileName() != name)
         starter_file->setFileName(name);
-    if (!starter_file->open(QIODevice::WriteOnly))
-        return false;
-    write_starter_values(starter_file, current_starter_settings());
-    starter_file->close();
-    if (!starter_file->write_ok())
+    if (!write_starter_to(starter_file))
         return false;
     // The chosen data and control files are now the starter's.
     data_file_chosen = false;
     control_file_chosen = false;
     return true;
+}
+
+bool file_widget::write_starter_to(qv_file *file)
+{
+    if (!file->open(QIODevice::WriteOnly))
+        return false;
+    write_starter_values(file, current_starter_settings());
+    file->close();
+    return file->write_ok();
 }
 
 void file_widget::write_starter_values(qv_file *file, const starter_settings &values)

@@ -8,6 +8,7 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMap>
 #include <QTemporaryDir>
@@ -206,6 +207,9 @@ private slots:
     void missingSideFileFailsTheRead();
     void noControlReader();
     void pageWithoutModel();
+    void starterReadTellsItsVersion();
+    void writtenSetIsWhatASaveWrites_data();
+    void writtenSetIsWhatASaveWrites();
 
     void saveAfterPartialReadAsks_data();
     void saveAfterPartialReadAsks();
@@ -394,6 +398,76 @@ void tst_file_set::pageWithoutModel()
             QCOMPARE(files.this_model(), argument);
         QCOMPARE(files.this_model()->get_num_fleets(), 2);
     }
+    QCOMPARE(rec.count(), 0);
+}
+
+// Only a starter read now gives the version: after an older model, a
+// starter that cannot be read leaves the older version held.
+void tst_file_set::starterReadTellsItsVersion()
+{
+    message_recorder rec;
+    auto dir = modelCopy(QStringLiteral("small"));
+    setVersion(dir->path(), "3.24");
+    page p;
+    QVERIFY(!p.open(dir->path()));
+    QVERIFY(p.files.starter_was_read());
+    QCOMPARE(p.files.getDatafileVersion(), QStringLiteral("324.0.0"));
+
+    QVERIFY(QFile::remove(dir->filePath(QStringLiteral("starter.qv"))));
+    QVERIFY(!p.files.read_files(&p.model));
+    QVERIFY(!p.files.starter_was_read());
+    QCOMPARE(p.files.getDatafileVersion(), QStringLiteral("324.0.0"));
+
+    auto good = modelCopy(QStringLiteral("small"));
+    QVERIFY(p.open(good->path()));
+    QVERIFY(p.files.starter_was_read());
+}
+
+void tst_file_set::writtenSetIsWhatASaveWrites_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<QStringList>("files");
+    QTest::newRow("small") << QStringLiteral("small")
+                           << QStringList({QStringLiteral("control.ctl"),
+                                           QStringLiteral("forecast.qv"),
+                                           QStringLiteral("small.dat"),
+                                           QStringLiteral("starter.qv")});
+    QTest::newRow("rich, with qv3.par")
+        << QStringLiteral("rich")
+        << QStringList({QStringLiteral("forecast.qv"),
+                        QStringLiteral("qv3.par"), QStringLiteral("rich.ctl"),
+                        QStringLiteral("rich.dat"), QStringLiteral("starter.qv")});
+}
+
+// The set as a save would write it, written elsewhere: the directory, the
+// model and the run number stay as they are.
+void tst_file_set::writtenSetIsWhatASaveWrites()
+{
+    QFETCH(QString, model);
+    QFETCH(QStringList, files);
+    message_recorder rec;
+    auto dir = modelCopy(model);
+    page p;
+    QVERIFY(p.open(dir->path()));
+    // Unlike a save: the model's own layout would differ from the fixtures.
+    p.model.set_last_estim_phase(3);
+    const int runNumber = p.model.get_run_number();
+    const QMap<QString, QByteArray> before = qvtest::dirContents(dir->path());
+
+    const QMap<QString, QByteArray> set = p.files.written_set();
+    QCOMPARE(qvtest::dirContents(dir->path()), before);
+    QCOMPARE(p.model.get_run_number(), runNumber);
+    QStringList names;
+    for (const QString &path : set.keys()) {
+        QCOMPARE(QFileInfo(path).absolutePath(), QFileInfo(dir->path()).absoluteFilePath());
+        names << QFileInfo(path).fileName();
+    }
+    QCOMPARE(names, files);
+
+    QVERIFY(p.files.write_files());
+    for (auto it = set.constBegin(); it != set.constEnd(); ++it)
+        QCOMPARE(qvtest::readAll(it.key()), it.value());
+    QVERIFY(set.value(dir->filePath(QStringLiteral("starter.qv"))).contains("3    # Turn off"));
     QCOMPARE(rec.count(), 0);
 }
 
