@@ -34,7 +34,8 @@ QString desktop_dialogs::openFileName(QWidget *parent, const QString &caption,
 QString desktop_dialogs::saveFileName(QWidget *parent, const QString &caption,
                                       const QString &dir, const QString &filter)
 {
-    return QFileDialog::getSaveFileName(parent, caption, dir, filter);
+    return QFileDialog::getSaveFileName(parent, caption, dir, filter, nullptr,
+                                        QFileDialog::DontConfirmOverwrite);
 }
 
 QString desktop_dialogs::existingDirectory(QWidget *parent, const QString &caption,

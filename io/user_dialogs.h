@@ -23,7 +23,9 @@ class user_dialogs
 public:
     virtual ~user_dialogs();
 
-    // The chosen path; empty when the user cancelled.
+    // The chosen path; empty when the user cancelled. The save chooser does
+    // not ask before an existing file is chosen: the caller asks, so that the
+    // question is the same whichever dialogs are installed.
     virtual QString openFileName(QWidget *parent, const QString &caption, const QString &dir,
                                  const QString &filter) = 0;
     virtual QString saveFileName(QWidget *parent, const QString &caption, const QString &dir,
