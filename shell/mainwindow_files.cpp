@@ -1,0 +1,338 @@
+// Opening, saving and moving a model, and the question about unsaved edits.
+//
+// After a read that did not take in the whole set, the model is partly
+// reset; the window then writes nothing until a model is read again, so that
+// defaults never go over the files the model came from.
+
+#include "mainwindow.h"
+
+#include "data_widget.h"
+#include "file_widget.h"
+#include "fleet_widget.h"
+#include "forecast_widget.h"
+#include "message_presenter.h"
+#include "population_widget.h"
+#include "qv_file.h"
+#include "qv_model.h"
+#include "ui_mainwindow.h"
+#include "unsaved_edits.h"
+#include "user_dialogs.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace {
+
+const char *const controlFilter = "ctl files (*.ctl);;QV files (*.qv);;all files (*.*)";
+const char *const dataFilter = "data files (*.dat);;QV files (*.qv);;all files (*.*)";
+
+bool sameDirectory(const QString &a, const QString &b)
+{
+    const QString ca = QFileInfo(a).canonicalFilePath();
+    return !ca.isEmpty() && ca == QFileInfo(b).canonicalFilePath();
+}
+
+} // namespace
+
+QString MainWindow::getDataFile() const
+{
+    return filesPage ? filesPage->getDataFileName() : QString();
+}
+
+QString MainWindow::getControlFile() const
+{
+    return filesPage ? filesPage->getControlFileName() : QString();
+}
+
+// Where the set is read from and written to: the starter's directory.
+QString MainWindow::modelDir() const
+{
+    return QFileInfo(filesPage->get_starter_file()).absolutePath();
+}
+
+// ---- opening ----------------------------------------------------------------
+
+void MainWindow::openDirectory(QString fname)
+{
+    if (!chooseStarter(fname))
+        return;
+    filesPage->set_starter_file(fname);
+    currentDir = QFileInfo(fname).absolutePath();
+    QDir::setCurrent(currentDir);
+    filesPage->new_directory(currentDir, false);
+    readFiles();
+}
+
+// Asks until a readable starter file is named; false when the user gave up.
+// A name that cannot be read never reaches the Files page, so a later save
+// cannot write the set beside it.
+bool MainWindow::chooseStarter(QString &fname)
+{
+    QString title = tr("Select Starter File");
+    for (;;) {
+        if (fname.isEmpty()) {
+            fname = user_dialogs::current()->openFileName(this, title, currentDir,
+                                                          tr("Starter files (starter.qv)"));
+            if (fname.isEmpty())
+                return false;
+        }
+        const QFileInfo starter(fname);
+        if (starter.isFile() && starter.isReadable())
+            return true;
+        fname.clear();
+        title = tr("Invalid Starter File - Select File");
+        const int answer =
+            show_message(this, QMessageBox::Question, tr("Unreadable file"),
+                         tr("starter.qv is unreadable. Do you wish to select another file?"),
+                         QMessageBox::Yes | QMessageBox::No);
+        if (answer != QMessageBox::Yes)
+            return false;
+    }
+}
+
+void MainWindow::readFiles()
+{
+    // read_files resets the model first.
+    if (filesPage->read_files(model)) {
+        state = model_state::loaded;
+        dataPage->refresh();
+        forecastPage->refresh();
+        fleetsPage->refresh();
+        populationsPage->refresh();
+        return;
+    }
+    state = model_state::not_loaded;
+    // Only the version of a starter read now tells an older model; a starter
+    // that could not be read says nothing of it.
+    const float version = filesPage->get_version_number(filesPage->getDatafileVersion());
+    if (filesPage->starter_was_read() && version < 330.0f)
+        askVersion();
+    else
+        reading_message(tr("Problem reading files!"));
+}
+
+void MainWindow::askVersion()
+{
+    const QString text = tr("This program does not support datafiles earlier than 3.30\n"
+                            "What do you wish to do?");
+    const QString details =
+        tr("You may proceed in one of three ways:\n"
+           " 1) convert the model (the program will use qv_trans.exe)\n"
+           "    (select Run, then Exit, then select a new directory),\n"
+           " 2) choose another starter.qv (a different model), or\n"
+           " 3) quit the program.");
+    const int choice =
+        show_choice(this, QMessageBox::Question, tr("Datafile version mis-match"), text, details,
+                    {tr("Convert Model"), tr("Choose Another"), tr("Quit GUI")});
+    switch (choice) {
+    case 0:
+        run_trans();
+        break;
+    case 2:
+        quitGui();
+        break;
+    default:
+        // Also Escape and the close box.
+        openDirectory();
+        break;
+    }
+}
+
+void MainWindow::quitGui()
+{
+    quitRequested = true;
+    close();
+}
+
+void MainWindow::openControlFile()
+{
+    const QString chosen = user_dialogs::current()->openFileName(
+        this, tr("Select Control File"), currentDir, tr(controlFilter));
+    if (chosen.isEmpty())
+        return;
+    filesPage->set_control_file(chosen);
+    readFiles();
+}
+
+void MainWindow::openDataFile()
+{
+    const QString chosen = user_dialogs::current()->openFileName(
+        this, tr("Select Data File"), currentDir, tr(dataFilter));
+    if (chosen.isEmpty())
+        return;
+    filesPage->set_data_file(chosen);
+    readFiles();
+}
+
+// ---- saving -----------------------------------------------------------------
+
+// True, with a message, when the model in memory must not be written.
+bool MainWindow::refuseWriting(const QString &command)
+{
+    if (state != model_state::not_loaded)
+        return false;
+    show_message(this, QMessageBox::Warning, command,
+                 tr("The model was not read completely, so the editor holds a model that is "
+                    "partly reset. Writing it would put it over the files in %1.\n\n"
+                    "Open a model first.")
+                     .arg(modelDir()),
+                 QMessageBox::Ok);
+    return true;
+}
+
+bool MainWindow::writeModel()
+{
+    if (refuseWriting(tr("Save current model")))
+        return false;
+    if (!filesPage->write_files())
+        return false;
+    state = model_state::loaded;
+    return true;
+}
+
+void MainWindow::saveFiles()
+{
+    writeModel();
+}
+
+void MainWindow::saveDataFile()
+{
+    saveFileBeside(tr("Select Data File"), tr(dataFilter), filesPage->getDataFileName(),
+                   tr("data"), &file_widget::set_data_file);
+}
+
+void MainWindow::saveControlFile()
+{
+    saveFileBeside(tr("Select Control File"), tr(controlFilter), filesPage->getControlFileName(),
+                   tr("control"), &file_widget::set_control_file);
+}
+
+// The data and control files live beside the starter, which names them by
+// bare name: a new name is chosen in the model directory, and the whole set
+// is saved with it.
+bool MainWindow::saveFileBeside(const QString &title, const QString &filter,
+                                const QString &current, const QString &what,
+                                void (file_widget::*choose)(QString, bool))
+{
+    if (refuseWriting(title))
+        return false;
+    const QString dir = modelDir();
+    const QString chosen = user_dialogs::current()->saveFileName(this, title, dir, filter);
+    if (chosen.isEmpty())
+        return false;
+    const QFileInfo file(chosen);
+    if (!sameDirectory(file.absolutePath(), dir)) {
+        show_message(this, QMessageBox::Warning, title,
+                     tr("The %1 file is kept in the model directory %2, beside the starter "
+                        "file, which names it without a directory; %3 is in another "
+                        "directory.\n\nTo move the model to another directory, use \"Create "
+                        "a new model\".")
+                         .arg(what, dir, chosen),
+                     QMessageBox::Ok);
+        return false;
+    }
+    if (file.exists() && file.fileName() != current) {
+        const int answer =
+            show_message(this, QMessageBox::Question, title,
+                         tr("%1 already exists in the model directory.\nDo you want to "
+                            "replace it?")
+                             .arg(file.fileName()),
+                         QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+        if (answer != QMessageBox::Yes)
+            return false;
+    }
+    (filesPage->*choose)(QDir(dir).filePath(file.fileName()), false);
+    return writeModel();
+}
+
+// ---- new directories --------------------------------------------------------
+
+void MainWindow::createNewDirectory()
+{
+    if (refuseWriting(tr("Create a new model")))
+        return;
+    const int answer = show_message(this, QMessageBox::Question, tr("Select New Directory"),
+                                    tr("This will over-write any duplicate files in the "
+                                       "selected directory.\nDo you wish to continue?"),
+                                    QMessageBox::Yes | QMessageBox::No);
+    if (answer == QMessageBox::Yes)
+        openNewDirectory();
+    writeModel();
+}
+
+void MainWindow::openNewDirectory()
+{
+    const QString old = currentDir;
+    const QString chosen =
+        user_dialogs::current()->existingDirectory(this, tr("Select New Directory"), old);
+    if (chosen.isEmpty() || chosen == old)
+        return;
+    // Weight-at-age is not part of the set; one the new directory has stays.
+    const QString oldWeights = QDir(old).filePath(QStringLiteral("wtatage.qv"));
+    const QString newWeights = QDir(chosen).filePath(QStringLiteral("wtatage.qv"));
+    if (QFile::exists(oldWeights) && !QFile::exists(newWeights))
+        QFile::copy(oldWeights, newWeights);
+    currentDir = chosen;
+    filesPage->new_directory(currentDir, true);
+}
+
+// Relative names are taken in the model directory. The target is replaced
+// only once the whole source has been copied.
+void MainWindow::copy_file(QString old_file, QString new_file)
+{
+    QFile source(QDir(currentDir).absoluteFilePath(old_file));
+    if (!source.open(QIODevice::ReadOnly))
+        return;
+    QSaveFile target(QDir(currentDir).absoluteFilePath(new_file));
+    if (!target.open(QIODevice::WriteOnly))
+        return;
+    target.write(source.readAll());
+    target.commit();
+}
+
+QString MainWindow::findFile(QString title, QString filters)
+{
+    return user_dialogs::current()->openFileName(this, tr("Select %1 File").arg(title),
+                                                 currentDir, filters);
+}
+
+int MainWindow::ask_missing_file(QString)
+{
+    return show_message(this, QMessageBox::Question, tr("Missing File"),
+                        tr("Starter.qv file is not found in this directory or is not "
+                           "readable. \nDo you wish to create a new one?"),
+                        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+}
+
+// ---- unsaved edits ----------------------------------------------------------
+
+bool MainWindow::hasUnsavedEdits()
+{
+    switch (state) {
+    case model_state::fresh:
+        return filesPage->written_set() != freshSet;
+    case model_state::loaded:
+        return unsaved_edits::in(filesPage);
+    case model_state::not_loaded:
+        break;
+    }
+    // A partly reset model holds nothing worth saving, and may not be saved.
+    return false;
+}
+
+// True when the window may close.
+bool MainWindow::askToSaveEdits()
+{
+    if (!hasUnsavedEdits())
+        return true;
+    const int answer =
+        show_message(this, QMessageBox::Question, tr("Unsaved Changes"),
+                     tr("The model has changes that are not saved.\n"
+                        "Do you want to save them before closing?"),
+                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
+                     QMessageBox::Save);
+    if (answer == QMessageBox::Save)
+        return writeModel();
+    return answer == QMessageBox::Discard;
+}

@@ -1,0 +1,82 @@
+// The window's settings: geometry, the default directory and the program
+// paths, read once at start and written in full at close; the Options
+// commands that change single settings at once.
+
+#include "mainwindow.h"
+
+#include "documentdialog.h"
+#include "settings_keys.h"
+#include "ui_mainwindow.h"
+#include "user_dialogs.h"
+
+#include <QPoint>
+#include <QSettings>
+#include <QSize>
+
+namespace {
+
+QSettings *openStore()
+{
+    return new QSettings(settings_keys::organisation, settings_keys::application);
+}
+
+} // namespace
+
+void MainWindow::readSettings()
+{
+    const QString appDir = applicationDir();
+    QScopedPointer<QSettings> settings(openStore());
+    settings->beginGroup(settings_keys::mainWindowGroup);
+    resize(settings->value(settings_keys::size, QSize(700, 600)).toSize());
+    move(settings->value(settings_keys::pos, QPoint(200, 200)).toPoint());
+    defaultDir = settings->value(settings_keys::defaultDir, appDir).toString();
+    currentDir = defaultDir;
+    executable = settings->value(settings_keys::executable, appDir + QStringLiteral("/qv.exe"))
+                     .toString();
+    converter = settings->value(settings_keys::converter, QString()).toString();
+    settings->endGroup();
+
+    // The dock floats: it is shown or hidden at once.
+    settings->beginGroup(settings_keys::helpWindowGroup);
+    ui->dockWidget_help->resize(settings->value(settings_keys::size).toSize());
+    ui->dockWidget_help->move(settings->value(settings_keys::pos, QPoint(300, 300)).toPoint());
+    ui->dockWidget_help->setVisible(settings->value(settings_keys::visible, true).toBool());
+    settings->endGroup();
+}
+
+void MainWindow::writeSettings()
+{
+    QScopedPointer<QSettings> settings(openStore());
+    settings->beginGroup(settings_keys::mainWindowGroup);
+    settings->setValue(settings_keys::size, size());
+    settings->setValue(settings_keys::pos, pos());
+    settings->setValue(settings_keys::defaultDir, defaultDir);
+    settings->setValue(settings_keys::executable, executable);
+    settings->setValue(settings_keys::converter, converter);
+    settings->endGroup();
+
+    settings->beginGroup(settings_keys::helpWindowGroup);
+    settings->setValue(settings_keys::size, ui->dockWidget_help->size());
+    settings->setValue(settings_keys::pos, ui->dockWidget_help->pos());
+    settings->setValue(settings_keys::visible, ui->dockWidget_help->isVisible());
+    settings->endGroup();
+}
+
+// The next start opens its dialogs there; this one keeps its directory.
+void MainWindow::locateDirectory()
+{
+    const QString chosen =
+        user_dialogs::current()->existingDirectory(this, tr("Select New Directory"), currentDir);
+    if (!chosen.isEmpty())
+        defaultDir = chosen;
+    QScopedPointer<QSettings> settings(openStore());
+    settings->beginGroup(settings_keys::mainWindowGroup);
+    settings->setValue(settings_keys::defaultDir, defaultDir);
+    settings->endGroup();
+}
+
+void MainWindow::locateDocuments()
+{
+    documentDialog box(this);
+    user_dialogs::current()->exec(&box);
+}
