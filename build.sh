@@ -1,12 +1,20 @@
 #!/usr/bin/env bash
 # Sets up a fresh Debian machine, builds, and then either runs the tests
-# ("./build.sh test") or starts the editor on the example model ("./build.sh run").
+# ("./build.sh test") or starts the editor on a copy of the example model in
+# build/example ("./build.sh run").
 # The tests run three times over: the normal build, a build with AddressSanitizer
 # and UBSan, and the fuzz targets for 60 s each (fuzz/run_fuzzers.sh).
 set -euo pipefail
 cd "$(dirname "$0")"
 mode=${1:-test}
 root=$PWD
+
+# Said before the long build: the editor is a window and needs a screen.
+if [ "$mode" = run ] && [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] \
+    && [ -z "${QT_QPA_PLATFORM:-}" ]; then
+    echo "No display: the editor needs a graphical session (DISPLAY or WAYLAND_DISPLAY is not set)." >&2
+    exit 1
+fi
 
 # xvfb, xauth and a font draw the screenshots of pages and dialogs.
 packages=(cmake g++ make qtbase5-dev qtbase5-dev-tools xvfb xauth fonts-dejavu-core)
@@ -41,11 +49,12 @@ test)
     fuzz/run_fuzzers.sh 60
     ;;
 run)
-    if [ ! -x build/shell/quorvel-editor ]; then
-        echo "The editor's main window is not part of this build yet." >&2
-        exit 1
+    # The editor works on a copy, so that saves and runs leave example/ as shipped.
+    if [ ! -e build/example/starter.qv ]; then
+        mkdir -p build/example
+        cp example/* build/example/
     fi
-    exec build/shell/quorvel-editor "$PWD/example/starter.qv"
+    exec build/shell/quorvel-editor "$PWD/build/example/starter.qv"
     ;;
 *)
     echo "usage: $0 [test|run]" >&2
