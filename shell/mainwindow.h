@@ -10,6 +10,7 @@
 #include <QString>
 
 class QCloseEvent;
+class QDateTime;
 class QMenuBar;
 class Ui_MainWindow;
 class data_widget;
@@ -135,6 +136,7 @@ private:
     bool askToSaveEdits();
     void quitGui();
 
+    bool importConverted(const QString &oldDir, const QDateTime &started);
     void show_document(const QString &key, const QString &prefix, const QString &notFound);
 
     Ui_MainWindow *ui;

@@ -1,37 +1,137 @@
-// Running the model program and converting older models. The run window
-// is not part of this build yet: the commands say so.
+// Running the model program on the model, and converting a model of the
+// older layout with the converter program; both run in the run window.
 
 #include "mainwindow.h"
 
+#include "dialog_run.h"
+#include "file_widget.h"
 #include "message_presenter.h"
+#include "qv_model.h"
+#include "settings_keys.h"
+#include "user_dialogs.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
 
 namespace {
 
-void notAvailable(QWidget *parent, const QString &command)
+// A converter output and the name it takes in the new directory.
+struct converted_file {
+    QString source;
+    QString target;
+    bool required;
+};
+
+void storeProgram(const QString &key, const QString &path)
 {
-    show_message(parent, QMessageBox::Information, command,
-                 MainWindow::tr("%1 is not available in this build.").arg(command),
-                 QMessageBox::Ok);
+    QSettings settings(settings_keys::organisation, settings_keys::application);
+    settings.beginGroup(settings_keys::mainWindowGroup);
+    settings.setValue(key, path);
+    settings.endGroup();
 }
 
 } // namespace
 
+// The set is saved first; the program runs where it was saved. Choosing no
+// program ends the command (the files are saved by then).
 void MainWindow::run()
 {
-    notAvailable(this, tr("Running Quorvel"));
+    if (!writeModel())
+        return;
+    while (!QFileInfo(executable).isFile()) {
+        const QString before = executable;
+        locateExecutable();
+        if (executable == before && !QFileInfo(executable).isFile())
+            return;
+    }
+    Dialog_run box(this);
+    box.setDir(modelDir());
+    box.setExe(executable);
+    user_dialogs::current()->exec(&box);
+    filesPage->read_run_num_file(QString());
 }
 
 void MainWindow::run_trans()
 {
-    notAvailable(this, tr("Converting a model"));
+    show_message(this, QMessageBox::Information, tr("NOTICE"),
+                 tr("If the model has complex features, it may not convert completely."),
+                 QMessageBox::Ok);
+    Dialog_run box(this);
+    model->set_last_estim_phase(0);
+    filesPage->set_par_file(false);
+    filesPage->write_starter_file(QString());
+    box.setDir(currentDir);
+    if (converter.isEmpty() || !QFileInfo(converter).isFile())
+        locateConverter();
+    box.setExe(converter);
+    box.setOptions(QStringLiteral("-nohess"));
+    // Outputs older than this were left by an earlier conversion.
+    const QDateTime started = QDateTime::currentDateTime();
+    user_dialogs::current()->exec(&box);
+
+    const QString old = currentDir;
+    openNewDirectory();
+    if (currentDir == old) {
+        const int answer = show_message(this, QMessageBox::Question, tr("Same Directory"),
+                                        tr("You may not select the same directory.\n"
+                                           "Do you wish to try again?"),
+                                        QMessageBox::Yes | QMessageBox::No);
+        if (answer == QMessageBox::Yes)
+            openNewDirectory();
+    }
+    if (currentDir != old && importConverted(old, started))
+        readFiles();
+}
+
+// Copies the converter's outputs from the old directory into the new one,
+// under the set's names; nothing when one it needs is missing or was not
+// written by this conversion.
+bool MainWindow::importConverted(const QString &oldDir, const QDateTime &started)
+{
+    const QList<converted_file> files = {
+        {QStringLiteral("starter.qv_new"), QStringLiteral("starter.qv"), true},
+        {QStringLiteral("forecast.qv_new"), QStringLiteral("forecast.qv"), true},
+        {QStringLiteral("data.qv_new"), filesPage->getDataFileName(), true},
+        {QStringLiteral("control.qv_new"), filesPage->getControlFileName(), true},
+        {QStringLiteral("wtatage.qv_new"), QStringLiteral("wtatage.qv"), model->getReadWtAtAge()}};
+    const QDir from(oldDir);
+    QList<converted_file> fresh;
+    QStringList lacking;
+    for (const converted_file &file : files) {
+        const QFileInfo source(from.filePath(file.source));
+        if (source.isFile() && source.lastModified() >= started)
+            fresh << file;
+        else if (file.required)
+            lacking << source.absoluteFilePath();
+    }
+    if (!lacking.isEmpty()) {
+        show_message(this, QMessageBox::Warning, tr("Converted Files"),
+                     tr("The conversion did not write these files (they are missing, or were "
+                        "left by an earlier conversion):\n%1\n\nNothing was copied into %2.")
+                         .arg(lacking.join(QLatin1Char('\n')), currentDir),
+                     QMessageBox::Ok);
+        return false;
+    }
+    const QDir to(currentDir);
+    for (const converted_file &file : fresh)
+        copy_file(from.filePath(file.source), to.filePath(file.target));
+    return true;
 }
 
 void MainWindow::locateExecutable()
 {
-    notAvailable(this, tr("Locating the Quorvel program"));
+    const QString chosen = findFile(tr("Executable"), tr("applications (*.exe)"));
+    if (!chosen.isEmpty())
+        executable = chosen;
+    storeProgram(settings_keys::executable, executable);
 }
 
 void MainWindow::locateConverter()
 {
-    notAvailable(this, tr("Locating the converter"));
+    const QString chosen = findFile(tr("Converter"), tr("applications (*.exe)"));
+    if (!chosen.isEmpty())
+        converter = chosen;
+    storeProgram(settings_keys::converter, converter);
 }
