@@ -128,7 +128,8 @@ private:
     bool chooseStarter(QString &fname);
     void askVersion();
     bool refuseWriting(const QString &command);
-    bool writeModel();
+    // Saves the set unless the model may not be written; true when saved.
+    bool writeModel(const QString &command);
     bool saveFileBeside(const QString &title, const QString &filter, const QString &current,
                         const QString &what, void (file_widget::*choose)(QString, bool));
     QString modelDir() const;

@@ -181,9 +181,9 @@ bool MainWindow::refuseWriting(const QString &command)
     return true;
 }
 
-bool MainWindow::writeModel()
+bool MainWindow::writeModel(const QString &command)
 {
-    if (refuseWriting(tr("Save current model")))
+    if (refuseWriting(command))
         return false;
     if (!filesPage->write_files())
         return false;
@@ -193,7 +193,7 @@ bool MainWindow::writeModel()
 
 void MainWindow::saveFiles()
 {
-    writeModel();
+    writeModel(tr("Save current model"));
 }
 
 void MainWindow::saveDataFile()
@@ -243,7 +243,7 @@ bool MainWindow::saveFileBeside(const QString &title, const QString &filter,
             return false;
     }
     (filesPage->*choose)(QDir(dir).filePath(file.fileName()), false);
-    return writeModel();
+    return writeModel(title);
 }
 
 // ---- new directories --------------------------------------------------------
@@ -258,7 +258,7 @@ void MainWindow::createNewDirectory()
                                     QMessageBox::Yes | QMessageBox::No);
     if (answer == QMessageBox::Yes)
         openNewDirectory();
-    writeModel();
+    writeModel(tr("Create a new model"));
 }
 
 void MainWindow::openNewDirectory()
@@ -333,6 +333,6 @@ bool MainWindow::askToSaveEdits()
                      QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
                      QMessageBox::Save);
     if (answer == QMessageBox::Save)
-        return writeModel();
+        return writeModel(tr("Save current model"));
     return answer == QMessageBox::Discard;
 }

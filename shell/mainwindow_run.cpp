@@ -38,7 +38,7 @@ void storeProgram(const QString &key, const QString &path)
 // program ends the command (the files are saved by then).
 void MainWindow::run()
 {
-    if (!writeModel())
+    if (!writeModel(tr("Run Quorvel")))
         return;
     while (!QFileInfo(executable).isFile()) {
         const QString before = executable;
