@@ -1,6 +1,7 @@
 #include "dialog_run.h"
 
 #include "dialog_fileview.h"
+#include "settings_keys.h"
 #include "text_bytes.h"
 #include "ui_dialog_run.h"
 #include "user_dialogs.h"
@@ -183,7 +184,7 @@ void Dialog_run::changeExe()
     // For this dialog only: the main window's stored program stays.
     const QString chosen = user_dialogs::current()->openFileName(
         this, tr("Executable"), QCoreApplication::applicationDirPath(),
-        tr("applications (*.exe)"));
+        settings_keys::programFilter);
     if (!chosen.isEmpty())
         setExe(chosen);
 }

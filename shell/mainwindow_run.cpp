@@ -122,7 +122,7 @@ bool MainWindow::importConverted(const QString &oldDir, const QDateTime &started
 
 void MainWindow::locateExecutable()
 {
-    const QString chosen = findFile(tr("Executable"), tr("applications (*.exe)"));
+    const QString chosen = findFile(tr("Executable"), settings_keys::programFilter);
     if (!chosen.isEmpty())
         executable = chosen;
     storeProgram(settings_keys::executable, executable);
@@ -130,7 +130,7 @@ void MainWindow::locateExecutable()
 
 void MainWindow::locateConverter()
 {
-    const QString chosen = findFile(tr("Converter"), tr("applications (*.exe)"));
+    const QString chosen = findFile(tr("Converter"), settings_keys::programFilter);
     if (!chosen.isEmpty())
         converter = chosen;
     storeProgram(settings_keys::converter, converter);

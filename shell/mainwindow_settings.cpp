@@ -31,7 +31,8 @@ void MainWindow::readSettings()
     move(settings->value(settings_keys::pos, QPoint(200, 200)).toPoint());
     defaultDir = settings->value(settings_keys::defaultDir, appDir).toString();
     currentDir = defaultDir;
-    executable = settings->value(settings_keys::executable, appDir + QStringLiteral("/qv.exe"))
+    executable = settings->value(settings_keys::executable,
+                                 appDir + QLatin1Char('/') + settings_keys::modelProgramName)
                      .toString();
     converter = settings->value(settings_keys::converter, QString()).toString();
     settings->endGroup();

@@ -2,6 +2,7 @@
 #define SETTINGS_KEYS_H
 
 #include <QLatin1String>
+#include <QtGlobal>
 
 // Where the editor keeps its per-user settings: one name for every group
 // and key, so that each reader and writer addresses the same entries (the
@@ -28,6 +29,16 @@ constexpr QLatin1String visible("visible");
 constexpr QLatin1String documentsGroup("Documents");
 constexpr QLatin1String manual("manual");
 constexpr QLatin1String technical("technical");
+
+// The file-dialog filter of the model program and the converter: Windows
+// programs end in ".exe", those of other systems have no ending.
+#ifdef Q_OS_WIN
+constexpr QLatin1String programFilter("applications (*.exe)");
+constexpr QLatin1String modelProgramName("qv.exe");
+#else
+constexpr QLatin1String programFilter("applications (*)");
+constexpr QLatin1String modelProgramName("qv");
+#endif
 
 }
 

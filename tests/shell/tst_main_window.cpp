@@ -397,7 +397,7 @@ void tst_main_window::firstStartDefaults()
     using env_t = qvtest::window_env;
     QCOMPARE(env_t::setting("MainWindow", "defaultDir").toString(), env->applicationDir());
     QCOMPARE(env_t::setting("MainWindow", "executable").toString(),
-             env->applicationDir() + QStringLiteral("/qv.exe"));
+             env->applicationDir() + QLatin1Char('/') + settings_keys::modelProgramName);
     QVERIFY(env_t::setting("MainWindow", "converter").isValid());
     QCOMPARE(env_t::setting("MainWindow", "converter").toString(), QString());
     QCOMPARE(env_t::setting("HelpWindow", "visible").toBool(), true);
