@@ -103,6 +103,17 @@ QString tablemodel::getRowHeader(int row) const
     return headerData(row, Qt::Vertical, Qt::DisplayRole).toString();
 }
 
+int tablemodel::findRow(const QString &label) const
+{
+    if (label.isEmpty())
+        return -1;
+    for (int row = 0; row < rowCount(); ++row) {
+        if (headerData(row, Qt::Vertical, Qt::EditRole).toString() == label)
+            return row;
+    }
+    return -1;
+}
+
 QStringList tablemodel::getRowData(int row) const
 {
     const int columns = columnCount();

@@ -30,6 +30,9 @@ public:
     QString getColumnHeader(int column) const;
     void setRowHeader(int row, const QString &label);
     QString getRowHeader(int row) const;
+    // The first row labelled `label` (a label given, not a row number); -1
+    // when there is none.
+    int findRow(const QString &label) const;
 
     // Exactly one text per column; empty texts for a row outside the table.
     QStringList getRowData(int row) const;
