@@ -145,3 +145,24 @@ void shortParameter::fromText(const QString &line)
 {
     readHead(valueTokens(line));
 }
+
+QStringList priorColumnsSwapped(QStringList line)
+{
+    if (line.size() >= 6)
+        line.swapItemsAt(4, 5);
+    return line;
+}
+
+QStringList fixedShortLine324()
+{
+    return {QStringLiteral("-2"), QStringLiteral("2"), QStringLiteral("0"), QStringLiteral("0"),
+            QStringLiteral("-1"), QStringLiteral("99"), QStringLiteral("-2")};
+}
+
+QStringList fixedFullLine324()
+{
+    QStringList line = fixedShortLine324();
+    for (int i = 0; i < 7; ++i)
+        line.append(QStringLiteral("0"));
+    return line;
+}

@@ -137,4 +137,15 @@ private:
     float values[6] = {0, 0, 0, 0, 0, 0};
 };
 
+// The 3.24 files put a parameter line's prior type before its sd, the 3.30
+// files and the model the other way round: the line with its fifth and
+// sixth places exchanged (a line shorter than six places as it is).
+QStringList priorColumnsSwapped(QStringList line);
+
+// A short line of the 3.24 layout fixed at no effect (its placeholder
+// values, in file order), for a line the model does not hold.
+QStringList fixedShortLine324();
+// The same as a full line: seven zeros after it.
+QStringList fixedFullLine324();
+
 #endif // LONGPARAMETER_H

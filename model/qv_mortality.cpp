@@ -1,6 +1,8 @@
 #include "qv_mortality.h"
 
 #include "fleet_positions.h"
+#include "line_forms.h"
+#include "longparameter.h"
 #include "parametermodel.h"
 #include "qv_file.h"
 #include "qv_version.h"
@@ -146,4 +148,48 @@ void qv_mortality::readFishingMort(qv_file *file, int fleets)
         init_f->setRowData(row, read_short_parameter(file));
         init_f->setRowHeader(row, QStringLiteral("Fleet%1").arg(row + 1));
     }
+}
+
+QStringList qv_mortality::defaultInitF()
+{
+    return {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("0"),
+            QStringLiteral("99"), QStringLiteral("0"), QStringLiteral("-1")};
+}
+
+QString qv_mortality::writeFishingMort(const QList<int> &fisheries) const
+{
+    QStringList lines;
+    lines << QStringLiteral("#Fishing Mortality info ")
+          << QStringLiteral("%1 # F ballpark for tuning early phases").arg(real_text(double(ballpark)))
+          << QStringLiteral("%1 # F ballpark year (neg value to disable)").arg(ballpark_year)
+          << QStringLiteral("%1 # F_Method: 1=Pope; 2=instan. F; 3=hybrid (hybrid is recommended)")
+                 .arg(method)
+          << QStringLiteral("%1 # max F or harvest rate, depends on F_Method").arg(real_text(double(max_f)))
+          << QStringLiteral("# no additional F input needed for Fmethod 1")
+          << QStringLiteral("# if Fmethod=2; read overall start F value; overall phase; N detailed "
+                            "inputs to read")
+          << QStringLiteral("# if Fmethod=3; read N iterations for tuning for Fmethod 3");
+    if (method == 2) {
+        lines << QStringLiteral("%1 # overall start F value").arg(real_text(double(start_f)))
+              << QStringLiteral("%1 # overall phase").arg(phase)
+              << QStringLiteral("%1 # N detailed inputs").arg(detailed_f->rowCount());
+        for (int row = 0; row < detailed_f->rowCount(); ++row)
+            lines << spaced(fitted_row(detailed_f->getRowData(row), detailedColumns))
+                         + QStringLiteral(" # ");
+    } else if (method == 3) {
+        lines << QStringLiteral("%1 # N iterations for tuning Fin hybrid method (recommend 3 to 7)")
+                     .arg(num_tuning_iters);
+    }
+
+    lines << QStringLiteral("#")
+          << QStringLiteral("#_initial_F_params; count = %1").arg(fisheries.size())
+          << QStringLiteral("#_LO HI INIT PRIOR PR_TYPE SD PHASE");
+    for (int i = 0; i < fisheries.size(); ++i) {
+        const int row = init_f->findRow(initFLineName(fisheries.at(i)));
+        const QStringList held = row >= 0 ? init_f->getRowData(row) : defaultInitF();
+        lines << spaced(priorColumnsSwapped(fitted_row(held, 7)))
+                     + QStringLiteral(" # InitF_%1 ").arg(i + 1);
+    }
+    lines << QStringLiteral("# ");
+    return lines.join(QLatin1Char('\n'));
 }

@@ -1,7 +1,9 @@
 #ifndef QV_MORTALITY_H
 #define QV_MORTALITY_H
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 class qv_file;
 class parametermodel;
@@ -41,6 +43,14 @@ public:
 
     // Older layout.
     void readFishingMort(qv_file *file, int fleets);
+    // The fishing-mortality section of the 3.24 control file, its lines
+    // separated by line feeds, without one at the end. The initial-F lines
+    // are one per fishing fleet, given by their list positions from 1; each
+    // takes the row named after its fleet (initFLineName), or the default.
+    QString writeFishingMort(const QList<int> &fisheries) const;
+    // An initial-F line the model does not hold, in the 3.30 order: fixed
+    // at no initial F.
+    static QStringList defaultInitF();
 
     // The fleet at list position `position` (from 1) has left the model:
     // its detailed F rows and its initial-F line go, later fleets keep theirs.

@@ -1,6 +1,9 @@
 #include "spawn_recruit.h"
 
+#include "line_forms.h"
+#include "longparameter.h"
 #include "parametermodel.h"
+#include "qv_file.h"
 #include "qvobservation.h"
 #include "tablemodel.h"
 
@@ -140,4 +143,214 @@ void spawn_recruit::setCycleParam(int row, const QStringList &values)
 void spawn_recruit::setTimeVaryParam(int row, const QStringList &values)
 {
     sr_timevary->setRowData(row, values);
+}
+
+// ---- 3.24 layout ------------------------------------------------------------
+
+namespace {
+
+const int shortValues = 7;
+const int fullValues = 14;
+// Far beyond any real model: a larger count means a damaged file.
+const int maxCycles = 1000;
+const int maxSpecifiedDevs = 10000;
+
+// The values of the section, one token at a time; past the end of the file
+// every value is "EOF" and more() is false.
+class sr_tokens
+{
+public:
+    explicit sr_tokens(qv_file *file) : m_file(file) {}
+
+    bool more() const { return !m_file->eof_reached(); }
+    QString text() { return m_file->get_next_value(QString()); }
+    int integer() { return text().toInt(); }
+    float real() { return text().toFloat(); }
+    QStringList values(int n)
+    {
+        QStringList row;
+        for (int i = 0; i < n; ++i)
+            row.append(text());
+        return row;
+    }
+    // A count from 0 to max; a value outside gives one message and false.
+    bool count(const QString &name, int max, int &count)
+    {
+        const QString value = text();
+        bool whole = false;
+        const qint64 number = value.toLongLong(&whole);
+        count = whole ? int(qBound<qint64>(-1, number, qint64(max) + 1)) : 0;
+        if (count >= 0 && count <= max)
+            return true;
+        m_file->error(QStringLiteral("The %1 %2 is outside the range 0 to %3.")
+                          .arg(name, value).arg(max));
+        return false;
+    }
+
+private:
+    qv_file *m_file;
+};
+
+// A short line of the file as the model holds it: the 3.30 order, padded
+// to a full line.
+QStringList held_line(const QStringList &file_line)
+{
+    QStringList line = priorColumnsSwapped(file_line);
+    while (line.size() < fullValues)
+        line.append(QStringLiteral("0"));
+    return line;
+}
+
+// The first `places` values of a held line in the file's order.
+QString file_line(const QStringList &held, int places)
+{
+    return spaced(priorColumnsSwapped(fitted_row(held, places)));
+}
+
+QString whole(int value)
+{
+    return QString::number(value);
+}
+
+} // namespace
+
+QStringList spawn_recruit::lineNames324(int function)
+{
+    QStringList names = {QStringLiteral("SR_LN(R0)"), QStringLiteral("SR_BH_steep")};
+    // Hockey stick, survival-based and Shepherd have a third parameter.
+    if (function == 5 || function == 7 || function == 8)
+        names.append(QStringLiteral("SR_3rd_PARM"));
+    names << QStringLiteral("SR_sigmaR") << QStringLiteral("SR_envlink")
+          << QStringLiteral("SR_R1_offset") << QStringLiteral("SR_autocorr");
+    return names;
+}
+
+bool spawn_recruit::readSpawnRecruit(qv_file *file)
+{
+    if (file == nullptr)
+        return false;
+    sr_tokens in(file);
+    sr_function = in.integer();
+    const QStringList names = lineNames324(sr_function);
+    sr_params->setRowCount(0);
+    for (int row = 0; row < names.size(); ++row) {
+        sr_params->setRowData(row, held_line(in.values(shortValues)));
+        sr_params->setRowHeader(row, names.at(row));
+    }
+    env_link = in.real();
+    env_target = in.integer();
+    do_recdev = in.integer();
+    recdev_start_yr = in.integer();
+    recdev_end_yr = in.integer();
+    recdev_phase = in.integer();
+    // Compared as text: only "0" turns the advanced options off.
+    advanced_opts = in.text() != QLatin1String("0");
+    if (!in.more())
+        return false;
+    if (!advanced_opts)
+        return true;
+
+    recdev_early_start = in.integer();
+    recdev_early_phase = in.integer();
+    fcast_recr_phase = in.integer();
+    fcast_recr_lambda = in.real();
+    nobias_last_early_yr = in.integer();
+    fullbias_first_yr = in.integer();
+    fullbias_last_yr = in.integer();
+    nobias_first_recent_yr = in.integer();
+    max_bias_adj = in.real();
+    if (!in.count(QStringLiteral("period of recruitment cycles"), maxCycles, rec_cycles))
+        return false;
+    recdev_min = in.integer();
+    recdev_max = in.integer();
+    if (!in.count(QStringLiteral("number of specified recruitment deviations"),
+                  maxSpecifiedDevs, num_rec_devs))
+        return false;
+
+    // Row by row while the file lasts: a count it does not hold ends there.
+    cycle_params->setRowCount(0);
+    for (int row = 0; row < rec_cycles && in.more(); ++row)
+        setCycleParam(row, priorColumnsSwapped(in.values(fullValues)));
+    rec_devs->setNumObs(0);
+    for (int row = 0; row < num_rec_devs && in.more(); ++row)
+        rec_devs->setObservation(row, in.values(2));
+    return in.more();
+}
+
+QString spawn_recruit::writeSpawnRecruit() const
+{
+    QStringList lines;
+    lines << QStringLiteral("#_Spawner-Recruitment")
+          << QStringLiteral("%1 #_SR_function: 2=Ricker; 3=std_B-H; 4=SCAA; 5=Hockey; "
+                            "6=B-H_flattop; 7=survival_3Parm; 8=Shepard_3Parm").arg(sr_function)
+          << QStringLiteral("#_LO HI INIT PRIOR PR_TYPE SD PHASE");
+    // By name, whichever layout the table was read in; a line it does not
+    // hold is written fixed at no effect.
+    for (const QString &name : lineNames324(sr_function)) {
+        const int row = sr_params->findRow(name);
+        const QString values = row >= 0 ? file_line(sr_params->getRowData(row), shortValues)
+                                        : spaced(fixedShortLine324());
+        lines << values + QStringLiteral(" # ") + name;
+    }
+    lines << real_text(double(env_link)) << whole(env_target)
+          << QStringLiteral("%1 #_do_rec_dev:  0=none; 1=devvector; 2=simple deviations")
+                 .arg(do_recdev)
+          << QStringLiteral("%1 #_first_year_of_main_rec_devs; early devs can preceed this era")
+                 .arg(recdev_start_yr)
+          << QStringLiteral("%1 #_last_year_of_main_rec_devs; forecast devs start in following "
+                            "year").arg(recdev_end_yr)
+          << QStringLiteral("%1 #_rec-dev phase").arg(recdev_phase)
+          << QStringLiteral("%1 # (0/1) to read 13 advanced options").arg(advanced_opts ? 1 : 0);
+
+    const int devs = rec_devs->getTable()->rowCount();
+    if (advanced_opts) {
+        const QList<QPair<QString, QString>> options = {
+            {whole(recdev_early_start),
+             QStringLiteral("#_rec-dev early start (0=none; neg value makes relative to "
+                            "recdev_start)")},
+            {whole(recdev_early_phase), QStringLiteral("#_rec-dev early phase")},
+            {whole(fcast_recr_phase),
+             QStringLiteral("#_forecast recruitment phase (incl. late recr) (0 value resets to "
+                            "maxphase+1)")},
+            {real_text(double(fcast_recr_lambda)),
+             QStringLiteral("#_lambda for forecast_recr_like occurring before endyr+1")},
+            {whole(nobias_last_early_yr), QStringLiteral("#_last_early_yr_nobias_adj_in_MPD")},
+            {whole(fullbias_first_yr), QStringLiteral("#_first_yr_fullbias_adj_in_MPD")},
+            {whole(fullbias_last_yr), QStringLiteral("#_last_yr_fullbias_adj_in_MPD")},
+            {whole(nobias_first_recent_yr), QStringLiteral("#_first_recent_yr_nobias_adj_in_MPD")},
+            {real_text(double(max_bias_adj)),
+             QStringLiteral("#_max_bias_adj_in_MPD (-1 to override ramp and set biasadj=1.0 for "
+                            "all estimated recdevs)")},
+            {whole(rec_cycles),
+             QStringLiteral("#_period of cycles in recruitment (N parms read below)")},
+            {whole(recdev_min), QStringLiteral("#_min rec_dev")},
+            {whole(recdev_max), QStringLiteral("#_max rec_dev")},
+            {whole(devs), QStringLiteral("#_read rec_devs")}};
+        for (const auto &option : options)
+            lines << QStringLiteral(" %1 %2").arg(option.first, option.second);
+        lines << QStringLiteral("#_end of advanced SR options");
+    }
+    lines << QStringLiteral("#");
+
+    if (rec_cycles == 0) {
+        lines << QStringLiteral("#_placeholder for full parameter lines for recruitment cycles");
+    } else if (rec_cycles > 0 && advanced_opts) {
+        for (int row = 0; row < rec_cycles; ++row) {
+            const QString values = row < cycle_params->rowCount()
+                    ? file_line(cycle_params->getRowData(row), fullValues)
+                    : spaced(fixedFullLine324());
+            lines << values + QStringLiteral(" # ");
+        }
+    }
+
+    lines << QStringLiteral("# read %1 specified recr devs").arg(devs)
+          << QStringLiteral("#_Yr Input_value");
+    if (advanced_opts) {
+        for (int row = 0; row < devs; ++row) {
+            const QStringList dev = fitted_row(rec_devs->getObservation(row), 2);
+            lines << QStringLiteral("%1 %2").arg(dev.at(0), dev.at(1));
+        }
+    }
+    lines << QStringLiteral("#");
+    return lines.join(QLatin1Char('\n'));
 }
