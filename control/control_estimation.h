@@ -16,6 +16,7 @@
 
 class Fleet;
 class qv_model;
+class selectivity;
 class tablemodel;
 
 namespace control_file {
@@ -75,6 +76,23 @@ Fleet *file_fleet(control_reader &in, qint64 number, const QString &line_kind);
 // mirrored fleet that is not written gives "0", after a message.
 QString written_mirror(control_writer &out, const QString &field, const Fleet *fleet,
                        const QString &setting);
+
+// ---- selectivity lines -------------------------------------------------------
+
+// One table of a selectivity's parameter lines: the pattern's own lines,
+// retention, discard mortality, male offsets, in file order. `count` is
+// the number of lines a reader takes for the setup as written (the age
+// selectivity's discard written as 0, so it has no retention lines).
+struct selex_lines
+{
+    tablemodel *table;
+    QString prefix;
+    int count;
+};
+QList<selex_lines> selex_line_tables(const selectivity *sel, bool age);
+// "SizeSel_P1_name(3)": the line's prefix, its number from 1 within its
+// table, the fleet's name and number.
+QString selex_line_name(const QString &prefix, int line, const Fleet *fleet, int number);
 
 // ---- rows -----------------------------------------------------------------
 

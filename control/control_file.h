@@ -47,9 +47,11 @@ public:
     population *pop() const;
     qv_growth *growth() const;
 
-    // A full parameter line holds 14 values, a short one 7.
-    QStringList full_line() { return values(14); }
-    QStringList short_line() { return values(7); }
+    // A full parameter line holds 14 values, a short one 7, answered in the
+    // order of this layout's columns; a layout that orders them otherwise
+    // reorders them here.
+    virtual QStringList full_line() { return values(14); }
+    virtual QStringList short_line() { return values(7); }
 
 protected:
     qint64 not_whole(const QString &name, const QString &value, qint64 min, qint64 max) override;
@@ -107,6 +109,9 @@ void write_end(control_writer &out);
 // maturity options 3 and 4: one value per age of the model. Reader and
 // writer both use it.
 int age_vector_length(const qv_model *model);
+// The age-specific natural mortality of types 3 and 4: the female vector of
+// every growth pattern, then the male ones.
+void read_age_natmort(control_reader &in);
 
 } // namespace control_file
 

@@ -26,13 +26,6 @@ bool has_equilibrium_catch(const Fleet *fleet)
     return fleet->catch_equil() != 0.0;
 }
 
-// An initial-F line the model does not hold: fixed at no initial F.
-QStringList default_init_f()
-{
-    return {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("0"),
-            QStringLiteral("99"), QStringLiteral("0"), QStringLiteral("-1")};
-}
-
 // The detailed F rows as written: the fleet field in the written fleet
 // numbering; a row of a fleet that is not written goes with its fleet.
 QList<QStringList> written_detailed_rows(const fleet_numbering &fleets,
@@ -140,7 +133,7 @@ void write_fishing_mortality(control_writer &out)
         const QString name = qv_mortality::initFLineName(fleets.position(fleet));
         QStringList values = row_by_name(mort->init_f, name, -1);
         if (values.isEmpty())
-            values = default_init_f();
+            values = qv_mortality::defaultInitF();
         out.list(fitted_row(values, shortLine), 4,
                  QStringLiteral("InitF_seas_1_flt_%1%2").arg(fleets.number(fleet))
                      .arg(fleet->getName()));

@@ -39,11 +39,6 @@ QList<selex_table> tables_of(const selectivity *sel, kind which)
             {sel->getMaleParameterModel(), QStringLiteral("Male")}};
 }
 
-QString line_name(const QString &prefix, int line, const Fleet *fleet, int number)
-{
-    return QStringLiteral("%1_P%2_%3(%4)").arg(prefix).arg(line).arg(fleet->getName()).arg(number);
-}
-
 // Patterns whose line count follows the special value.
 bool counts_by_special(int pattern)
 {
@@ -69,6 +64,26 @@ QList<int> written_counts(const selectivity *sel, kind which)
             probe.getNumDiscMortParameters(), probe.getNumMaleParameters()};
 }
 
+} // namespace
+
+QList<selex_lines> selex_line_tables(const selectivity *sel, bool age)
+{
+    const kind which = age ? kind::age : kind::size;
+    const QList<selex_table> tables = tables_of(sel, which);
+    const QList<int> counts = written_counts(sel, which);
+    QList<selex_lines> lines;
+    for (int t = 0; t < tables.count(); ++t)
+        lines.append({tables.at(t).table, tables.at(t).prefix, counts.at(t)});
+    return lines;
+}
+
+QString selex_line_name(const QString &prefix, int line, const Fleet *fleet, int number)
+{
+    return QStringLiteral("%1_P%2_%3(%4)").arg(prefix).arg(line).arg(fleet->getName()).arg(number);
+}
+
+namespace {
+
 struct written_line
 {
     QStringList values;
@@ -80,14 +95,11 @@ QList<written_line> written_lines(const selectivity *sel, kind which, const Flee
                                   int number)
 {
     QList<written_line> lines;
-    const QList<selex_table> tables = tables_of(sel, which);
-    const QList<int> counts = written_counts(sel, which);
-    for (int t = 0; t < tables.count(); ++t) {
-        const selex_table &table = tables.at(t);
-        for (int row = 0; row < counts.at(t); ++row) {
+    for (const selex_lines &table : selex_line_tables(sel, which == kind::age)) {
+        for (int row = 0; row < table.count; ++row) {
             lines.append({fitted_row(table.table->getRowData(row), fullLine),
                           held_name(table.table, row,
-                                    line_name(table.prefix, row + 1, fleet, number))});
+                                    selex_line_name(table.prefix, row + 1, fleet, number))});
         }
     }
     return lines;
@@ -122,7 +134,7 @@ void read_lines(control_reader &in, const Fleet *fleet, int number, kind which)
         const selex_table &table = tables.at(t);
         for (int row = 0; row < table.table->rowCount(); ++row)
             store_row(table.table, row, in.full_line(),
-                      line_name(table.prefix, row + 1, fleet, number));
+                      selex_line_name(table.prefix, row + 1, fleet, number));
     }
 }
 
@@ -135,7 +147,7 @@ void read_timevary(control_reader &in, const Fleet *fleet, int number, kind whic
         for (int row = 0; row < table.table->rowCount(); ++row)
             timevary_lines::read(in, timevary, table.table->getRowData(row),
                                  held_name(table.table, row,
-                                           line_name(table.prefix, row + 1, fleet, number)));
+                                           selex_line_name(table.prefix, row + 1, fleet, number)));
     }
 }
 

@@ -56,20 +56,6 @@ int length_bins(const qv_model *model)
     return qMax(model->get_length_composition()->getNumberBins(), 0);
 }
 
-// Female vectors of every pattern first, then the male ones.
-void read_age_natmort(control_reader &in)
-{
-    qv_growth *growth = in.growth();
-    const int length = age_vector_length(in.model());
-    const int rows = in.model()->get_num_genders() > 1 ? 2 : 1;
-    for (int g = 0; g < growth->getNumGrowthPatterns(); ++g)
-        growth->getPattern(g)->age_natmort->setColumnCount(length);
-    for (int row = 0; row < rows; ++row) {
-        for (int g = 0; g < growth->getNumGrowthPatterns(); ++g)
-            growth->getPattern(g)->age_natmort->setRowData(row, in.values(length));
-    }
-}
-
 void write_age_natmort(control_writer &out)
 {
     const qv_growth *growth = out.growth();
@@ -95,6 +81,19 @@ int maturity_vector_length(const qv_model *model, int option)
 }
 
 } // namespace
+
+void read_age_natmort(control_reader &in)
+{
+    qv_growth *growth = in.growth();
+    const int length = age_vector_length(in.model());
+    const int rows = in.model()->get_num_genders() > 1 ? 2 : 1;
+    for (int g = 0; g < growth->getNumGrowthPatterns(); ++g)
+        growth->getPattern(g)->age_natmort->setColumnCount(length);
+    for (int row = 0; row < rows; ++row) {
+        for (int g = 0; g < growth->getNumGrowthPatterns(); ++g)
+            growth->getPattern(g)->age_natmort->setRowData(row, in.values(length));
+    }
+}
 
 // Section 1
 

@@ -13,6 +13,32 @@ const int blockColumn = 12;
 const int shortWidth = 7;
 }
 
+QStringList timevary_lines::block_names(const qv_model *model, int pattern,
+                                        const QString &base_name)
+{
+    // Only the patterns the block-pattern section writes count.
+    const bool known = model && pattern > 0 && pattern <= model->getNumBlockPatterns();
+    const BlockPattern *blocks = known ? model->getBlockPattern(pattern - 1) : nullptr;
+    QStringList list;
+    if (blocks == nullptr)
+        return list;
+    for (int i = 0; i < blocks->getNumBlocks(); ++i) {
+        const int begin = blocks->getBlock(i).value(0).toInt();
+        list.append(QStringLiteral("%1_BLK%2add_%3").arg(base_name).arg(pattern).arg(begin));
+    }
+    return list;
+}
+
+QString timevary_lines::env_name(const QString &base_name)
+{
+    return base_name + QStringLiteral("_ENV_add");
+}
+
+QStringList timevary_lines::dev_names(const QString &base_name)
+{
+    return {base_name + QStringLiteral("_dev_se"), base_name + QStringLiteral("_dev_autocorr")};
+}
+
 QStringList timevary_lines::names(const qv_model *model, const QStringList &base,
                                   const QString &base_name, int *missing_pattern)
 {
@@ -24,17 +50,11 @@ QStringList timevary_lines::names(const qv_model *model, const QStringList &base
 
     QStringList list;
     if (block > 0) {
-        // Only the patterns the block-pattern section writes count.
-        const bool known = model && block <= model->getNumBlockPatterns();
-        const BlockPattern *pattern = known ? model->getBlockPattern(block - 1) : nullptr;
-        if (pattern == nullptr) {
+        list = block_names(model, block, base_name);
+        if (list.isEmpty() && (model == nullptr || block > model->getNumBlockPatterns()
+                               || model->getBlockPattern(block - 1) == nullptr)) {
             if (missing_pattern)
                 *missing_pattern = block;
-        } else {
-            for (int i = 0; i < pattern->getNumBlocks(); ++i) {
-                const int begin = pattern->getBlock(i).value(0).toInt();
-                list.append(QStringLiteral("%1_BLK%2add_%3").arg(base_name).arg(block).arg(begin));
-            }
         }
     } else if (block < 0) {
         list.append(base_name + QStringLiteral("_TrendFinal_frac_"));
@@ -42,11 +62,9 @@ QStringList timevary_lines::names(const qv_model *model, const QStringList &base
         list.append(base_name + QStringLiteral("_TreandWidth_yr_"));
     }
     if (env != 0)
-        list.append(base_name + QStringLiteral("_ENV_add"));
-    if (dev != 0) {
-        list.append(base_name + QStringLiteral("_dev_se"));
-        list.append(base_name + QStringLiteral("_dev_autocorr"));
-    }
+        list.append(env_name(base_name));
+    if (dev != 0)
+        list += dev_names(base_name);
     return list;
 }
 

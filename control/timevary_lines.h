@@ -37,6 +37,12 @@ public:
     // and is answered in *missing_pattern (0 otherwise).
     static QStringList names(const qv_model *model, const QStringList &base,
                              const QString &base_name, int *missing_pattern = nullptr);
+    // The names by kind: the lines of block pattern `pattern` (from 1; none
+    // when the model has no such pattern), the environmental line, the two
+    // dev lines.
+    static QStringList block_names(const qv_model *model, int pattern, const QString &base_name);
+    static QString env_name(const QString &base_name);
+    static QStringList dev_names(const QString &base_name);
     // The values of a line that the time-vary table does not hold: fixed
     // (negative phase) and without effect (initial value 0).
     static QStringList default_values();
