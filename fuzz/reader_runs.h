@@ -148,17 +148,22 @@ inline QList<shaper> control_shapes()
 // model shape (N modulo the number of shapes) and is not part of the file;
 // without it the first shape is used. One shape per input keeps each run
 // a single read.
+// Takes the "#shape N" line off the input and answers N modulo `shapes`.
+inline int take_shape(QByteArray &file, int shapes)
+{
+    if (!file.startsWith("#shape "))
+        return 0;
+    const int end = file.indexOf('\n');
+    const QByteArray line = file.left(end < 0 ? file.size() : end).trimmed();
+    file.remove(0, end < 0 ? file.size() : end + 1);
+    return qAbs(line.mid(7).toInt() % shapes);
+}
+
 inline int control_run(const QByteArray &bytes, const QString &dir)
 {
     const QList<shaper> shapes = control_shapes();
     QByteArray file = bytes;
-    int shape = 0;
-    if (file.startsWith("#shape ")) {
-        const int end = file.indexOf('\n');
-        const QByteArray line = file.left(end < 0 ? file.size() : end).trimmed();
-        shape = qAbs(line.mid(7).toInt() % shapes.count());
-        file.remove(0, end < 0 ? file.size() : end + 1);
-    }
+    const int shape = take_shape(file, shapes.count());
     return read_and_write(file, dir, QStringLiteral("control.ctl"), shapes.at(shape),
                           read_control_file_330, write_control_file_330);
 }

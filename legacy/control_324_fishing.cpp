@@ -1,0 +1,106 @@
+// Sections 11 and 12 of the 3.24 control file: spawner-recruitment and
+// fishing mortality.
+
+#include "control_file_324.h"
+
+#include "fleet.h"
+#include "parametermodel.h"
+#include "population.h"
+#include "qv_file.h"
+#include "qv_forecast.h"
+#include "qv_model.h"
+#include "qv_mortality.h"
+#include "spawn_recruit.h"
+
+namespace control_324 {
+
+namespace {
+
+const int methodInstantaneous = 2;
+const int methodHybrid = 3;
+const int detailedValues = 6;
+// One per fleet, year and season at most, far beyond any real model.
+const int maxDetailedInputs = 1000000;
+
+// The fishing fleets have one initial-F line each, in list order.
+QList<int> fishery_positions(const qv_model *model)
+{
+    QList<int> positions;
+    for (int i = 0; i < model->get_num_fleets(); ++i) {
+        if (model->getFleet(i)->getTypeInt() == Fleet::Fishing)
+            positions.append(i + 1);
+    }
+    return positions;
+}
+
+} // namespace
+
+// ---- section 11 ---------------------------------------------------------------
+
+void read_spawn_recruit(reader &in)
+{
+    spawn_recruit *sr = in.pop()->SR();
+    // The section's reader has shown why it stopped: the end of the file or
+    // a count no real model has.
+    if (!sr->readSpawnRecruit(in.file()))
+        throw read_stopped();
+    // The main recruitment devs span the benchmark and forecast recruitment.
+    qv_forecast *forecast = in.model()->getForecast();
+    forecast->set_benchmark_rec_beg(sr->recdev_start_yr);
+    forecast->set_forecast_rec_beg(sr->recdev_start_yr);
+    forecast->set_benchmark_rec_end(sr->recdev_end_yr);
+    forecast->set_forecast_rec_end(sr->recdev_end_yr);
+}
+
+void write_spawn_recruit(writer &out)
+{
+    out.line(out.pop()->SR()->writeSpawnRecruit());
+    out.newline();
+}
+
+// ---- section 12 ---------------------------------------------------------------
+
+void read_fishing_mortality(reader &in)
+{
+    qv_model *model = in.model();
+    qv_mortality *mort = in.pop()->M();
+    mort->num_fisheries = model->get_num_fisheries();
+
+    mort->setBallpark(in.real());
+    mort->setBallparkYear(in.integer());
+    mort->setMethod(in.integer());
+    mort->setMaxF(in.real());
+
+    mort->setStartF(0.0f);
+    mort->setPhase(0);
+    mort->detailed_f->setRowCount(0);
+    mort->num_detailed_inputs = 0;
+    mort->setNumTuningIters(0);
+    if (mort->getMethod() == methodInstantaneous) {
+        mort->setStartF(in.real());
+        mort->setPhase(in.integer());
+        const int inputs = in.count(QStringLiteral("number of detailed F inputs"), 0,
+                                    maxDetailedInputs);
+        mort->num_detailed_inputs = inputs;
+        // Row by row as read: a count the file does not hold ends at its end.
+        for (int row = 0; row < inputs; ++row)
+            mort->detailed_f->setRowData(row, in.values(detailedValues));
+    } else if (mort->getMethod() == methodHybrid) {
+        mort->setNumTuningIters(in.integer());
+    }
+
+    // Every fishing fleet's line is kept, named after its fleet.
+    mort->init_f->setRowCount(0);
+    const QList<int> positions = fishery_positions(model);
+    for (int i = 0; i < positions.size(); ++i)
+        control_file::store_row(mort->init_f, i, in.short_line(),
+                                qv_mortality::initFLineName(positions.at(i)));
+}
+
+void write_fishing_mortality(writer &out)
+{
+    out.line(out.pop()->M()->writeFishingMort(fishery_positions(out.model())));
+    out.newline();
+}
+
+} // namespace control_324
