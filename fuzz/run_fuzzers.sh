@@ -69,6 +69,15 @@ make_seeds() {
             done
         done < <(find "$fixtures/control" -name '*.ctl')
         ;;
+    control_324)
+        # Each 3.24 control file in both model shapes (see legacy_runs.h).
+        local f k
+        while IFS= read -r f; do
+            for k in 0 1; do
+                { printf '#shape %s\r\n' "$k"; cat "$f"; } >"$out/shape$k-$(basename "$f")"
+            done
+        done < <(find "$fixtures/legacy/control" -name '*.ctl')
+        ;;
     set)
         # Every model directory of the fixtures as one input, and the
         # fixture files that fit together.

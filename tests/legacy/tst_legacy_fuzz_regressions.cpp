@@ -1,7 +1,8 @@
 // Every input the fuzz targets of the 3.24 readers ever found failing
-// (tests/fixtures/fuzz/data_324 and forecast_324) and every 3.24 fixture, run
-// through its reader exactly as the fuzz target runs it: the read and the
-// save after it must not crash and must raise a bounded number of messages.
+// (tests/fixtures/fuzz/data_324, forecast_324 and control_324) and every
+// 3.24 fixture, run through its reader exactly as the fuzz target runs it:
+// the read and the save after it must not crash and must raise a bounded
+// number of messages.
 
 #include "../../fuzz/legacy_runs.h"
 
@@ -25,6 +26,7 @@ struct reader_entry {
 const reader_entry readers[] = {
     {legacy_runs::data_324, "legacy/data"},
     {legacy_runs::forecast_324, "legacy/forecast"},
+    {legacy_runs::control_324, "legacy/control"},
 };
 
 QStringList filesUnder(const QString &dir)
