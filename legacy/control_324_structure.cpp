@@ -365,6 +365,8 @@ void read_growth_settings(reader &in)
 
     const int option = in.integer();
     growth->setMaturityOpt(option);
+    // The one option of this layout that takes its values from wtatage.qv.
+    in.model()->setReadWtAtAge(option == 5);
     const int length = maturity_vector_length(in.model(), option);
     if (length >= 0) {
         growth->maturity_vector->setColumnCount(length);

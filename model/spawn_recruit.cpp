@@ -237,6 +237,9 @@ bool spawn_recruit::readSpawnRecruit(qv_file *file)
         sr_params->setRowData(row, held_line(in.values(shortValues)));
         sr_params->setRowHeader(row, names.at(row));
     }
+    // The 3.30 layout's regime line, which this one lacks: fixed at no effect.
+    sr_params->setRowData(names.size(), held_line(fixedShortLine324()));
+    sr_params->setRowHeader(names.size(), QStringLiteral("SR_regime"));
     env_link = in.real();
     env_target = in.integer();
     do_recdev = in.integer();

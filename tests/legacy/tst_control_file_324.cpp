@@ -272,13 +272,14 @@ void tst_control_file_324::richValuesInModelForm_data()
                return m.getPopulation()->getSeasParam(3);
            })
         << t("-2 2 0.4 0 99 -1 -3");
-    QTest::newRow("SR lines by name")
+    QTest::newRow("SR lines by name, the 3.30 regime line fixed")
         << value_of([](qv_model &m) {
                const tablemodel *sr = m.getPopulation()->SR()->sr_params;
                return first(named(sr, QStringLiteral("SR_BH_steep")), 7)
-                   + QStringList{sr->getRowHeader(2), QString::number(sr->rowCount())};
+                   + QStringList{sr->getRowHeader(2), QString::number(sr->rowCount())}
+                   + first(named(sr, QStringLiteral("SR_regime")), 7);
            })
-        << t("0.2 1 0.7 0.7 0.16 1 4 SR_3rd_PARM 7");
+        << t("0.2 1 0.7 0.7 0.16 1 4 SR_3rd_PARM 8 -2 2 0 0 99 -1 -2");
     QTest::newRow("recruitment years to the forecast")
         << value_of([](qv_model &m) {
                const qv_forecast *f = m.getForecast();
