@@ -1,0 +1,159 @@
+#include "model_conversion_324.h"
+
+#include "control_file.h"
+#include "control_file_324.h"
+#include "data_file.h"
+#include "data_file_324.h"
+#include "file_widget.h"
+#include "forecast_file.h"
+#include "forecast_file_324.h"
+#include "message_presenter.h"
+#include "model_host.h"
+#include "qv_file.h"
+#include "qv_model.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QWidget>
+
+namespace {
+
+// The first version of the newer layout, which the file set reads itself.
+const int firstNewVersion = 330;
+
+// The window that holds the model and its file set, as the editor's main
+// window does: the model asks it for the bare file names.
+class host_window : public QWidget, public model_host
+{
+public:
+    file_widget *files = nullptr;
+
+    QString getDataFile() const override { return files ? files->getDataFileName() : QString(); }
+    QString getControlFile() const override
+    {
+        return files ? files->getControlFileName() : QString();
+    }
+};
+
+void problem(const QString &text)
+{
+    show_message(nullptr, QMessageBox::Critical, QStringLiteral("Error"), text);
+}
+
+using reader_fn = bool (*)(qv_file *, qv_model *);
+using writer_fn = int (*)(qv_file *, qv_model *);
+
+// One model file: read in the older layout, written in the newer one with
+// the comments it was read with.
+struct model_file
+{
+    QString source;
+    reader_fn read;
+    writer_fn write;
+    QStringList comments;
+};
+
+bool read_file(model_file &file, qv_model *model)
+{
+    qv_file in(file.source);
+    if (!in.exists()) {
+        problem(QStringLiteral("The file %1 does not exist.").arg(file.source));
+        return false;
+    }
+    const bool whole = file.read(&in, model);
+    file.comments = in.get_comments();
+    return whole;
+}
+
+bool write_file(const model_file &file, qv_model *model, const QString &target)
+{
+    qv_file out(target);
+    out.set_comments(file.comments);
+    if (file.write(&out, model) > 0)
+        return true;
+    problem(QStringLiteral("The file %1 could not be written.").arg(target));
+    return false;
+}
+
+QString or_else(const QString &name, const QString &fallback)
+{
+    return name.isEmpty() ? fallback : name;
+}
+
+} // namespace
+
+model_conversion_324::names model_conversion_324::model_names()
+{
+    return {QStringLiteral("starter.qv"), QString(), QStringLiteral("forecast.qv"), QString(),
+            QStringLiteral("wtatage.qv")};
+}
+
+model_conversion_324::names model_conversion_324::new_names()
+{
+    return {QStringLiteral("starter.qv_new"), QStringLiteral("data.qv_new"),
+            QStringLiteral("forecast.qv_new"), QStringLiteral("control.qv_new"),
+            QStringLiteral("wtatage.qv_new")};
+}
+
+bool model_conversion_324::convert(const QString &source_dir, const QString &target_dir,
+                                   const names &out)
+{
+    host_window window;
+    auto *model = new qv_model(&window);
+    auto *files = new file_widget(model, &window);
+    window.files = files;
+    const QDir source(source_dir);
+    const QDir target(target_dir);
+
+    files->new_directory(source.absolutePath());
+    model->reset();
+    if (!files->read_starter_file(source.filePath(QStringLiteral("starter.qv"))))
+        return false;
+    const int version = files->getDatafileVersion().section(QLatin1Char('.'), 0, 0).toInt();
+    if (version >= firstNewVersion) {
+        problem(QStringLiteral("The model in %1 is of version %2.%3, not of the 3.24 layout; "
+                               "it is not converted.")
+                    .arg(source.absolutePath()).arg(version / 100).arg(version % 100, 2, 10,
+                                                                       QLatin1Char('0')));
+        return false;
+    }
+
+    // The data file first: it makes the fleets the other files refer to.
+    model_file data{files->get_data_file(), read_data_file_324, write_data_file_330, {}};
+    model_file forecast{source.filePath(QStringLiteral("forecast.qv")), read_forecast_file_324,
+                        write_forecast_file_330, {}};
+    model_file control{files->get_control_file(), read_control_file_324, write_control_file_330,
+                       {}};
+    if (!read_file(data, model) || !read_file(forecast, model) || !read_file(control, model))
+        return false;
+
+    files->setDatafileVersion(3.3, false);
+    const QString starter = target.filePath(out.starter);
+    if (!files->write_starter_file(starter)) {
+        problem(QStringLiteral("The file %1 could not be written.").arg(starter));
+        return false;
+    }
+    if (!write_file(data, model, target.filePath(or_else(out.data, files->getDataFileName())))
+        || !write_file(forecast, model, target.filePath(out.forecast))
+        || !write_file(control, model,
+                       target.filePath(or_else(out.control, files->getControlFileName()))))
+        return false;
+
+    if (!model->getReadWtAtAge())
+        return true;
+    const QString wtatage = source.filePath(QStringLiteral("wtatage.qv"));
+    const QString copy = target.filePath(out.wtatage);
+    if (!QFileInfo::exists(wtatage)) {
+        problem(QStringLiteral("The model reads weight at age, but %1 does not exist.").arg(wtatage));
+        return false;
+    }
+    if (QFileInfo(copy).absoluteFilePath() == QFileInfo(wtatage).absoluteFilePath())
+        return true;
+    QFile::remove(copy);
+    if (!QFile::copy(wtatage, copy)) {
+        problem(QStringLiteral("The file %1 could not be written.").arg(copy));
+        return false;
+    }
+    return true;
+}
