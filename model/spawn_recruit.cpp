@@ -335,18 +335,20 @@ QString spawn_recruit::writeSpawnRecruit() const
     }
     lines << QStringLiteral("#");
 
-    if (rec_cycles == 0) {
-        lines << QStringLiteral("#_placeholder for full parameter lines for recruitment cycles");
-    } else if (rec_cycles > 0 && advanced_opts) {
+    // The cycle and deviation lines are read only with the advanced
+    // options; the comments count only what is written.
+    if (advanced_opts && rec_cycles > 0) {
         for (int row = 0; row < rec_cycles; ++row) {
             const QString values = row < cycle_params->rowCount()
                     ? file_line(cycle_params->getRowData(row), fullValues)
                     : spaced(fixedFullLine324());
             lines << values + QStringLiteral(" # ");
         }
+    } else {
+        lines << QStringLiteral("#_placeholder for full parameter lines for recruitment cycles");
     }
 
-    lines << QStringLiteral("# read %1 specified recr devs").arg(devs)
+    lines << QStringLiteral("# read %1 specified recr devs").arg(advanced_opts ? devs : 0)
           << QStringLiteral("#_Yr Input_value");
     if (advanced_opts) {
         for (int row = 0; row < devs; ++row) {

@@ -161,6 +161,8 @@ private slots:
     void truncatedFileEndsWithOneMessage();
     void hostileCounts_data();
     void hostileCounts();
+    void settingsRoundTrip_data();
+    void settingsRoundTrip();
     void fromThe330Form();
     void intoThe330Layout();
 };
@@ -424,7 +426,9 @@ void tst_control_file_324::sectionTexts()
     sr.rec_cycles = 2;
     lines = sr.writeSpawnRecruit().split(QLatin1Char('\n'));
     QCOMPARE(lines.at(5), QStringLiteral(" -2 2 0 0 -1 99 -2 # SR_3rd_PARM"));
-    QCOMPARE(lines.count(), 3 + 7 + 2 + 5 + 1 + 2 + 1);
+    // Without the advanced options no cycle line: the placeholder.
+    QCOMPARE(lines.count(), 3 + 7 + 2 + 5 + 1 + 1 + 2 + 1);
+    QVERIFY(lines.contains(QStringLiteral("#_placeholder for full parameter lines for recruitment cycles")));
 
     qv_mortality mort;
     mort.setMethod(3);
@@ -643,6 +647,125 @@ void tst_control_file_324::hostileCounts()
     QVERIFY(!io.read(model, path));
     QCOMPARE(rec.count(), 1);
     QVERIFY2(rec.texts().first().contains(message), qPrintable(rec.texts().first()));
+}
+
+using change = std::function<void(qv_model &)>;
+Q_DECLARE_METATYPE(change)
+
+// Settings the rich file does not have, each changed in the rich model:
+// written, read and written again, the same bytes, and the value back.
+void tst_control_file_324::settingsRoundTrip_data()
+{
+    QTest::addColumn<change>("edit");
+    QTest::addColumn<value_of>("value");
+    QTest::addColumn<QStringList>("expected");
+    auto t = qvtest::texts;
+
+    QTest::newRow("age-specific natural mortality, a value per age")
+        << change([](qv_model &m) {
+               m.getPopulation()->Grow()->setNatMortType(3);
+               for (int gp = 0; gp < 2; ++gp) {
+                   for (int row = 0; row < 2; ++row) {
+                       QStringList ages;
+                       for (int a = 0; a < m.get_num_ages(); ++a)
+                           ages << QString::number(0.1 * (gp + 1) + 0.01 * a + row);
+                       pattern(m, gp)->age_natmort->setRowData(row, ages);
+                   }
+               }
+           })
+        << value_of([](qv_model &m) {
+               return QStringList{QString::number(pattern(m, 0)->natmort_params->rowCount())}
+                   + first(pattern(m, 1)->age_natmort->getRowData(1), 3);
+           })
+        << t("0 1.2 1.21 1.22");
+    QTest::newRow("maturity vector per length bin")
+        << change([](qv_model &m) {
+               m.getPopulation()->Grow()->setMaturityOpt(6);
+               QStringList bins;
+               for (int b = 0; b < 20; ++b)
+                   bins << QString::number(b * 0.05);
+               m.getPopulation()->Grow()->maturity_vector->setRowData(0, bins);
+           })
+        << value_of([](qv_model &m) {
+               const tablemodel *v = m.getPopulation()->Grow()->maturity_vector;
+               return QStringList{QString::number(v->columnCount()), v->getRowData(0).value(19)};
+           })
+        << t("20 0.95");
+    QTest::newRow("age-specific K, a growth line per age")
+        << change([](qv_model &m) {
+               m.getPopulation()->Grow()->setGrowthModel(3);
+               m.getPopulation()->Grow()->k_age_min = 2;
+               m.getPopulation()->Grow()->k_age_max = 6;
+           })
+        << value_of([](qv_model &m) {
+               return QStringList{QString::number(pattern(m, 1)->growth_params->rowCount()),
+                                  pattern(m, 1)->growth_params->getRowHeader(12),
+                                  QString::number(double(m.getPopulation()->Grow()->k_age_max))};
+           })
+        << t("26 Dev_age_Fem_GP_2 6");
+    QTest::newRow("no hermaphroditism, no interaction")
+        << change([](qv_model &m) {
+               m.getPopulation()->Fec()->setHermaphroditism(0);
+               m.getPopulation()->SR()->setDoInteraction(false);
+           })
+        << value_of([](qv_model &m) {
+               return QStringList{QString::number(m.getPopulation()->Fec()->getHermaphOption()),
+                                  QString::number(m.getPopulation()->SR()->getDoInteraction())};
+           })
+        << t("0 0");
+    QTest::newRow("pattern 6 lines by its special value")
+        << change([](qv_model &m) {
+               selectivity *s = m.getFleet(1)->getSizeSelectivity();
+               s->setPattern(6);
+               s->setSpecial(4);
+           })
+        << value_of([](qv_model &m) {
+               return QStringList{QString::number(m.getFleet(1)->getSizeSelectivity()->getNumParameters())};
+           })
+        << t("6");
+    QTest::newRow("F method 3, no detailed inputs")
+        << change([](qv_model &m) {
+               m.getPopulation()->M()->setMethod(3);
+               m.getPopulation()->M()->setNumTuningIters(4);
+           })
+        << value_of([](qv_model &m) {
+               const qv_mortality *f = m.getPopulation()->M();
+               return QStringList{QString::number(f->getNumTuningIters()),
+                                  QString::number(f->detailed_f->rowCount())};
+           })
+        << t("4 0");
+    // Without them the layout holds no specified deviations.
+    QTest::newRow("no advanced recruitment options")
+        << change([](qv_model &m) { m.getPopulation()->SR()->advanced_opts = false; })
+        << value_of([](qv_model &m) {
+               const spawn_recruit *sr = m.getPopulation()->SR();
+               return QStringList{QString::number(sr->advanced_opts),
+                                  QString::number(sr->rec_devs->getTable()->rowCount())};
+           })
+        << t("0 0");
+}
+
+void tst_control_file_324::settingsRoundTrip()
+{
+    QFETCH(change, edit);
+    QFETCH(value_of, value);
+    QFETCH(QStringList, expected);
+    rich_read source;
+    QVERIFY(source.ok);
+    edit(source.model);
+    QTemporaryDir dir;
+    const QByteArray written = source.io.write(source.model, dir.filePath(QStringLiteral("a.ctl")));
+
+    message_recorder rec;
+    qv_model again;
+    again.reset();
+    richShape(again);
+    control_io second;
+    QVERIFY(second.read(again, dir.filePath(QStringLiteral("a.ctl"))));
+    QVERIFY2(rec.count() == 0, qPrintable(rec.texts().join(QLatin1Char('\n'))));
+    QCOMPARE(value(again), expected);
+    const QByteArray rewritten = second.write(again, dir.filePath(QStringLiteral("b.ctl")));
+    QVERIFY2(rewritten == written, qPrintable(qvtest::firstDifference(rewritten, written)));
 }
 
 // A model read in the 3.30 layout goes out in this one and comes back in
