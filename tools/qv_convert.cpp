@@ -10,8 +10,8 @@
 //                        conversion runs it
 //
 // Every message raised is printed. Exit status: 0 when there was none, 1
-// otherwise, 2 when the arguments are wrong (OUT exists already, SRC is no
-// directory or cannot be copied).
+// otherwise (a conversion that failed leaves no OUT), 2 when the arguments
+// are wrong (OUT exists already, SRC is no directory or cannot be copied).
 
 #include "message_presenter.h"
 #include "model_conversion_324.h"
@@ -55,7 +55,8 @@ int main(int argc, char *argv[])
     QString source;
     QString target;
     model_conversion_324::names names = model_conversion_324::model_names();
-    if (args == QStringList{QStringLiteral("-nohess")}) {
+    const bool inPlace = args == QStringList{QStringLiteral("-nohess")};
+    if (inPlace) {
         source = target = QDir::currentPath();
         names = model_conversion_324::new_names();
     } else if (args.size() == 2 && !args.first().startsWith(QLatin1Char('-'))) {
@@ -86,7 +87,11 @@ int main(int argc, char *argv[])
     model_conversion_324 conversion;
     const bool converted = conversion.convert(source, target, names);
     printMessages(rec);
-    if (!converted)
+    if (!converted) {
+        // A directory of our own making holds no half-converted model.
+        if (!inPlace)
+            QDir(target).removeRecursively();
         complain(QStringLiteral("the model was not converted"));
+    }
     return (converted && rec.count() == 0) ? 0 : exitProblem;
 }

@@ -302,9 +302,9 @@ void tst_qv_convert::problemsEndWithStatusOne()
     const run_result result = convert({dir, out});
     QCOMPARE(result.exit, 1);
     QVERIFY2(result.out.contains(message), qPrintable(result.out));
-    // Nothing is written after a read that stopped.
-    QCOMPARE(qvtest::readAll(QDir(out).filePath(QStringLiteral("data.dat"))),
-             qvtest::readAll(QDir(dir).filePath(QStringLiteral("data.dat"))));
+    // No half-converted model is left behind, and the source is as it was.
+    QVERIFY(!QFileInfo::exists(out));
+    QVERIFY(!QFileInfo::exists(QDir(dir).filePath(QStringLiteral("qv_error.txt"))));
 }
 
 void tst_qv_convert::wrongArguments_data()
