@@ -34,7 +34,9 @@ void MainWindow::readSettings()
     executable = settings->value(settings_keys::executable,
                                  appDir + QLatin1Char('/') + settings_keys::modelProgramName)
                      .toString();
-    converter = settings->value(settings_keys::converter, QString()).toString();
+    converter = settings->value(settings_keys::converter,
+                                appDir + QLatin1Char('/') + settings_keys::converterProgramName)
+                    .toString();
     settings->endGroup();
 
     // The dock floats: it is shown or hidden at once.

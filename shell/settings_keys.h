@@ -30,14 +30,18 @@ constexpr QLatin1String documentsGroup("Documents");
 constexpr QLatin1String manual("manual");
 constexpr QLatin1String technical("technical");
 
-// The file-dialog filter of the model program and the converter: Windows
-// programs end in ".exe", those of other systems have no ending.
+// The file-dialog filter of the model program and the converter, and their
+// default names in the editor's own directory (the converter is the
+// project's own, built beside the editor): Windows programs end in ".exe",
+// those of other systems have no ending.
 #ifdef Q_OS_WIN
 constexpr QLatin1String programFilter("applications (*.exe)");
 constexpr QLatin1String modelProgramName("qv.exe");
+constexpr QLatin1String converterProgramName("qv_convert.exe");
 #else
 constexpr QLatin1String programFilter("applications (*)");
 constexpr QLatin1String modelProgramName("qv");
+constexpr QLatin1String converterProgramName("qv_convert");
 #endif
 
 }

@@ -399,7 +399,8 @@ void tst_main_window::firstStartDefaults()
     QCOMPARE(env_t::setting("MainWindow", "executable").toString(),
              env->applicationDir() + QLatin1Char('/') + settings_keys::modelProgramName);
     QVERIFY(env_t::setting("MainWindow", "converter").isValid());
-    QCOMPARE(env_t::setting("MainWindow", "converter").toString(), QString());
+    QCOMPARE(env_t::setting("MainWindow", "converter").toString(),
+             env->applicationDir() + QLatin1Char('/') + settings_keys::converterProgramName);
     QCOMPARE(env_t::setting("HelpWindow", "visible").toBool(), true);
 }
 
