@@ -9,7 +9,10 @@ const int useBlockColumn = 12;
 parametermodel::parametermodel(QObject *parent)
     : tablemodel(parent)
 {
-    header << "Lo" << "Hi" << "Init" << "Prior" << "P_type" << "P_sd" << "Phase"
+    // The prior's standard deviation stands before its type, as the 3.30
+    // files hold them (the 3.24 files, the other way round, are turned at
+    // reading and writing).
+    header << "Lo" << "Hi" << "Init" << "Prior" << "P_sd" << "P_type" << "Phase"
            << "Env" << "Use_Dev" << "Dev_min" << "Dev_max" << "Dev_sd" << "Use_Blk"
            << "B_type";
     setColumnCount(header.size());
@@ -42,7 +45,7 @@ bool parametermodel::isPositive(int row, int column) const
 shortparametermodel::shortparametermodel(QObject *parent)
     : tablemodel(parent)
 {
-    header << "Lo" << "Hi" << "Init" << "Prior" << "P_type" << "P_sd" << "Phase";
+    header << "Lo" << "Hi" << "Init" << "Prior" << "P_sd" << "P_type" << "Phase";
     setColumnCount(header.size());
     setHeader(header);
 }

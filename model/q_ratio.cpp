@@ -39,7 +39,7 @@ QStringList setupLabels()
 QStringList parameterLabels()
 {
     return {QStringLiteral("Lo"), QStringLiteral("Hi"), QStringLiteral("Init"),
-            QStringLiteral("Prior"), QStringLiteral("P_type"), QStringLiteral("P_sd"),
+            QStringLiteral("Prior"), QStringLiteral("P_sd"), QStringLiteral("P_type"),
             QStringLiteral("Phase"), QStringLiteral("env-var"), QStringLiteral("use_dev"),
             QStringLiteral("dv_mnyr"), QStringLiteral("dv_mxyr"), QStringLiteral("dv_stdv"),
             QStringLiteral("Block"), QStringLiteral("Blk_Fxn")};

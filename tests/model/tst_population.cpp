@@ -96,7 +96,7 @@ void tst_population::construction_defaults()
     QStringList headers;
     for (int c = 0; c < 7; ++c)
         headers << seas->getColumnHeader(c);
-    QCOMPARE(headers, (QStringList{"Lo", "Hi", "Init", "Prior", "P_type", "P_sd", "Phase"}));
+    QCOMPARE(headers, (QStringList{"Lo", "Hi", "Init", "Prior", "P_sd", "P_type", "Phase"}));
 }
 
 void tst_population::seasonalTable_keepsLayoutThroughFlagAndSeasonChanges()

@@ -94,7 +94,7 @@ void tst_q_ratio::construction()
     QStringList paramLabels;
     for (int c = 0; c < q.getParamModel()->columnCount(); ++c)
         paramLabels << q.getParamModel()->getColumnHeader(c);
-    QCOMPARE(paramLabels, QStringList({"Lo", "Hi", "Init", "Prior", "P_type", "P_sd", "Phase",
+    QCOMPARE(paramLabels, QStringList({"Lo", "Hi", "Init", "Prior", "P_sd", "P_type", "Phase",
                                        "env-var", "use_dev", "dv_mnyr", "dv_mxyr", "dv_stdv",
                                        "Block", "Blk_Fxn"}));
     QCOMPARE(q.getTimeVaryModel()->columnCount(), 7);

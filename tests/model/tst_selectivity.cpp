@@ -53,7 +53,7 @@ QStringList rows(const tablemodel *table)
     return texts;
 }
 
-const QStringList longLabels = {"Lo", "Hi", "Init", "Prior", "P_type", "P_sd", "Phase",
+const QStringList longLabels = {"Lo", "Hi", "Init", "Prior", "P_sd", "P_type", "Phase",
                                 "Env", "Use_Dev", "Dev_min", "Dev_max", "Dev_sd",
                                 "Use_Blk", "B_type"};
 

@@ -440,7 +440,7 @@ void tst_tablemodel::consistentForViews()
 void tst_tablemodel::parameterTables()
 {
     parametermodel longLines(nullptr);
-    const QStringList longLabels{"Lo", "Hi", "Init", "Prior", "P_type", "P_sd", "Phase",
+    const QStringList longLabels{"Lo", "Hi", "Init", "Prior", "P_sd", "P_type", "Phase",
                                  "Env", "Use_Dev", "Dev_min", "Dev_max", "Dev_sd", "Use_Blk",
                                  "B_type"};
     QCOMPARE(longLines.rowCount(), 0);
