@@ -36,6 +36,12 @@ bool parametermodel::useEnvLink(int row) const
     return isPositive(row, envColumn);
 }
 
+void parametermodel::setLineWidth(int values)
+{
+    setColumnCount(values);
+    setHeader(header.mid(0, values));
+}
+
 bool parametermodel::isPositive(int row, int column) const
 {
     // An index outside the table reads as an empty text, so as 0.

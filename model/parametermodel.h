@@ -20,6 +20,10 @@ public:
     bool useBlock(int row) const;
     bool useEnvLink(int row) const;
 
+    // Keeps the first `values` columns of a parameter line (7 for a short
+    // line, 14 for a full one), each with its label.
+    void setLineWidth(int values);
+
 private:
     bool isPositive(int row, int column) const;
 

@@ -18,7 +18,7 @@ const int shortLineValues = 7;
 std::unique_ptr<parametermodel> makeTable(int columns)
 {
     auto table = std::make_unique<parametermodel>();
-    table->setColumnCount(columns);
+    table->setLineWidth(columns);
     return table;
 }
 
@@ -196,9 +196,9 @@ void selectivity::setDiscard(int value)
     }
     // These lines are full parameter lines: give room for all 14 values.
     if (retainRows > 0 && retainModel->columnCount() < fullLineValues)
-        retainModel->setColumnCount(fullLineValues);
+        retainModel->setLineWidth(fullLineValues);
     if (discMortRows > 0 && discMortModel->columnCount() < fullLineValues)
-        discMortModel->setColumnCount(fullLineValues);
+        discMortModel->setLineWidth(fullLineValues);
     retainModel->setRowCount(retainRows);
     discMortModel->setRowCount(discMortRows);
 }
@@ -213,7 +213,7 @@ void selectivity::setMale(int value)
     male = value;
     const int rows = (value == 1) ? 4 : 0;
     if (rows > 0 && maleModel->columnCount() < fullLineValues)
-        maleModel->setColumnCount(fullLineValues);
+        maleModel->setLineWidth(fullLineValues);
     maleModel->setRowCount(rows);
 }
 

@@ -255,14 +255,14 @@ void tst_selectivity::discardAndMale()
     QCOMPARE(sel.getNumParameters(), 6);
 
     // These are full parameter lines: a table that holds lines has room
-    // for all 14 values, the first seven keeping their labels.
+    // for all 14 values, each with its label.
     const QList<tablemodel *> sized = {sel.getRetainParameterModel(),
                                        sel.getDiscMortParameterModel(),
                                        sel.getMaleParameterModel()};
     for (const tablemodel *table : sized) {
         if (table->rowCount() > 0) {
             QCOMPARE(table->columnCount(), 14);
-            QCOMPARE(qvtest::columnLabels(table).mid(0, 7), longLabels.mid(0, 7));
+            QCOMPARE(qvtest::columnLabels(table), longLabels);
         }
     }
 
