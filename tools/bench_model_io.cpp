@@ -1,18 +1,22 @@
 // Times reading and writing a whole model directory at the size of a real
 // assessment, against the floor of reading the same bytes and splitting them
-// into tokens with no model at all.
+// into tokens with no model at all, and measures the memory of a read and a
+// save and what stays resident once the model is closed.
 //
-//   bench_model_io          generates the large model in a temporary directory
+//   bench_model_io          the large model, generated at half, its own and
+//                           double size (years halved and doubled)
+//   bench_model_io --small  the small model: no conditional age-at-length rows
 //   bench_model_io DIR      measures the model directory DIR, which it only
 //                           reads: every round reads and writes a fresh copy
-//   bench_model_io --generate DIR   only writes the large model into DIR
+//   bench_model_io --generate [--small] DIR   only writes the model into DIR
 //
 // The large model: 20 fleets, 100 years, 2 genders, 150 length bins, 40 age
-// bins, a yearly length and age composition for every fleet. The data file
-// is generated as text; the starter, forecast and control files are written
-// from the model read from it. The measuring runs in a child process of its
-// own, so that the peak memory of the read is not hidden in memory freed by
-// the generation.
+// bins, a yearly length and age composition for every fleet, and conditional
+// age-at-length rows for every fleet, year and third length bin. The data
+// file is generated as text; the starter, forecast and control files are
+// written from the model read from it. The measuring runs in a child process
+// of its own, so that the peak memory of the read is not hidden in memory
+// freed by the generation.
 
 #include "control_file.h"
 #include "data_file.h"
@@ -41,21 +45,47 @@
 
 namespace {
 
-const int fleets = 20;
-const int firstYear = 1921;
-const int years = 100;
-const int genders = 2;
-const int lengthBins = 150;
-const int ages = 40;
 const int rounds = 5;
 
+// The shape of a generated model. The large model adds conditional
+// age-at-length rows (for every fleet, year and every third length bin), as
+// a real data file of ten million values holds them.
+struct model_shape {
+    int fleets = 20;
+    int firstYear = 1921;
+    int years = 100;
+    int genders = 2;
+    int lengthBins = 150;
+    int ages = 40;
+    int conditionalStep = 3;    // 0: no conditional age-at-length rows
+};
+
+model_shape smallShape()
+{
+    model_shape shape;
+    shape.conditionalStep = 0;
+    return shape;
+}
+
+model_shape scaledShape(double factor)
+{
+    model_shape shape;
+    shape.years = int(shape.years * factor);
+    return shape;
+}
+
 // ---- the large model --------------------------------------------------------
+
+unsigned mixed(unsigned seed)
+{
+    return seed * 2654435761u;
+}
 
 // A composition value as real data hold them: many zeros, some counts, some
 // proportions.
 QString compositionValue(unsigned seed)
 {
-    const unsigned h = seed * 2654435761u;
+    const unsigned h = mixed(seed);
     switch ((h >> 8) % 4) {
     case 0:
     case 1:
@@ -67,12 +97,19 @@ QString compositionValue(unsigned seed)
     }
 }
 
-QString values(int count, unsigned seed)
+// The ages read at one length are few: mostly zeros, the rest small counts.
+QString conditionalValue(unsigned seed)
+{
+    const unsigned h = mixed(seed);
+    return (h >> 8) % 8 < 7 ? QStringLiteral("0") : QString::number(1 + (h >> 12) % 9);
+}
+
+QString values(int count, unsigned seed, QString (*value)(unsigned) = compositionValue)
 {
     QString text;
     for (int i = 0; i < count; ++i) {
         text += QLatin1Char(' ');
-        text += compositionValue(seed + unsigned(i));
+        text += value(seed + unsigned(i));
     }
     return text;
 }
@@ -90,69 +127,104 @@ QString fleetName(int f)
     return QStringLiteral("FLEET%1").arg(f);
 }
 
-QString compositionSettings()
+QString compositionSettings(const model_shape &m)
 {
     QString text;
-    for (int f = 1; f <= fleets; ++f)
+    for (int f = 1; f <= m.fleets; ++f)
         text += QStringLiteral("0 1e-07 0 0 0 0 #_fleet:%1_%2\n").arg(f).arg(fleetName(f));
     return text;
 }
 
-QString largeDataFile()
+QString headAndCatches(const model_shape &m)
 {
     QString text;
     text += QStringLiteral("#C generated large model\n");
-    text += QStringLiteral("%1 #_styr\n%2 #_endyr\n").arg(firstYear).arg(firstYear + years - 1);
+    text += QStringLiteral("%1 #_styr\n%2 #_endyr\n").arg(m.firstYear).arg(m.firstYear + m.years - 1);
     text += QStringLiteral("1 #_nseas\n 12 #_months/season\n2 #_N_subseasons\n1 #_spawn_month\n");
     text += QStringLiteral("%1 #_Ngenders\n%2 #_Nages\n1 #_N_areas\n%3 #_Nfleets\n")
-                .arg(genders).arg(ages).arg(fleets);
-    for (int f = 1; f <= fleets; ++f)
+                .arg(m.genders).arg(m.ages).arg(m.fleets);
+    for (int f = 1; f <= m.fleets; ++f)
         text += QStringLiteral(" 1 -1 1 1 0 %1\n").arg(fleetName(f));
-    for (int f = 1; f <= fleets; ++f) {
-        for (int y = 0; y < years; ++y)
-            text += QStringLiteral(" %1 1 %2 %3 0.01\n").arg(firstYear + y).arg(f).arg(100 + (y * 7 + f) % 900);
+    for (int f = 1; f <= m.fleets; ++f) {
+        for (int y = 0; y < m.years; ++y)
+            text += QStringLiteral(" %1 1 %2 %3 0.01\n").arg(m.firstYear + y).arg(f).arg(100 + (y * 7 + f) % 900);
     }
     text += QStringLiteral("-9999 0 0 0 0\n");
-    for (int f = 1; f <= fleets; ++f)
+    for (int f = 1; f <= m.fleets; ++f)
         text += QStringLiteral("%1 1 0\n").arg(f);
     text += QStringLiteral("-9999 1 1 1 1\n");
     text += QStringLiteral("0 #_N_fleets_with_discard\n0 #_use meanbodysize_data\n");
+    return text;
+}
 
-    // Length compositions: both genders, one row per fleet and year.
+// Both genders, one row per fleet and year.
+QString lengthCompositions(const model_shape &m)
+{
+    QString text;
     text += QStringLiteral("1 # length bin method\n1 # use length composition data\n");
-    text += compositionSettings();
-    text += QStringLiteral("%1 #_N_LengthBins\n").arg(lengthBins);
-    for (int b = 0; b < lengthBins; ++b)
+    text += compositionSettings(m);
+    text += QStringLiteral("%1 #_N_LengthBins\n").arg(m.lengthBins);
+    for (int b = 0; b < m.lengthBins; ++b)
         text += QStringLiteral(" %1").arg(10 + 2 * b);
     text += QLatin1Char('\n');
-    for (int f = 1; f <= fleets; ++f) {
-        for (int y = 0; y < years; ++y)
-            text += QStringLiteral("%1 7 %2 3 0 50").arg(firstYear + y).arg(f)
-                    + values(genders * lengthBins, unsigned(f * 100000 + y * 1000)) + QLatin1Char('\n');
+    for (int f = 1; f <= m.fleets; ++f) {
+        for (int y = 0; y < m.years; ++y)
+            text += QStringLiteral("%1 7 %2 3 0 50").arg(m.firstYear + y).arg(f)
+                    + values(m.genders * m.lengthBins, unsigned(f * 100000 + y * 1000)) + QLatin1Char('\n');
     }
-    text += QStringLiteral("-9999") + repeated(QStringLiteral("0"), 5 + genders * lengthBins) + QLatin1Char('\n');
+    text += QStringLiteral("-9999") + repeated(QStringLiteral("0"), 5 + m.genders * m.lengthBins) + QLatin1Char('\n');
+    return text;
+}
 
-    // Age compositions.
-    text += QStringLiteral("%1 #_N_age_bins\n").arg(ages);
-    for (int a = 1; a <= ages; ++a)
+// Per fleet and year one row over all lengths, then the conditional rows
+// of every conditionalStep-th length bin.
+QString ageCompositionRows(const model_shape &m, int f, int y)
+{
+    const int year = m.firstYear + y;
+    QString text = QStringLiteral("%1 7 %2 3 0 1 -1 -1 20").arg(year).arg(f)
+                   + values(m.genders * m.ages, unsigned(f * 7000000 + y * 500)) + QLatin1Char('\n');
+    for (int b = 1; m.conditionalStep > 0 && b <= m.lengthBins; b += m.conditionalStep) {
+        text += QStringLiteral("%1 7 %2 3 0 1 %3 %3 5").arg(year).arg(f).arg(b)
+                + values(m.genders * m.ages, unsigned(f * 7000000 + y * 500 + b * 97), conditionalValue)
+                + QLatin1Char('\n');
+    }
+    return text;
+}
+
+QString ageCompositions(const model_shape &m)
+{
+    QString text;
+    text += QStringLiteral("%1 #_N_age_bins\n").arg(m.ages);
+    for (int a = 1; a <= m.ages; ++a)
         text += QStringLiteral(" %1").arg(a);
     text += QStringLiteral("\n1 #_N_ageerror_definitions\n");
-    text += repeated(QStringLiteral("-1"), ages + 1) + QLatin1Char('\n');
-    text += repeated(QStringLiteral("0.001"), ages + 1) + QLatin1Char('\n');
-    text += compositionSettings();
+    text += repeated(QStringLiteral("-1"), m.ages + 1) + QLatin1Char('\n');
+    text += repeated(QStringLiteral("0.001"), m.ages + 1) + QLatin1Char('\n');
+    text += compositionSettings(m);
     text += QStringLiteral("1 #_Lbin_method_for_Age_Data\n");
-    for (int f = 1; f <= fleets; ++f) {
-        for (int y = 0; y < years; ++y)
-            text += QStringLiteral("%1 7 %2 3 0 1 -1 -1 20").arg(firstYear + y).arg(f)
-                    + values(genders * ages, unsigned(f * 7000000 + y * 500)) + QLatin1Char('\n');
+    for (int f = 1; f <= m.fleets; ++f) {
+        for (int y = 0; y < m.years; ++y)
+            text += ageCompositionRows(m, f, y);
     }
-    text += QStringLiteral("-9999") + repeated(QStringLiteral("0"), 8 + genders * ages) + QLatin1Char('\n');
+    text += QStringLiteral("-9999") + repeated(QStringLiteral("0"), 8 + m.genders * m.ages) + QLatin1Char('\n');
+    return text;
+}
 
+QString tail()
+{
+    QString text;
     text += QStringLiteral("0 #_Use_MeanSize-at-Age_obs\n0 #_N_environ_variables\n");
     text += QStringLiteral("0 # N sizefreq methods\n0 # do tags\n0 # morphcomp data\n");
     text += QStringLiteral("0 # selectivity priors\n999\n\nENDDATA\n");
-    text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
     return text;
+}
+
+// The data file as UTF-8 with CR LF line ends.
+QByteArray dataFile(const model_shape &m)
+{
+    QString text = headAndCatches(m) + lengthCompositions(m) + ageCompositions(m) + tail();
+    text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    return text.toUtf8();
 }
 
 // ---- the page, as the editor holds it ---------------------------------------
@@ -190,26 +262,31 @@ bool printMessages(const message_recorder &rec)
     return rec.count() == 0;
 }
 
-// Writes the large model's directory: the data file as generated, the other
-// files from the model read from it.
-bool generate(const QString &dir)
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// Writes a generated model's directory: the data file as generated (single
+// blanks between values, as assessors' files mostly are), the other files
+// from the model read from it.
+bool generate(const QString &dir, const model_shape &shape)
 {
     const QString dataPath = QDir(dir).filePath(QStringLiteral("large.dat"));
-    {
-        QFile data(dataPath);
-        if (!data.open(QIODevice::WriteOnly) || data.write(largeDataFile().toUtf8()) < 0)
-            return false;
-    }
+    const QByteArray data = dataFile(shape);
+    if (!writeFile(dataPath, data))
+        return false;
     message_recorder rec;
     host_window page;
     page.files->new_directory(dir);
     page.files->set_data_file(dataPath);
     page.model->reset();
-    qv_file data(dataPath);
-    const bool read = read_data_file_330(&data, page.model);
+    qv_file file(dataPath);
+    const bool read = read_data_file_330(&file, page.model);
     // The data file is the model; the rest is written from it.
     page.files->set_read_whole(read);
-    const bool made = read && page.files->write_files();
+    const bool made = read && page.files->write_files() && writeFile(dataPath, data);
     return printMessages(rec) && made;
 }
 
@@ -254,13 +331,6 @@ long long tokenFloor(const QStringList &paths)
     return tokens;
 }
 
-struct timings {
-    double floorMs = -1;
-    double readMs = -1;
-    double writeMs = -1;
-    long long tokens = 0;
-};
-
 double elapsedMs(const std::function<bool()> &work, bool &ok)
 {
     QElapsedTimer timer;
@@ -281,77 +351,169 @@ bool freshCopy(const QString &source, const QString &copy)
     return QDir(copy).removeRecursively() && tool_support::copyTree(source, copy);
 }
 
-// Each round reads into a fresh page, as opening a model does, so that the
-// time is the read's and not the freeing of the model read before.
-timings timeRounds(const QString &source, const QString &copy, const QStringList &paths, bool &ok)
+// What one model directory measured; times are the best of the rounds.
+struct figures {
+    double megabytes = 0;
+    long long tokens = 0;
+    double floorMs = -1;
+    double readMs = -1;
+    double writeMs = -1;
+    double teardownMs = -1;
+    double peakMb = 0;          // of the first read and save, above the start
+    double keptMb = 0;          // resident after closing, above the start
+};
+
+// The first read and save of the process, for its memory: the peak above
+// the resident set before the model was opened, and what stays resident
+// once it is closed.
+bool measureMemory(const QString &copy, figures &f)
 {
-    timings t;
-    for (int i = 0; i < rounds; ++i) {
-        ok = freshCopy(source, copy) && ok;
-        keepBest(t.floorMs, elapsedMs([&] { t.tokens = tokenFloor(paths); return true; }, ok));
-        std::unique_ptr<host_window> page(new host_window);
-        keepBest(t.readMs, elapsedMs([&] { return page->open(copy); }, ok));
-        keepBest(t.writeMs, elapsedMs([&] { return page->files->write_files(); }, ok));
-    }
-    return t;
+    const qint64 rssBefore = tool_support::statusKb("VmRSS");
+    std::unique_ptr<host_window> page(new host_window);
+    bool ok = page->open(copy) && page->files->write_files();
+    f.peakMb = double(tool_support::statusKb("VmHWM") - rssBefore) / 1024.0;
+    keepBest(f.teardownMs, elapsedMs([&] { page.reset(); return true; }, ok));
+    f.keptMb = double(tool_support::statusKb("VmRSS") - rssBefore) / 1024.0;
+    return ok;
 }
 
-// Reads and writes copies of the model directory `dir`; `dir` itself is
-// only read.
+// Each round reads into a fresh page, as opening a model does, saves it, and
+// closes it; every round starts from the original files.
+bool timeRounds(const QString &source, const QString &copy, const QStringList &paths, figures &f)
+{
+    bool ok = true;
+    for (int i = 0; i < rounds; ++i) {
+        ok = freshCopy(source, copy) && ok;
+        keepBest(f.floorMs, elapsedMs([&] { f.tokens = tokenFloor(paths); return true; }, ok));
+        std::unique_ptr<host_window> page(new host_window);
+        keepBest(f.readMs, elapsedMs([&] { return page->open(copy); }, ok));
+        keepBest(f.writeMs, elapsedMs([&] { return page->files->write_files(); }, ok));
+        keepBest(f.teardownMs, elapsedMs([&] { page.reset(); return true; }, ok));
+    }
+    return ok;
+}
+
+void printFigures(const figures &f)
+{
+    std::printf("%.3f %lld %.3f %.3f %.3f %.3f %.3f %.3f\n", f.megabytes, f.tokens, f.floorMs,
+                f.readMs, f.writeMs, f.teardownMs, f.peakMb, f.keptMb);
+}
+
+bool parseFigures(const QByteArray &line, figures &f)
+{
+    return std::sscanf(line.constData(), "%lf %lld %lf %lf %lf %lf %lf %lf", &f.megabytes,
+                       &f.tokens, &f.floorMs, &f.readMs, &f.writeMs, &f.teardownMs, &f.peakMb,
+                       &f.keptMb) == 8;
+}
+
+// Reads and writes copies of the model directory `dir`, which itself is
+// only read, and prints the figures on one line for the parent.
 int measure(const QString &dir)
 {
     setUpFileLayer();
     message_recorder rec;
+    figures f;
     const QStringList paths = modelFiles(dir);
     qint64 bytes = 0;
     for (const QString &path : paths)
         bytes += QFileInfo(path).size();
+    f.megabytes = double(bytes) / (1024.0 * 1024.0);
     QTemporaryDir scratch;
     const QString copy = QDir(scratch.path()).filePath(QStringLiteral("model"));
     if (!scratch.isValid() || !freshCopy(dir, copy)) {
         std::fprintf(stderr, "bench_model_io: %s cannot be copied\n", qPrintable(dir));
         return 1;
     }
-
-    qint64 peakKb = 0;
-    bool ok = true;
-    {
-        host_window page;
-        const qint64 rssBefore = tool_support::statusKb("VmRSS");
-        ok = page.open(copy);
-        peakKb = tool_support::statusKb("VmHWM") - rssBefore;
-    }
-    if (!ok || !printMessages(rec)) {
-        std::fprintf(stderr, "bench_model_io: %s does not read whole\n", qPrintable(dir));
+    if (!measureMemory(copy, f) || !printMessages(rec)) {
+        std::fprintf(stderr, "bench_model_io: %s does not read and save whole\n", qPrintable(dir));
         return 1;
     }
-    const timings t = timeRounds(dir, copy, paths, ok);
-    if (!ok || !printMessages(rec))
+    if (!timeRounds(dir, copy, paths, f) || !printMessages(rec))
         return 1;
-
-    const double mb = double(bytes) / (1024.0 * 1024.0);
-    std::printf("model directory %s: %d files, %.2f MB, %lld tokens\n", qPrintable(dir),
-                int(paths.size()), mb, t.tokens);
-    std::printf("best of %d runs:\n", rounds);
-    std::printf("  floor (read and split into tokens) %9.1f ms\n", t.floorMs);
-    std::printf("  read_files                         %9.1f ms  %6.1fx the floor (target 15x)\n",
-                t.readMs, t.readMs / t.floorMs);
-    std::printf("  write_files                        %9.1f ms  %6.1fx the floor (target 15x)\n",
-                t.writeMs, t.writeMs / t.floorMs);
-    std::printf("peak memory of the first read (VmHWM above the resident set before it):\n");
-    std::printf("  %.1f MB  %.1fx the files' size (target 12x)\n", double(peakKb) / 1024.0,
-                double(peakKb) * 1024.0 / double(bytes));
+    printFigures(f);
     return 0;
 }
 
-int measureInChild(const QString &dir)
+bool measureInChild(const QString &dir, figures &f)
 {
     QProcess child;
-    child.setProcessChannelMode(QProcess::ForwardedChannels);
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--measure"), dir});
-    if (!child.waitForFinished(-1) || child.exitStatus() != QProcess::NormalExit)
+    if (!child.waitForFinished(-1) || child.exitStatus() != QProcess::NormalExit
+        || child.exitCode() != 0)
+        return false;
+    return parseFigures(child.readAllStandardOutput(), f);
+}
+
+void printReport(const QString &what, const figures &f)
+{
+    const double floor = f.floorMs;
+    std::printf("%s: %.2f MB, %lld tokens\n", qPrintable(what), f.megabytes, f.tokens);
+    std::printf("  floor (read and split into tokens) %8.1f ms\n", floor);
+    std::printf("  read_files                         %8.1f ms %6.1fx the floor (target 8x)\n",
+                f.readMs, f.readMs / floor);
+    std::printf("  write_files                        %8.1f ms %6.1fx the floor (target 6x)\n",
+                f.writeMs, f.writeMs / floor);
+    std::printf("  closing the model                  %8.1f ms (target 20 ms)\n", f.teardownMs);
+    std::printf("  peak of the first read and save    %8.1f MB %6.1fx the files' size (target 4x)\n",
+                f.peakMb, f.peakMb / f.megabytes);
+    std::printf("  resident after closing             %8.1f MB above the start (target 10 MB)\n",
+                f.keptMb);
+    std::fflush(stdout);
+}
+
+// The given model directory, measured on copies.
+int measureDirectory(const QString &dir)
+{
+    figures f;
+    if (!measureInChild(dir, f))
         return 1;
-    return child.exitCode();
+    printReport(QStringLiteral("model directory %1").arg(dir), f);
+    return 0;
+}
+
+bool generateAndMeasure(const model_shape &shape, const QString &what, figures &f)
+{
+    QTemporaryDir dir;
+    std::printf("%s: %d fleets, %d years, %d genders, %d length bins, %d age bins, %s\n",
+                qPrintable(what), shape.fleets, shape.years, shape.genders, shape.lengthBins,
+                shape.ages,
+                shape.conditionalStep > 0
+                    ? qPrintable(QStringLiteral("conditional ages at every %1. length bin")
+                                     .arg(shape.conditionalStep))
+                    : "no conditional ages");
+    std::fflush(stdout);
+    if (!dir.isValid() || !generate(dir.path(), shape) || !measureInChild(dir.path(), f)) {
+        std::fprintf(stderr, "bench_model_io: the %s model could not be made or measured\n",
+                     qPrintable(what));
+        return false;
+    }
+    printReport(what, f);
+    return true;
+}
+
+// The large model at half, its own and double size: the cost should grow
+// with the values.
+int measureLarge()
+{
+    figures half, large, twice;
+    if (!generateAndMeasure(scaledShape(0.5), QStringLiteral("half the large model"), half)
+        || !generateAndMeasure(scaledShape(1), QStringLiteral("large model"), large)
+        || !generateAndMeasure(scaledShape(2), QStringLiteral("double the large model"), twice))
+        return 1;
+    std::printf("growth (time at double size / time; target at most 2.2 from the large model):\n");
+    std::printf("  %-20s %8s %8s\n", "", "read", "write");
+    std::printf("  %-20s %8.2f %8.2f\n", "half to large", large.readMs / half.readMs,
+                large.writeMs / half.writeMs);
+    std::printf("  %-20s %8.2f %8.2f\n", "large to double", twice.readMs / large.readMs,
+                twice.writeMs / large.writeMs);
+    return 0;
+}
+
+int usage()
+{
+    std::fprintf(stderr, "usage: bench_model_io [--small | DIR | --generate [--small] DIR]\n");
+    return 2;
 }
 
 } // namespace
@@ -360,28 +522,31 @@ int main(int argc, char *argv[])
 {
     tool_support::offscreenByDefault();
     QApplication app(argc, argv);
-    const QStringList args = app.arguments();
-    if (args.size() == 3 && args.at(1) == QLatin1String("--measure"))
-        return measure(args.at(2));
-    if (args.size() == 3 && args.at(1) == QLatin1String("--generate")) {
-        setUpFileLayer();
-        return QDir().mkpath(args.at(2)) && generate(QFileInfo(args.at(2)).absoluteFilePath()) ? 0 : 1;
-    }
-    if (args.size() == 2)
-        return measureInChild(QFileInfo(args.at(1)).absoluteFilePath());
-    if (args.size() != 1) {
-        std::fprintf(stderr, "usage: bench_model_io [DIR | --generate DIR]\n");
-        return 2;
-    }
-
-    QTemporaryDir dir;
+    QStringList args = app.arguments().mid(1);
+    if (args.size() == 2 && args.at(0) == QLatin1String("--measure"))
+        return measure(args.at(1));
     setUpFileLayer();
-    std::printf("generating %d fleets, %d years, %d genders, %d length bins, %d age bins\n", fleets,
-                years, genders, lengthBins, ages);
-    if (!dir.isValid() || !generate(dir.path())) {
-        std::fprintf(stderr, "bench_model_io: the large model could not be made\n");
-        return 1;
+    const bool generateOnly = args.value(0) == QLatin1String("--generate");
+    if (generateOnly)
+        args.removeFirst();
+    const bool small = args.value(0) == QLatin1String("--small");
+    if (small)
+        args.removeFirst();
+    const model_shape shape = small ? smallShape() : scaledShape(1);
+
+    if (generateOnly) {
+        if (args.size() != 1)
+            return usage();
+        return QDir().mkpath(args.at(0)) && generate(QFileInfo(args.at(0)).absoluteFilePath(), shape)
+                   ? 0 : 1;
     }
-    std::fflush(stdout);
-    return measureInChild(dir.path());
+    if (small && args.isEmpty()) {
+        figures f;
+        return generateAndMeasure(shape, QStringLiteral("small model"), f) ? 0 : 1;
+    }
+    if (!small && args.size() == 1)
+        return measureDirectory(QFileInfo(args.at(0)).absoluteFilePath());
+    if (!args.isEmpty() || small)
+        return usage();
+    return measureLarge();
 }
