@@ -37,18 +37,9 @@ QString firstPiece(const QString &s, QChar sep)
     return s.mid(start, end - start);
 }
 
-// A token as a text. Model files are mostly one-character values ("0",
-// "1"); those share one text each instead of taking an allocation apiece.
 QString tokenText(const QChar *chars, int size)
 {
-    if (size == 1 && chars[0].unicode() < 128) {
-        thread_local QString single[128];
-        QString &kept = single[chars[0].unicode()];
-        if (kept.isNull())
-            kept = QString(chars, 1);
-        return kept;
-    }
-    return QString(chars, size);
+    return size == 1 ? character_text(chars[0]) : QString(chars, size);
 }
 
 // The bytes of the line being written, emptied for each line; its capacity
@@ -537,4 +528,15 @@ QString quoted_value(const QString &value)
     if (value.size() <= quotedLength)
         return value;
     return value.left(quotedLength) + QStringLiteral("...");
+}
+
+QString character_text(QChar c)
+{
+    if (c.unicode() >= 128)
+        return QString(c);
+    thread_local QString single[128];
+    QString &kept = single[c.unicode()];
+    if (kept.isNull())
+        kept = QString(c);
+    return kept;
 }

@@ -120,4 +120,8 @@ void writing_message(const QString &text);
 // damaged file cannot fill a box with one endless token.
 QString quoted_value(const QString &value);
 
+// The text of one character. Model files are mostly one-character values
+// ("0", "1"): each ASCII one is made once and shared, not allocated apiece.
+QString character_text(QChar c);
+
 #endif // QV_FILE_H

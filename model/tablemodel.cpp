@@ -2,48 +2,7 @@
 
 #include <algorithm>
 
-#include <QSet>
-
 namespace {
-
-// Model files repeat a few short texts ("0", "1", "-1", years) hundreds of
-// thousands of times; cells holding the same short text share one copy.
-// Longer texts are mostly reals that seldom repeat, so they are not kept, and
-// the kept set is bounded so that it stays small and quick to search.
-QString sharedText(const QString &text)
-{
-    constexpr int longestShared = 4;
-    constexpr int mostShared = 4096;
-    if (text.isEmpty() || text.size() > longestShared)
-        return text;
-    const ushort first = text.at(0).unicode();
-    if (text.size() == 1 && first < 128) {
-        thread_local QString single[128];   // the commonest cells skip the hash
-        QString &kept = single[first];
-        if (kept.isNull())
-            kept = QString(text.constData(), 1);
-        return kept;
-    }
-    thread_local QSet<QString> kept;
-    const auto found = kept.constFind(text);
-    if (found != kept.constEnd())
-        return *found;
-    if (kept.size() >= mostShared)
-        return text;
-    // A copy of its own, so that no kept text points into a caller's buffer.
-    const QString own(text.constData(), text.size());
-    kept.insert(own);
-    return own;
-}
-
-QStringList sharedTexts(const QStringList &values)
-{
-    QStringList cells;
-    cells.reserve(values.size());
-    for (const QString &value : values)
-        cells.append(sharedText(value));
-    return cells;
-}
 
 QStringList emptyTexts(int count)
 {
@@ -119,7 +78,7 @@ QStringList tablemodel::getRowData(int row) const
     const int columns = columnCount();
     if (!hasRow(row))
         return emptyTexts(columns);
-    QStringList cells = rows.at(storedRow(row));
+    QStringList cells = rows.at(storedRow(row)).texts();
     if (cells.size() < columns)
         cells.append(emptyTexts(columns - cells.size()));
     return cells;
@@ -137,15 +96,26 @@ QString tablemodel::getRowText(int row) const
 
 void tablemodel::setRowData(int row, const QStringList &values)
 {
+    if (row >= 0)
+        setRowData(row, table_row(values));
+}
+
+void tablemodel::setRowData(int row, table_row cells)
+{
     if (row < 0)
         return;
-    const QStringList cells = sharedTexts(values);
     if (cells.size() > columnCount())
         setColumnCount(cells.size());
     if (row >= rowCount())
-        appendRow(row, cells);
+        appendRow(row, std::move(cells));
     else
-        replaceRow(row, cells);
+        replaceRow(row, std::move(cells));
+}
+
+const table_row &tablemodel::getRowCells(int row) const
+{
+    static const table_row none;
+    return hasRow(row) ? rows.at(storedRow(row)) : none;
 }
 
 void tablemodel::setRowData(int row, const QVector<double> &values)
@@ -191,9 +161,9 @@ void tablemodel::setColumnCount(int count)
         endInsertColumns();
     } else {
         beginRemoveColumns(QModelIndex(), count, current - 1);
-        for (QStringList &cells : rows) {
+        for (table_row &cells : rows) {
             if (cells.size() > count)
-                cells.erase(cells.begin() + count, cells.end());
+                cells = cells.spliced(count, cells.size() - count, QStringList());
         }
         columnLabels.resize(count);
         endRemoveColumns();
@@ -226,10 +196,8 @@ bool tablemodel::setData(const QModelIndex &index, const QVariant &value, int ro
     const QString text = value.toString();
     if (text == cellText(index.row(), index.column()))
         return true;
-    QStringList &cells = rows[storedRow(index.row())];
-    while (cells.size() <= index.column())
-        cells.append(QString());
-    cells[index.column()] = sharedText(text);
+    table_row &cells = rows[storedRow(index.row())];
+    cells = cells.spliced(index.column(), 1, QStringList(text));
     emit dataChanged(index, index, {Qt::DisplayRole, Qt::EditRole});
     return true;
 }
@@ -274,7 +242,7 @@ bool tablemodel::insertRows(int row, int count, const QModelIndex &parent)
     if (parent.isValid() || row < 0 || row > rowCount() || count < 1)
         return false;
     beginInsertRows(QModelIndex(), row, row + count - 1);
-    rows.insert(row, count, QStringList());
+    rows.insert(row, count, table_row());
     rowLabels.insert(row, count, QVariant());
     endInsertRows();
     return true;
@@ -296,11 +264,10 @@ bool tablemodel::insertColumns(int column, int count, const QModelIndex &parent)
     if (parent.isValid() || column < 0 || column > columnCount() || count < 1)
         return false;
     beginInsertColumns(QModelIndex(), column, column + count - 1);
-    for (QStringList &cells : rows) {
-        if (cells.size() <= column)
-            continue;   // a short row has no cells to move
-        for (int i = 0; i < count; ++i)
-            cells.insert(column, QString());
+    const QStringList empty = emptyTexts(count);
+    for (table_row &cells : rows) {
+        if (cells.size() > column)   // a short row has no cells to move
+            cells = cells.spliced(column, 0, empty);
     }
     columnLabels.insert(column, count, QVariant());
     endInsertColumns();
@@ -312,11 +279,9 @@ bool tablemodel::removeColumns(int column, int count, const QModelIndex &parent)
     if (parent.isValid() || column < 0 || count < 1 || column + count > columnCount())
         return false;
     beginRemoveColumns(QModelIndex(), column, column + count - 1);
-    for (QStringList &cells : rows) {
-        if (cells.size() <= column)
-            continue;
-        const int last = qMin(column + count, cells.size());
-        cells.erase(cells.begin() + column, cells.begin() + last);
+    for (table_row &cells : rows) {
+        if (cells.size() > column)
+            cells = cells.spliced(column, count, QStringList());
     }
     columnLabels.remove(column, count);
     endRemoveColumns();
@@ -346,15 +311,14 @@ int tablemodel::storedRow(int row) const
 
 QString tablemodel::cellText(int row, int column) const
 {
-    const QStringList &cells = rows.at(storedRow(row));
-    return column < cells.size() ? cells.at(column) : QString();
+    return rows.at(storedRow(row)).text(column);
 }
 
-void tablemodel::appendRow(int row, const QStringList &cells)
+void tablemodel::appendRow(int row, table_row cells)
 {
     beginInsertRows(QModelIndex(), rowCount(), row);
     rows.resize(row);
-    rows.append(cells);
+    rows.append(std::move(cells));
     rowLabels.resize(row + 1);
     endInsertRows();
 }
@@ -362,14 +326,14 @@ void tablemodel::appendRow(int row, const QStringList &cells)
 // Views are told of the old row going and the new one coming, as for a row
 // removed and one inserted, but the write itself costs one row, not the
 // rows after it.
-void tablemodel::replaceRow(int row, const QStringList &cells)
+void tablemodel::replaceRow(int row, table_row cells)
 {
     beginRemoveRows(QModelIndex(), row, row);
     outgoingRow = row;
     endRemoveRows();
 
     beginInsertRows(QModelIndex(), row, row);
-    rows[row] = cells;
+    rows[row] = std::move(cells);
     rowLabels[row] = QVariant();
     outgoingRow = -1;
     endInsertRows();

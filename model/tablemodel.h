@@ -1,6 +1,8 @@
 #ifndef TABLEMODEL_H
 #define TABLEMODEL_H
 
+#include "table_row.h"
+
 #include <QAbstractTableModel>
 #include <QString>
 #include <QStringList>
@@ -11,9 +13,10 @@
 // string lists. Values are kept exactly as given; callers convert them to
 // numbers where they need one.
 //
-// Rows are held as compact string lists (a row may hold fewer cells than the
-// table has columns; the missing cells read as empty texts), so that tables
-// of thousands of rows and hundreds of columns stay small and fast.
+// Rows are held as compact rows (table_row; a row may hold fewer cells than
+// the table has columns, the missing cells read as empty texts), so that
+// tables of millions of cells stay small, and readers and writers move rows
+// in and out without a text per cell.
 class tablemodel : public QAbstractTableModel
 {
     Q_OBJECT
@@ -43,6 +46,10 @@ public:
     // more values than columns widens it; a negative row changes nothing.
     void setRowData(int row, const QStringList &values);
     void setRowData(int row, const QVector<double> &values);
+    void setRowData(int row, table_row cells);
+    // The row as stored, for writers: it may hold fewer cells than the table
+    // has columns (the others are empty); an empty row outside the table.
+    const table_row &getRowCells(int row) const;
     // Splits at blanks (not tabs), dropping empty pieces.
     void setRowText(int row, const QString &text);
 
@@ -73,10 +80,10 @@ private:
     bool isCell(const QModelIndex &index) const;
     int storedRow(int row) const;
     QString cellText(int row, int column) const;
-    void appendRow(int row, const QStringList &cells);
-    void replaceRow(int row, const QStringList &cells);
+    void appendRow(int row, table_row cells);
+    void replaceRow(int row, table_row cells);
 
-    QVector<QStringList> rows;        // each holds at most columnCount() cells
+    QVector<table_row> rows;          // each holds at most columnCount() cells
     QVector<QVariant> rowLabels;      // an invalid label: none set
     QVector<QVariant> columnLabels;
     // While views are told that a rewritten row went out and came back, the
