@@ -97,7 +97,16 @@ void data_reader::claim_per_fleet(qint64 cells, const QString &what)
 
 Fleet *data_reader::fleet(const QStringList &row, int column, const QString &list)
 {
-    const QString value = row.value(column);
+    return fleet_named(row.value(column), list);
+}
+
+Fleet *data_reader::fleet(const table_row &row, int column, const QString &list)
+{
+    return fleet_named(row.text(column), list);
+}
+
+Fleet *data_reader::fleet_named(const QString &value, const QString &list)
+{
     bool ok = false;
     // The sign only marks how the row is used.
     const int index = read_fleet_index(model(), value.toLongLong(&ok));

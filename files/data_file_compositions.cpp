@@ -193,8 +193,9 @@ void read_length_compositions(data_reader &in)
 
     const int width = model->getFleet(0)->getLengthObsLength();
     in.terminated_rows(width, QStringLiteral("length composition"), max_rows,
-                       [&in](const QStringList &row) {
-        in.fleet(row, fleet_column, QStringLiteral("length composition"))->addLengthObservation(row);
+                       [&in](table_row row) {
+        in.fleet(row, fleet_column, QStringLiteral("length composition"))
+                ->addLengthObservation(std::move(row));
     });
 }
 
@@ -229,18 +230,12 @@ void read_age_compositions(data_reader &in)
     const int width = model->getFleet(0)->getAgeObsLength();
     int rows = 0;
     for (;;) {
-        QStringList row;
-        while (row.count() < width) {
-            row.append(in.text());
-            if (row.last().contains(QStringLiteral("-9999"))) {
-                in.file()->skip_line();
-                break;
-            }
-        }
-        if (row.first().toInt() == -9999)
+        table_row row = in.row_ended_by(width, QLatin1String("-9999"));
+        if (row.text(0).toInt() == -9999)
             return;
         in.count_row(rows, QStringLiteral("age composition"), max_rows);
-        in.fleet(row, fleet_column, QStringLiteral("age composition"))->addAgeObservation(row);
+        in.fleet(row, fleet_column, QStringLiteral("age composition"))
+                ->addAgeObservation(std::move(row));
     }
 }
 
@@ -253,8 +248,9 @@ void read_size_at_age(data_reader &in)
         return;
     const int width = model->getFleet(0)->getSaaObservation(0).count();
     in.terminated_rows(width, QStringLiteral("size-at-age"), max_rows,
-                       [&in](const QStringList &row) {
-        in.fleet(row, fleet_column, QStringLiteral("size-at-age"))->addSaaObservation(row);
+                       [&in](table_row row) {
+        in.fleet(row, fleet_column, QStringLiteral("size-at-age"))
+                ->addSaaObservation(std::move(row));
     });
 }
 

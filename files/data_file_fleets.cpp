@@ -91,11 +91,11 @@ void read_fleet_table(data_reader &in)
 void read_catch(data_reader &in)
 {
     in.terminated_rows(catch_labels, QStringLiteral("catch"), max_rows,
-                       [&in](const QStringList &row) {
+                       [&in](const table_row &row) {
         Fleet *fleet = in.fleet(row, fleet_column, QStringLiteral("catch"));
-        if (row.at(0).toInt() == -999)
-            fleet->set_catch_equil(double(row.at(3).toFloat()));
-        fleet->addCatchObservation(row);
+        if (row.text(0).toInt() == -999)
+            fleet->set_catch_equil(double(row.text(3).toFloat()));
+        fleet->addCatchObservation(row.texts());
     });
 }
 
@@ -115,8 +115,8 @@ void read_abundance(data_reader &in)
         }
     }
     in.terminated_rows(observation_labels, QStringLiteral("abundance"), max_rows,
-                       [&in](const QStringList &row) {
-        in.fleet(row, fleet_column, QStringLiteral("abundance"))->addAbundanceObs(row);
+                       [&in](const table_row &row) {
+        in.fleet(row, fleet_column, QStringLiteral("abundance"))->addAbundanceObs(row.texts());
     });
 }
 
@@ -129,14 +129,14 @@ void read_discards(data_reader &in)
     if (fleets == 0)
         return;
     for (int i = 0; i < fleets; ++i) {
-        const QStringList setup = in.values(3);
+        const table_row setup = in.row(3);
         Fleet *fleet = in.fleet(setup, 0, QStringLiteral("discard setup"));
-        fleet->setDiscardUnits(setup.at(1).toInt());
-        fleet->setDiscardErrType(setup.at(2).toInt());
+        fleet->setDiscardUnits(setup.text(1).toInt());
+        fleet->setDiscardErrType(setup.text(2).toInt());
     }
     in.terminated_rows(observation_labels, QStringLiteral("discard"), max_rows,
-                       [&in](const QStringList &row) {
-        in.fleet(row, fleet_column, QStringLiteral("discard"))->addDiscard(row);
+                       [&in](const table_row &row) {
+        in.fleet(row, fleet_column, QStringLiteral("discard"))->addDiscard(row.texts());
     });
 }
 
@@ -151,8 +151,8 @@ void read_mean_body_size(data_reader &in)
     for (int i = 0; i < model->get_num_fleets(); ++i)
         model->getFleet(i)->setMbwtDF(df);
     in.terminated_rows(6, QStringLiteral("mean body size"), max_rows,
-                       [&in](const QStringList &row) {
-        in.fleet(row, fleet_column, QStringLiteral("mean body size"))->addMbwtObservation(row);
+                       [&in](const table_row &row) {
+        in.fleet(row, fleet_column, QStringLiteral("mean body size"))->addMbwtObservation(row.texts());
     });
 }
 

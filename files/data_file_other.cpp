@@ -54,8 +54,8 @@ void read_size_frequency_rows(data_reader &in, qint64 total)
         }
         const int index = int(k) - 1;
         const int width = size_frequency_width(model, index);
-        const QStringList row = QStringList(method) + in.values(width - 1);
-        in.fleet(row, 3, QStringLiteral("size-frequency"))->addGenObservation(index, row);
+        table_row row = in.row(method, width - 1);
+        in.fleet(row, 3, QStringLiteral("size-frequency"))->addGenObservation(index, std::move(row));
     }
 }
 
@@ -73,7 +73,7 @@ void read_environment(data_reader &in)
     if (variables == 0)
         return;
     in.terminated_rows(environment_width, QStringLiteral("environmental"), max_rows,
-                       [model](const QStringList &row) { model->addEnvironVarObs(row); });
+                       [model](const table_row &row) { model->addEnvironVarObs(row.texts()); });
 }
 
 void read_size_frequencies(data_reader &in)
@@ -149,8 +149,8 @@ void read_tags(data_reader &in)
     for (int r = 0; r < releases.count(); ++r)
         model->set_tag_observation(r, releases.at(r));
     for (int r = 0; r < recaptures; ++r) {
-        const QStringList row = in.values(5);
-        in.fleet(row, 3, QStringLiteral("recapture"))->addRecapObservation(row);
+        const table_row row = in.row(5);
+        in.fleet(row, 3, QStringLiteral("recapture"))->addRecapObservation(row.texts());
     }
 }
 
@@ -176,8 +176,8 @@ void read_morph_compositions(data_reader &in)
         model->getFleet(i)->setMorphMinTailComp(min_comp);
     const int width = model->getFleet(0)->getMorphObsLength();
     for (int r = 0; r < rows; ++r) {
-        const QStringList row = in.values(width);
-        in.fleet(row, 2, QStringLiteral("morph composition"))->addMorphObservation(row);
+        table_row row = in.row(width);
+        in.fleet(row, 2, QStringLiteral("morph composition"))->addMorphObservation(std::move(row));
     }
 }
 

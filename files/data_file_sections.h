@@ -44,6 +44,7 @@ public:
     // The fleet that the value at `column` of the row names: its magnitude
     // is the fleet's position from 1. Any other value stops the read.
     Fleet *fleet(const QStringList &row, int column, const QString &list);
+    Fleet *fleet(const table_row &row, int column, const QString &list);
 
     using model_reader::out_of_range;
     QString out_of_range(const QString &name, const QString &value, const QString &min,
@@ -51,6 +52,9 @@ public:
 
 protected:
     qint64 not_whole(const QString &name, const QString &value, qint64 min, qint64 max) override;
+
+private:
+    Fleet *fleet_named(const QString &value, const QString &list);
 };
 
 // One observation row as written, with the fleet that holds it.

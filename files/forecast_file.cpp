@@ -281,9 +281,9 @@ void read_relative_f(forecast_reader &in)
 void read_max_catch_fleets(forecast_reader &in)
 {
     const QString list = QStringLiteral("max catch by fleet");
-    in.terminated_rows(2, list, max_pairs, [&](const QStringList &pair) {
-        in.forecast->set_max_catch_fleet(in.fleet_column(pair.at(0), list),
-                                         in.real_of(pair.at(1), QStringLiteral("max catch")));
+    in.terminated_rows(2, list, max_pairs, [&](const table_row &pair) {
+        in.forecast->set_max_catch_fleet(in.fleet_column(pair.text(0), list),
+                                         in.real_of(pair.text(1), QStringLiteral("max catch")));
     });
 }
 
@@ -294,10 +294,10 @@ void read_max_catch_areas(forecast_reader &in)
         fc->set_max_catch_area(a, 0);
     const int areas = in.model()->get_num_areas();
     in.terminated_rows(2, QStringLiteral("max catch by area"), max_pairs,
-                       [&](const QStringList &pair) {
-                           const int area = in.checked(pair.at(0), QStringLiteral("area"), 1, areas);
+                       [&](const table_row &pair) {
+                           const int area = in.checked(pair.text(0), QStringLiteral("area"), 1, areas);
                            fc->set_max_catch_area(area - 1,
-                                                  in.real_of(pair.at(1), QStringLiteral("max catch")));
+                                                  in.real_of(pair.text(1), QStringLiteral("max catch")));
                        });
 }
 
@@ -309,10 +309,10 @@ void read_alloc_groups(forecast_reader &in)
         in.model()->getFleet(i)->setAllocGroup(0);
     fc->setAllocGrps();
     const QString list = QStringLiteral("allocation group");
-    in.terminated_rows(2, list, max_pairs, [&](const QStringList &pair) {
-        const int column = in.fleet_column(pair.at(0), list);
+    in.terminated_rows(2, list, max_pairs, [&](const table_row &pair) {
+        const int column = in.fleet_column(pair.text(0), list);
         // No more groups than fleets can be in use.
-        const int group = in.checked(pair.at(1), QStringLiteral("allocation group"), 0,
+        const int group = in.checked(pair.text(1), QStringLiteral("allocation group"), 0,
                                      in.fleet_count());
         in.model()->getFleet(column)->setAllocGroup(group);
         fc->setAllocGrp(column, group);
@@ -329,7 +329,7 @@ void read_alloc_fractions(forecast_reader &in)
         for (int g = 0; g < groups; ++g)
             labels.append(QStringLiteral("alloc group fraction"));
         in.terminated_rows(labels, QStringLiteral("allocation fraction"), max_fraction_rows,
-                           [&](const QStringList &row) { fc->set_alloc_fractions(rows++, row); });
+                           [&](const table_row &row) { fc->set_alloc_fractions(rows++, row.texts()); });
     }
     // What an earlier model left in the rows the file does not fill goes.
     const int table_rows = fc->getAllocFractModel()->rowCount();
@@ -344,10 +344,10 @@ void read_fixed_catches(forecast_reader &in)
     in.read_lines(input_basis_lines());
     const QString list = QStringLiteral("fixed catch");
     in.terminated_rows(fixed_catch_width(fc), list, max_fixed_catches,
-                       [&](const QStringList &row) {
+                       [&](const table_row &row) {
                            // Checked, then stored as read: the field is the list position.
-                           in.fleet_column(row.at(2), list, true);
-                           fc->addFixedFcastCatch(row);
+                           in.fleet_column(row.text(2), list, true);
+                           fc->addFixedFcastCatch(row.texts());
                        });
 }
 

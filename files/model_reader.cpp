@@ -44,6 +44,14 @@ QString model_reader::text(const QString &label)
     return value;
 }
 
+QStringView model_reader::next_value(const QString &label)
+{
+    const QStringView value = m_file->next_value(label);
+    if (m_file->eof_reached())
+        throw stopped();
+    return value;
+}
+
 int model_reader::integer(const QString &label)
 {
     return integer_of(text(label), label);
@@ -74,20 +82,53 @@ float model_reader::real_of(const QString &value, const QString &name)
 
 QStringList model_reader::values(int n)
 {
-    QStringList row;
-    row.reserve(qMax(n, 0));
-    for (int i = 0; i < n; ++i)
-        row.append(text());
-    return row;
+    return row(n).texts();
 }
 
 QStringList model_reader::values(const QStringList &labels)
 {
-    QStringList row;
-    row.reserve(labels.count());
+    return row(labels).texts();
+}
+
+// A read stopped within a row leaves its cells in m_row; the next row
+// starts afresh.
+table_row model_reader::row(int n)
+{
+    m_row.clear();
+    for (int i = 0; i < n; ++i)
+        m_row.append(next_value(QString()));
+    return m_row.take();
+}
+
+table_row model_reader::row(const QStringList &labels)
+{
+    m_row.clear();
     for (const QString &label : labels)
-        row.append(text(label));
-    return row;
+        m_row.append(next_value(label));
+    return m_row.take();
+}
+
+table_row model_reader::row(const QString &first, int more)
+{
+    m_row.clear();
+    m_row.append(QStringView(first));
+    for (int i = 0; i < more; ++i)
+        m_row.append(next_value(QString()));
+    return m_row.take();
+}
+
+table_row model_reader::row_ended_by(int n, QLatin1String end)
+{
+    m_row.clear();
+    while (m_row.size() < n) {
+        const QStringView value = next_value(QString());
+        m_row.append(value);
+        if (value.size() >= end.size() && value.contains(end)) {
+            m_file->skip_line();
+            break;
+        }
+    }
+    return m_row.take();
 }
 
 int model_reader::count(const QString &label, const QString &name, int min, int max)
@@ -129,11 +170,11 @@ void model_reader::terminated_rows(const QStringList &labels, const QString &lis
 {
     int rows = 0;
     for (;;) {
-        const QStringList row = values(labels);
-        if (row.value(0).toInt() == -9999)
+        table_row cells = row(labels);
+        if (cells.text(0).toInt() == -9999)
             return;
         count_row(rows, list, max_rows);
-        take(row);
+        take(std::move(cells));
     }
 }
 

@@ -2,6 +2,7 @@
 #define MODEL_READER_H
 
 #include "message_cap.h"
+#include "table_row.h"
 
 #include <QString>
 #include <QStringList>
@@ -25,7 +26,7 @@ public:
     // Thrown after the message that ends a read; the format's read catches it.
     struct stopped {};
 
-    using row_taker = std::function<void(const QStringList &)>;
+    using row_taker = std::function<void(table_row)>;
 
     model_reader(qv_file *file, qv_model *model);
     virtual ~model_reader() = default;
@@ -44,6 +45,15 @@ public:
     float real_of(const QString &value, const QString &name);
     QStringList values(int n);
     QStringList values(const QStringList &labels);
+    // The same values as one table row: each text goes from the line read
+    // straight into the row, as it stands.
+    table_row row(int n);
+    table_row row(const QStringList &labels);
+    // The row of `first`, a value already read, and the next `more` values.
+    table_row row(const QString &first, int more);
+    // Like row(n), but a value holding `end` is the last of its row, and the
+    // rest of its line is dropped.
+    table_row row_ended_by(int n, QLatin1String end);
 
     // A whole number from min to max; a value outside stops the read with a
     // message naming `name` and the value. What a value that is no whole
@@ -64,7 +74,7 @@ public:
     qint64 cell_allowance() const;
 
     // Rows of one value per label (or of `width` values) up to the row whose
-    // first value is -9999 (read and dropped); every other row goes to
+    // first value is -9999 (read and dropped); every other row is moved to
     // `take`. More than `max_rows` rows stop the read.
     void terminated_rows(const QStringList &labels, const QString &list, int max_rows,
                          const row_taker &take);
@@ -91,10 +101,13 @@ protected:
 private:
     Q_DISABLE_COPY(model_reader)
 
+    QStringView next_value(const QString &label);
+
     qv_file *m_file;
     qv_model *m_model;
     message_cap m_warnings;
     qint64 m_cells = 0;
+    table_row::builder m_row;
 };
 
 #endif // MODEL_READER_H

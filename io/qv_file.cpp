@@ -23,23 +23,21 @@ inline bool isSeparator(QChar c)
 }
 
 // The first non-empty piece of s split at sep; empty when there is none.
-QString firstPiece(const QString &s, QChar sep)
+QStringView firstPiece(QStringView s, QChar sep)
 {
-    const int n = s.size();
-    int start = 0;
+    const qsizetype n = s.size();
+    qsizetype start = 0;
     while (start < n && s.at(start) == sep)
         ++start;
-    int end = s.indexOf(sep, start);
+    qsizetype end = s.indexOf(sep, start);
     if (end < 0)
         end = n;
-    if (start == 0 && end == n)
-        return s;
     return s.mid(start, end - start);
 }
 
-QString tokenText(const QChar *chars, int size)
+QString tokenText(QStringView token)
 {
-    return size == 1 ? character_text(chars[0]) : QString(chars, size);
+    return token.size() == 1 ? character_text(token.at(0)) : token.toString();
 }
 
 // The bytes of the line being written, emptied for each line; its capacity
@@ -149,9 +147,7 @@ void qv_file::discard_write()
 void qv_file::reset_reading_state()
 {
     line_num = 0;
-    line.clear();
-    tokens.clear();
-    token_pos = 0;
+    skip_line();
     eof_hit = false;
     eof_shown = false;
     line_too_long = false;
@@ -163,14 +159,18 @@ void qv_file::release_buffers()
     raw = QByteArray();
     raw_size = 0;
     line = QString();
-    tokens = QStringList();
+    token_text = QString();
+    tokens = std::vector<token_span>();
     token_pos = 0;
+    given_back = QStringList();
+    taken_back = QString();
 }
 
 qint64 qv_file::buffer_bytes() const
 {
-    qint64 bytes = raw.capacity() + qint64(line.capacity()) * 2;
-    for (const QString &token : tokens)
+    qint64 bytes = raw.capacity() + qint64(line.capacity() + token_text.capacity()) * 2
+                   + qint64(tokens.capacity() * sizeof(token_span));
+    for (const QString &token : given_back)
         bytes += qint64(token.capacity()) * 2;
     return bytes;
 }
@@ -242,16 +242,15 @@ QString qv_file::read_line()
 }
 
 // Fills the queue with the tokens of text; only the last one is cleaned of
-// line-end characters.
+// line-end characters. The tokens are places in the text, not copies.
 void qv_file::split_into_tokens(const QString &text)
 {
+    token_text = text;
     tokens.clear();
     token_pos = 0;
+    given_back.clear();
     const QChar *chars = text.constData();
     const int n = text.size();
-    // Rows of hundreds of values: the list is sized once, for the most
-    // tokens the line can hold.
-    tokens.reserve(n / 2 + 1);
     int i = 0;
     while (i < n) {
         while (i < n && isSeparator(chars[i]))
@@ -259,26 +258,27 @@ void qv_file::split_into_tokens(const QString &text)
         const int start = i;
         while (i < n && !isSeparator(chars[i]))
             ++i;
-        if (i > start) {
-            // Moved in: no reference counting per token.
-            tokens.append(QString());
-            tokens.last() = tokenText(chars + start, i - start);
-        }
+        if (i > start)
+            tokens.push_back({start, i - start});
     }
-    if (tokens.isEmpty())
+    if (tokens.empty())
         return;
-    const QString last = firstPiece(firstPiece(tokens.last(), QLatin1Char('\n')),
-                                    QLatin1Char('\r'));
-    if (last.isEmpty())
-        tokens.removeLast();
-    else
-        tokens.last() = last;
+    token_span &last = tokens.back();
+    const QStringView cleaned = firstPiece(
+            firstPiece(QStringView(chars + last.start, last.size), QLatin1Char('\n')),
+            QLatin1Char('\r'));
+    if (cleaned.isEmpty()) {
+        tokens.pop_back();
+    } else {
+        last.start = int(cleaned.data() - chars);
+        last.size = int(cleaned.size());
+    }
 }
 
 void qv_file::tokenize_line(const QString &text)
 {
     split_into_tokens(text);
-    if (tokens.isEmpty())
+    if (tokens.empty())
         next_line();
 }
 
@@ -288,21 +288,24 @@ void qv_file::next_line()
     do {
         line = read_line();
         split_into_tokens(line);
-    } while (tokens.isEmpty());
+    } while (tokens.empty());
 }
 
-QString qv_file::take_token()
+QStringView qv_file::take_token()
 {
-    if (token_pos >= tokens.size())
+    if (!given_back.isEmpty()) {
+        taken_back = given_back.takeLast();
+        return taken_back;
+    }
+    if (token_pos >= int(tokens.size()))
         next_line();
-    // A taken token is never read again from the queue (unget_token puts
-    // one back whole), so it is moved out.
-    return std::move(tokens[token_pos++]);
+    const token_span token = tokens[size_t(token_pos++)];
+    return QStringView(token_text).mid(token.start, token.size);
 }
 
 QString qv_file::get_next_token()
 {
-    return take_token();
+    return tokenText(take_token());
 }
 
 QString qv_file::get_next_token(const QString &text)
@@ -311,7 +314,7 @@ QString qv_file::get_next_token(const QString &text)
         next_line();
     else
         tokenize_line(text);
-    return take_token();
+    return get_next_token();
 }
 
 QString qv_file::get_line()
@@ -323,29 +326,32 @@ QString qv_file::get_line()
 
 bool qv_file::at_line_end() const
 {
-    return token_pos >= tokens.size();
+    return given_back.isEmpty() && token_pos >= int(tokens.size());
 }
 
 void qv_file::skip_line()
 {
     line.clear();
+    token_text.clear();
     tokens.clear();
     token_pos = 0;
+    given_back.clear();
 }
 
 void qv_file::unget_token(const QString &token)
 {
-    if (token.isEmpty())
-        return;
-    if (token_pos > 0)
-        tokens[--token_pos] = token;
-    else
-        tokens.prepend(token);
+    if (!token.isEmpty())
+        given_back.append(token);
 }
 
 QString qv_file::get_next_value(const QString &label)
 {
-    QString token = take_token();
+    return tokenText(next_value(label));
+}
+
+QStringView qv_file::next_value(const QString &label)
+{
+    QStringView token = take_token();
     while (token.startsWith(QLatin1Char('#'))) {
         skip_line();
         token = take_token();
@@ -367,7 +373,7 @@ QString qv_file::get_next_value(const QString &label)
 
 QStringList qv_file::read_comments()
 {
-    QString token = take_token();
+    QStringView token = take_token();
     comments.clear();
     while (token.startsWith(QLatin1Char('#'))) {
         if (line.startsWith(QLatin1String("#C"))) {
@@ -386,11 +392,6 @@ QStringList qv_file::read_comments()
     // The first value line goes back to the queue whole.
     tokenize_line(line);
     return comments;
-}
-
-bool qv_file::eof_reached() const
-{
-    return eof_hit;
 }
 
 qint64 qv_file::put(const char *data, qint64 size)

@@ -6,7 +6,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <QStringView>
+
 #include <memory>
+#include <vector>
 
 class QWidget;
 class save_set;
@@ -55,11 +58,14 @@ public:
     void skip_line();
     void unget_token(const QString &token);
     QString get_next_value(const QString &label);
+    // The same value as a view on the line read, for readers that copy it
+    // straight into a table; valid until the next call that reads.
+    QStringView next_value(const QString &label);
     QStringList read_comments();
     // True once a line or value was asked for past the end since the file
     // was opened, or a line longer than max_line_bytes was met (the read
     // ends there, with a message of its own); readers stop on it.
-    bool eof_reached() const;
+    bool eof_reached() const { return eof_hit; }
     static constexpr int max_line_bytes = 16 * 1024 * 1024;
     // The bytes the reading buffers hold on to.
     qint64 buffer_bytes() const;
@@ -90,7 +96,7 @@ private:
     void release_buffers();
     void stop_at_long_line();
     void split_into_tokens(const QString &text);
-    QString take_token();
+    QStringView take_token();
     bool read_raw_line();
     qint64 put(const char *data, qint64 size);
     QWidget *box_parent() const;
@@ -98,9 +104,18 @@ private:
     QStringList comments;
     int line_num = 0;
     QString line;
-    // The tokens of the current line; those before token_pos are taken.
-    QStringList tokens;
+    // The tokens are pieces of token_text (the current line, or the text
+    // given to tokenize_line); those before token_pos are taken. Tokens
+    // given back (unget_token) come first, the last given first.
+    struct token_span {
+        int start;
+        int size;
+    };
+    QString token_text;
+    std::vector<token_span> tokens;
     int token_pos = 0;
+    QStringList given_back;
+    QString taken_back;     // the text of a given-back token while it is read
     bool eof_hit = false;
     bool eof_shown = false;
     bool line_too_long = false;

@@ -1,6 +1,8 @@
 #ifndef FLEET_H
 #define FLEET_H
 
+#include "table_row.h"
+
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -158,6 +160,7 @@ public slots:
     void setSaaNumObs(int num);
     int getSaaNumObs() const;
     void addSaaObservation(QStringList data);
+    void addSaaObservation(table_row data);
     void setSaaObservation(int index, QStringList data);
     QStringList getSaaObservation(int index) const;
     tablemodel *getSaaModel() const;
@@ -188,6 +191,7 @@ public slots:
     void setLengthNumObs(int num);
     int getLengthNumObs() const;
     void addLengthObservation(QStringList data);
+    void addLengthObservation(table_row data);
     void setLengthObservation(int index, QStringList data);
     QStringList getLengthObservation(int index) const;
     tablemodel *getLengthModel() const;
@@ -210,6 +214,7 @@ public slots:
     void setAgeNumObs(int num);
     int getAgeNumObs() const;
     void addAgeObservation(QStringList data);
+    void addAgeObservation(table_row data);
     void setAgeObservation(int index, QStringList data);
     QStringList getAgeObservation(int index) const;
     tablemodel *getAgeModel() const;
@@ -232,6 +237,7 @@ public slots:
     void setMorphNumObs(int num);
     int getMorphNumObs() const;
     void addMorphObservation(QStringList data);
+    void addMorphObservation(table_row data);
     void setMorphObservation(int index, QStringList data);
     QStringList getMorphObservation(int index) const;
     tablemodel *getMorphModel() const;
@@ -264,6 +270,7 @@ public slots:
     void setGenNumObs(int index, int num);
     int getGenNumObs(int index) const;
     void addGenObservation(int index, QStringList data);
+    void addGenObservation(int index, table_row data);
     void setGenObservation(int index, int row, QStringList data);
     QStringList getGenObservation(int index, int row) const;
     tablemodel *getGenModel(int index) const;

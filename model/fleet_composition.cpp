@@ -40,11 +40,16 @@ fleet_composition::~fleet_composition()
 
 void fleet_composition::setObservation(int row, const QStringList &values)
 {
+    setObservation(row, table_row(values));
+}
+
+void fleet_composition::setObservation(int row, table_row values)
+{
     if (row < 0)
         return;
     if (row >= obsModel->rowCount())
         obsModel->setRowCount(row + 1);
-    obsModel->setRowData(row, values);
+    obsModel->setRowData(row, std::move(values));
 }
 
 void fleet_composition::setNumberBins(int bins, int genders)

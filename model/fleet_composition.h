@@ -6,6 +6,7 @@
 #include <QStringList>
 
 class tablemodel;
+class table_row;
 
 // One kind of a fleet's composition observations: the fleet's options for
 // that kind and a table whose first columns are the kind's fixed labels and
@@ -23,6 +24,7 @@ public:
     // Writes the row, growing the table when the row lies past its end;
     // a negative row changes nothing.
     void setObservation(int row, const QStringList &values);
+    void setObservation(int row, table_row values);
     // The fixed columns plus bins times genders; the labels stay as they are.
     void setNumberBins(int bins, int genders);
 

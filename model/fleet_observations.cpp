@@ -83,6 +83,11 @@ void Fleet::addSaaObservation(QStringList data)
     saaObs->addObservation(data);
 }
 
+void Fleet::addSaaObservation(table_row data)
+{
+    saaObs->addObservation(std::move(data));
+}
+
 void Fleet::setSaaObservation(int index, QStringList data)
 {
     if (index >= 0)
@@ -152,7 +157,11 @@ void Fleet::setLengthNumObs(int num) { setRows(lengthComp, num); }
 int Fleet::getLengthNumObs() const { return lengthComp->obsModel->rowCount(); }
 void Fleet::addLengthObservation(QStringList data)
 {
-    lengthComp->setObservation(lengthComp->obsModel->rowCount(), data);
+    addLengthObservation(table_row(data));
+}
+void Fleet::addLengthObservation(table_row data)
+{
+    lengthComp->setObservation(lengthComp->obsModel->rowCount(), std::move(data));
 }
 void Fleet::setLengthObservation(int index, QStringList data) { lengthComp->setObservation(index, data); }
 QStringList Fleet::getLengthObservation(int index) const { return lengthComp->obsModel->getRowData(index); }
@@ -178,7 +187,11 @@ void Fleet::setAgeNumObs(int num) { setRows(ageComp, num); }
 int Fleet::getAgeNumObs() const { return ageComp->obsModel->rowCount(); }
 void Fleet::addAgeObservation(QStringList data)
 {
-    ageComp->setObservation(ageComp->obsModel->rowCount(), data);
+    addAgeObservation(table_row(data));
+}
+void Fleet::addAgeObservation(table_row data)
+{
+    ageComp->setObservation(ageComp->obsModel->rowCount(), std::move(data));
 }
 void Fleet::setAgeObservation(int index, QStringList data) { ageComp->setObservation(index, data); }
 QStringList Fleet::getAgeObservation(int index) const { return ageComp->obsModel->getRowData(index); }
@@ -204,7 +217,11 @@ void Fleet::setMorphNumObs(int num) { setRows(morphComp, num); }
 int Fleet::getMorphNumObs() const { return morphComp->obsModel->rowCount(); }
 void Fleet::addMorphObservation(QStringList data)
 {
-    morphComp->setObservation(morphComp->obsModel->rowCount(), data);
+    addMorphObservation(table_row(data));
+}
+void Fleet::addMorphObservation(table_row data)
+{
+    morphComp->setObservation(morphComp->obsModel->rowCount(), std::move(data));
 }
 void Fleet::setMorphObservation(int index, QStringList data) { morphComp->setObservation(index, data); }
 QStringList Fleet::getMorphObservation(int index) const { return morphComp->obsModel->getRowData(index); }
@@ -361,8 +378,13 @@ int Fleet::getGenNumObs(int index) const
 
 void Fleet::addGenObservation(int index, QStringList data)
 {
+    addGenObservation(index, table_row(data));
+}
+
+void Fleet::addGenObservation(int index, table_row data)
+{
     if (fleet_comp_general *comp = madeGenComp(index))
-        comp->setObservation(comp->obsModel->rowCount(), data);
+        comp->setObservation(comp->obsModel->rowCount(), std::move(data));
 }
 
 void Fleet::setGenObservation(int index, int row, QStringList data)

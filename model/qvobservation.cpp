@@ -63,16 +63,26 @@ int qvObservation::getNumObs()
 
 void qvObservation::setObservation(int i, const QStringList &values)
 {
+    setObservation(i, table_row(values));
+}
+
+void qvObservation::setObservation(int i, table_row values)
+{
     if (i < 0)
         return;
     if (i >= table->rowCount())
         table->setRowCount(i + 1);
-    table->setRowData(i, values);
+    table->setRowData(i, std::move(values));
 }
 
 void qvObservation::addObservation(const QStringList &values)
 {
-    setObservation(table->rowCount(), values);
+    addObservation(table_row(values));
+}
+
+void qvObservation::addObservation(table_row values)
+{
+    setObservation(table->rowCount(), std::move(values));
 }
 
 void qvObservation::addObservationText(const QString &text)

@@ -5,6 +5,7 @@
 
 class QObject;
 class tablemodel;
+class table_row;
 
 // A table of observations with a fixed set of leading columns; each value
 // is held as the text the data file gave. The kinds below differ only in
@@ -22,7 +23,9 @@ public:
     void setNumObs(int n);
     int getNumObs();
     void setObservation(int i, const QStringList &values);
+    void setObservation(int i, table_row values);
     void addObservation(const QStringList &values);
+    void addObservation(table_row values);
     void addObservationText(const QString &text);
     QStringList getObservation(int i) const;
     QString getText() const;

@@ -84,7 +84,7 @@ void tst_model_reader::rowCeiling()
         bool stopped = false;
         try {
             in.terminated_rows(2, QStringLiteral("test"), ceiling,
-                               [&taken](const QStringList &row) { taken.append(row.at(1)); });
+                               [&taken](const table_row &row) { taken.append(row.text(1)); });
         } catch (const model_reader::stopped &) {
             stopped = true;
         }
