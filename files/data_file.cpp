@@ -140,27 +140,47 @@ QList<written_row> data_writer::fleet_rows(const std::function<tablemodel *(Flee
         if (model == nullptr)
             continue;
         for (int r = 0; r < model->rowCount(); ++r) {
-            const QStringList cells = model->getRowData(r);
-            if (cells.value(0).trimmed().isEmpty())
+            const table_row &cells = model->getRowCells(r);
+            if (cells.text(0).trimmed().isEmpty())
                 continue;
             written_row row;
-            row.values = fitted_row(cells, width);
+            row.cells = &cells;
             row.fleet = fleet;
-            if (fleet_column >= 0 && fleet_column < width) {
-                const bool negative = row.values.at(fleet_column).startsWith(QLatin1Char('-'));
-                const int number = numbering().number(fleet);
-                row.values[fleet_column] = QString::number(negative ? -number : number);
-            }
+            row.width = width;
+            row.fleet_column = fleet_column < width ? fleet_column : -1;
             rows.append(row);
         }
     }
     return rows;
 }
 
-void data_writer::rows(const QList<written_row> &written, int width, bool named)
+QString data_writer::written_value(const written_row &row, int column) const
 {
-    for (const written_row &row : written)
-        list(row.values, width, named ? fleet_numbering::name(row.fleet) : QString());
+    if (column == 0 && !row.first.isNull())
+        return row.first;
+    const QString value = fitted_cell(row.cells->text(column));
+    if (column != row.fleet_column)
+        return value;
+    const int number = numbering().number(row.fleet);
+    return QString::number(value.startsWith(QLatin1Char('-')) ? -number : number);
+}
+
+void data_writer::rows(const QList<written_row> &written, int column_width, bool named)
+{
+    qv_file *out = file();
+    for (const written_row &row : written) {
+        out->begin_line();
+        const int first_plain = row.first.isNull() ? 0 : 1;
+        for (int column = 0; column < row.width; ++column) {
+            // A plain ASCII cell goes into the line as it stands.
+            const QLatin1String ascii = row.cells->ascii(column);
+            if (column >= first_plain && column != row.fleet_column && is_file_token(ascii))
+                out->put_field(ascii, column_width);
+            else
+                out->put_field(written_value(row, column), column_width);
+        }
+        add(out->end_line(named ? fleet_numbering::name(row.fleet) : QString()));
+    }
 }
 
 // ---- shared by the sections -----------------------------------------------

@@ -222,7 +222,7 @@ void write_size_frequencies(data_writer &out)
         QList<written_row> method_rows = out.fleet_rows(table, size_frequency_width(model, j), 3);
         // A row is read back into the method it is written under.
         for (written_row &row : method_rows)
-            row.values[0] = QString::number(j + 1);
+            row.first = QString::number(j + 1);
         rows.append(method_rows);
         bins.append(QString::number(bin_count(method)));
         units.append(QString::number(method->getUnits()));
@@ -257,8 +257,9 @@ void write_tags(data_writer &out)
         const auto recaptures_of = [](Fleet *fleet) { return fleet->getRecapModel(); };
         QList<written_row> recaptures = out.fleet_rows(recaptures_of, 5, 3);
         std::stable_sort(recaptures.begin(), recaptures.end(),
-                         [](const written_row &a, const written_row &b) {
-                             return a.values.at(0).toInt() < b.values.at(0).toInt();
+                         [&out](const written_row &a, const written_row &b) {
+                             return out.written_value(a, 0).toInt()
+                                    < out.written_value(b, 0).toInt();
                          });
         const int groups = model->get_num_tag_groups();
         out.line(QStringLiteral("%1 # N_tag_groups").arg(groups));

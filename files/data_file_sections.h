@@ -57,10 +57,15 @@ private:
     Fleet *fleet_named(const QString &value, const QString &list);
 };
 
-// One observation row as written, with the fleet that holds it.
+// One observation row to be written: the row as its table holds it, fitted
+// to `width` values (as fitted_row fits them) when it is written, with its
+// fleet field at `fleet_column` renumbered.
 struct written_row {
-    QStringList values;
+    const table_row *cells = nullptr;
     Fleet *fleet = nullptr;
+    int width = 0;
+    int fleet_column = -1;
+    QString first;      // when not null, written in place of the first value
 };
 
 class data_writer : public model_writer
@@ -68,15 +73,17 @@ class data_writer : public model_writer
 public:
     using model_writer::model_writer;
 
-    // The rows of one table of every written fleet, in written order, each
-    // fitted to `width` values with its fleet field (at `fleet_column`)
-    // renumbered; a row without a first value is left out. `table` may
-    // answer null for a fleet whose rows are not written.
+    // The rows of one table of every written fleet, in written order; a row
+    // without a first value is left out. `table` may answer null for a
+    // fleet whose rows are not written. The rows stay in their tables.
     QList<written_row> fleet_rows(const std::function<tablemodel *(Fleet *)> &table,
                                   int width, int fleet_column) const;
-    // Writes rows through write_list; with `named` the fleet's name is the
-    // comment of each.
-    void rows(const QList<written_row> &written, int width, bool named = false);
+    // The value a row is written with at `column`.
+    QString written_value(const written_row &row, int column) const;
+    // Writes each row as write_list would write its values, each value
+    // right-aligned to `column_width`; with `named` the fleet's name is the
+    // comment of each. A plain cell goes from its table into the line.
+    void rows(const QList<written_row> &written, int column_width, bool named = false);
 };
 
 // The bin columns per bin of a composition row: 2 with two genders.

@@ -48,10 +48,27 @@ QString file_token(const QString &text, const QString &if_empty)
 
 QStringList fitted_row(const QStringList &cells, int width)
 {
-    static const QString zero = QStringLiteral("0");
     QStringList row;
     row.reserve(qMax(width, 0));
     for (int i = 0; i < width; ++i)
-        row.append(file_token(cells.value(i).trimmed(), zero));
+        row.append(fitted_cell(cells.value(i)));
     return row;
+}
+
+QString fitted_cell(const QString &cell)
+{
+    static const QString zero = QStringLiteral("0");
+    return file_token(cell.trimmed(), zero);
+}
+
+bool is_file_token(QLatin1String ascii)
+{
+    if (ascii.isEmpty() || ascii.front() == QLatin1Char('#'))
+        return false;
+    for (const char c : ascii) {
+        // The ASCII white space of QChar::isSpace().
+        if (c == ' ' || (c >= '\t' && c <= '\r'))
+            return false;
+    }
+    return true;
 }

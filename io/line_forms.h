@@ -20,5 +20,10 @@ QString file_token(const QString &text, const QString &if_empty);
 // Exactly `width` cells, each one file token: cut or padded, an empty cell
 // written as 0, so that every written row reads back in step.
 QStringList fitted_row(const QStringList &cells, int width);
+// One cell as fitted_row writes it.
+QString fitted_cell(const QString &cell);
+// True when fitted_cell leaves the ASCII text as it is: not empty, no
+// blank or other white space, no leading "#".
+bool is_file_token(QLatin1String ascii);
 
 #endif // LINE_FORMS_H

@@ -7,7 +7,6 @@
 #include <QWidget>
 
 #include <cstring>
-#include <string>
 
 namespace {
 
@@ -17,9 +16,11 @@ const int firstLineBuffer = 4096;
 // Characters of a value that messages quote.
 const int quotedLength = 40;
 
+// Most characters read are digits, above the blank: one comparison.
 inline bool isSeparator(QChar c)
 {
-    return c == QLatin1Char(' ') || c == QLatin1Char('\t');
+    const ushort code = c.unicode();
+    return code <= ' ' && (code == ' ' || code == '\t');
 }
 
 // The first non-empty piece of s split at sep; empty when there is none.
@@ -40,40 +41,6 @@ QString tokenText(QStringView token)
     return token.size() == 1 ? character_text(token.at(0)) : token.toString();
 }
 
-// The bytes of the line being written, emptied for each line; its capacity
-// is kept, so writing a file of long rows allocates nothing per line.
-std::string &lineBuffer()
-{
-    thread_local std::string bytes;
-    bytes.clear();
-    return bytes;
-}
-
-// Puts text at out as UTF-8 and answers the end. Cells are nearly always
-// plain ASCII, which goes over byte for byte. Room for three bytes per
-// character must be there.
-char *putUtf8(char *out, const QString &text)
-{
-    const QChar *chars = text.constData();
-    const int n = text.size();
-    for (int i = 0; i < n; ++i) {
-        const ushort c = chars[i].unicode();
-        if (c >= 0x80) {
-            const QByteArray utf8 = text.toUtf8();
-            out -= i;
-            std::memcpy(out, utf8.constData(), size_t(utf8.size()));
-            return out + utf8.size();
-        }
-        *out++ = char(c);
-    }
-    return out;
-}
-
-// The most bytes a text can take in UTF-8.
-size_t utf8Room(int size)
-{
-    return size_t(size) * 3;
-}
 
 } // namespace
 
@@ -116,6 +83,8 @@ void qv_file::close()
     if (out) {
         last_write_ok = writing_set->end(out);
         out = nullptr;
+        out_line = QByteArray();
+        out_size = 0;
         if (own_set)
             last_write_ok = last_write_ok && own_set->commit();
         own_set.reset();
@@ -160,8 +129,7 @@ void qv_file::release_buffers()
     raw_size = 0;
     line = QString();
     token_text = QString();
-    tokens = std::vector<token_span>();
-    token_pos = 0;
+    has_token = false;
     given_back = QStringList();
     taken_back = QString();
 }
@@ -169,7 +137,7 @@ void qv_file::release_buffers()
 qint64 qv_file::buffer_bytes() const
 {
     qint64 bytes = raw.capacity() + qint64(line.capacity() + token_text.capacity()) * 2
-                   + qint64(tokens.capacity() * sizeof(token_span));
+;
     for (const QString &token : given_back)
         bytes += qint64(token.capacity()) * 2;
     return bytes;
@@ -241,44 +209,50 @@ QString qv_file::read_line()
     return QString::fromUtf8(data, len);
 }
 
-// Fills the queue with the tokens of text; only the last one is cleaned of
-// line-end characters. The tokens are places in the text, not copies.
+// The tokens of text are found one at a time, as they are taken. Only the
+// last one is cleaned of line-end characters, so it is found first: the
+// others lie before it.
 void qv_file::split_into_tokens(const QString &text)
 {
     token_text = text;
-    tokens.clear();
-    token_pos = 0;
     given_back.clear();
     const QChar *chars = text.constData();
-    const int n = text.size();
-    int i = 0;
-    while (i < n) {
-        while (i < n && isSeparator(chars[i]))
-            ++i;
-        const int start = i;
-        while (i < n && !isSeparator(chars[i]))
-            ++i;
-        if (i > start)
-            tokens.push_back({start, i - start});
-    }
-    if (tokens.empty())
-        return;
-    token_span &last = tokens.back();
+    int end = text.size();
+    while (end > 0 && isSeparator(chars[end - 1]))
+        --end;
+    int start = end;
+    while (start > 0 && !isSeparator(chars[start - 1]))
+        --start;
     const QStringView cleaned = firstPiece(
-            firstPiece(QStringView(chars + last.start, last.size), QLatin1Char('\n')),
+            firstPiece(QStringView(chars + start, end - start), QLatin1Char('\n')),
             QLatin1Char('\r'));
-    if (cleaned.isEmpty()) {
-        tokens.pop_back();
-    } else {
-        last.start = int(cleaned.data() - chars);
-        last.size = int(cleaned.size());
+    last_token = {int(cleaned.data() - chars), int(cleaned.size()), start + 1};
+    tokens_end = start;
+    has_token = find_token(0, next_token);
+}
+
+bool qv_file::find_token(int from, token_span &found) const
+{
+    const QChar *chars = token_text.constData();
+    int i = from;
+    while (i < tokens_end && isSeparator(chars[i]))
+        ++i;
+    if (i < tokens_end) {
+        const int start = i;
+        while (i < tokens_end && !isSeparator(chars[i]))
+            ++i;
+        found = {start, i - start, i};
+        return true;
     }
+    // The last token, once.
+    found = last_token;
+    return from <= tokens_end && last_token.size > 0;
 }
 
 void qv_file::tokenize_line(const QString &text)
 {
     split_into_tokens(text);
-    if (tokens.empty())
+    if (!has_token)
         next_line();
 }
 
@@ -288,7 +262,7 @@ void qv_file::next_line()
     do {
         line = read_line();
         split_into_tokens(line);
-    } while (tokens.empty());
+    } while (!has_token);
 }
 
 QStringView qv_file::take_token()
@@ -297,10 +271,9 @@ QStringView qv_file::take_token()
         taken_back = given_back.takeLast();
         return taken_back;
     }
-    if (token_pos >= int(tokens.size()))
+    if (!has_token)
         next_line();
-    const token_span token = tokens[size_t(token_pos++)];
-    return QStringView(token_text).mid(token.start, token.size);
+    return take_line_token();
 }
 
 QString qv_file::get_next_token()
@@ -326,15 +299,14 @@ QString qv_file::get_line()
 
 bool qv_file::at_line_end() const
 {
-    return given_back.isEmpty() && token_pos >= int(tokens.size());
+    return given_back.isEmpty() && !has_token;
 }
 
 void qv_file::skip_line()
 {
     line.clear();
     token_text.clear();
-    tokens.clear();
-    token_pos = 0;
+    has_token = false;
     given_back.clear();
 }
 
@@ -349,7 +321,7 @@ QString qv_file::get_next_value(const QString &label)
     return tokenText(next_value(label));
 }
 
-QStringView qv_file::next_value(const QString &label)
+QStringView qv_file::find_value(const QString &label)
 {
     QStringView token = take_token();
     while (token.startsWith(QLatin1Char('#'))) {
@@ -403,12 +375,9 @@ qint64 qv_file::put(const char *data, qint64 size)
 
 int qv_file::write_line(const QString &text)
 {
-    std::string &bytes = lineBuffer();
-    bytes.resize(utf8Room(text.size()) + 2);
-    char *out = putUtf8(&bytes[0], text);
-    *out++ = '\r';
-    *out++ = '\n';
-    return int(put(bytes.data(), qint64(out - bytes.data())));
+    begin_line();
+    put_utf8(text);
+    return end_line(QString());
 }
 
 int qv_file::write_newline()
@@ -448,28 +417,77 @@ int qv_file::write_value(double value, int width, const QString &comment)
 
 int qv_file::write_list(const QStringList &items, int width, const QString &comment)
 {
-    size_t room = utf8Room(comment.size()) + 4;
+    begin_line();
     for (const QString &item : items)
-        room += utf8Room(qMax(item.size(), width)) + 1;
-    std::string &bytes = lineBuffer();
-    bytes.resize(room);
-    char *out = &bytes[0];
-    for (const QString &item : items) {
-        if (item.size() < width) {
-            std::memset(out, ' ', size_t(width - item.size()));
-            out += width - item.size();
-        }
-        out = putUtf8(out, item);
-        *out++ = ' ';
-    }
+        put_field(item, width);
+    return end_line(comment);
+}
+
+void qv_file::begin_line()
+{
+    out_size = 0;
+}
+
+void qv_file::put_field(QLatin1String ascii, int width)
+{
+    const int size = ascii.size();
+    const int blanks = qMax(width - size, 0);
+    char *out = line_room(blanks + size + 1);
+    std::memset(out, ' ', size_t(blanks));
+    std::memcpy(out + blanks, ascii.data(), size_t(size));
+    out[blanks + size] = ' ';
+    out_size += blanks + size + 1;
+}
+
+void qv_file::put_field(const QString &text, int width)
+{
+    const int blanks = qMax(width - text.size(), 0);
+    std::memset(line_room(blanks), ' ', size_t(blanks));
+    out_size += blanks;
+    put_utf8(text);
+    put_ascii(" ", 1);
+}
+
+int qv_file::end_line(const QString &comment)
+{
     if (!comment.isEmpty()) {
-        *out++ = '#';
-        *out++ = ' ';
-        out = putUtf8(out, comment);
+        put_ascii("# ", 2);
+        put_utf8(comment);
     }
-    *out++ = '\r';
-    *out++ = '\n';
-    return int(put(bytes.data(), qint64(out - bytes.data())));
+    put_ascii("\r\n", 2);
+    return int(put(out_line.constData(), out_size));
+}
+
+// Room for `bytes` more bytes at the end of the line being made.
+char *qv_file::line_room(int bytes)
+{
+    if (out_size + bytes > out_line.size())
+        out_line.resize(qMax(out_size + bytes, 2 * out_line.size()));
+    return out_line.data() + out_size;
+}
+
+void qv_file::put_ascii(const char *bytes, int size)
+{
+    std::memcpy(line_room(size), bytes, size_t(size));
+    out_size += size;
+}
+
+// Cells are nearly always plain ASCII, which goes over byte for byte.
+void qv_file::put_utf8(QStringView text)
+{
+    const int size = int(text.size());
+    char *out = line_room(size);
+    const char16_t *chars = text.utf16();
+    for (int i = 0; i < size; ++i) {
+        if (chars[i] >= 0x80) {
+            const QByteArray utf8 = text.toUtf8();
+            std::memcpy(line_room(utf8.size()), utf8.constData(), size_t(utf8.size()));
+            out_size += utf8.size();
+            return;
+        }
+        out[i] = char(chars[i]);
+    }
+    out_size += size;
 }
 
 int qv_file::write_char(QChar c)

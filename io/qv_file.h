@@ -9,7 +9,6 @@
 #include <QStringView>
 
 #include <memory>
-#include <vector>
 
 class QWidget;
 class save_set;
@@ -79,6 +78,14 @@ public:
     int write_value(int value, int width, const QString &comment);
     int write_value(double value, int width, const QString &comment);
     int write_list(const QStringList &items, int width, const QString &comment);
+    // A line made field by field, as write_list makes it: each field
+    // right-aligned to `width` characters and followed by a blank; then
+    // "# comment" unless the comment is empty, and the line end. The line is
+    // made in one buffer kept from line to line.
+    void begin_line();
+    void put_field(QLatin1String ascii, int width);
+    void put_field(const QString &text, int width);
+    int end_line(const QString &comment);
     int write_char(QChar c);
     // The bytes as they are.
     int write_bytes(const QByteArray &bytes);
@@ -95,25 +102,34 @@ private:
     void discard_write();
     void release_buffers();
     void stop_at_long_line();
+    struct token_span {
+        int start;
+        int size;
+        int next;       // where the token after it is looked for
+    };
     void split_into_tokens(const QString &text);
+    bool find_token(int from, token_span &found) const;
     QStringView take_token();
+    QStringView take_line_token();
+    QStringView find_value(const QString &label);
     bool read_raw_line();
     qint64 put(const char *data, qint64 size);
+    char *line_room(int bytes);
+    void put_ascii(const char *bytes, int size);
+    void put_utf8(QStringView text);
     QWidget *box_parent() const;
 
     QStringList comments;
     int line_num = 0;
     QString line;
     // The tokens are pieces of token_text (the current line, or the text
-    // given to tokenize_line); those before token_pos are taken. Tokens
+    // given to tokenize_line), found one ahead of the one taken. Tokens
     // given back (unget_token) come first, the last given first.
-    struct token_span {
-        int start;
-        int size;
-    };
     QString token_text;
-    std::vector<token_span> tokens;
-    int token_pos = 0;
+    int tokens_end = 0;                     // where the last token starts
+    token_span last_token = {0, 0, 0};      // cleaned of line-end characters
+    token_span next_token = {0, 0, 0};
+    bool has_token = false;
     QStringList given_back;
     QString taken_back;     // the text of a given-back token while it is read
     bool eof_hit = false;
@@ -125,7 +141,28 @@ private:
     bool last_write_ok = false;
     QByteArray raw;     // reused line buffer
     int raw_size = 0;
+    QByteArray out_line;    // the line being written: its first out_size bytes
+    int out_size = 0;
 };
+
+// The next token of the line read, which must have one.
+inline QStringView qv_file::take_line_token()
+{
+    const token_span token = next_token;
+    has_token = find_token(token.next, next_token);
+    return QStringView(token_text.constData() + token.start, token.size);
+}
+
+// Most values are the next token of the line read, and take no call; the
+// others (a token given back, a comment, the next line, the end) are found
+// by find_value().
+inline QStringView qv_file::next_value(const QString &label)
+{
+    if (has_token && given_back.isEmpty() && !eof_hit
+        && token_text.at(next_token.start) != QLatin1Char('#'))
+        return take_line_token();
+    return find_value(label);
+}
 
 // Plain information boxes for the reading and writing code.
 void reading_message(const QString &text);

@@ -2,7 +2,7 @@
 
 #include "qv_file.h"
 
-#include <cstring>
+#include <algorithm>
 
 table_row::table_row(const QStringList &texts)
 {
@@ -10,20 +10,6 @@ table_row::table_row(const QStringList &texts)
     for (const QString &text : texts)
         cells.append(QStringView(text));
     *this = cells.take();
-}
-
-int table_row::charsBefore(int cell) const
-{
-    if (cell <= 0)
-        return 0;
-    quint32 end;
-    std::memcpy(&end, m_block.constData() + sizeof(quint32) * size_t(cell - 1), sizeof end);
-    return int(end);
-}
-
-const char *table_row::chars() const
-{
-    return m_block.constData() + sizeof(quint32) * size_t(m_cells);
 }
 
 QString table_row::text(int cell) const
@@ -51,14 +37,6 @@ QStringList table_row::texts() const
     return list;
 }
 
-QLatin1String table_row::ascii(int cell) const
-{
-    if (m_wide || cell < 0 || cell >= m_cells)
-        return QLatin1String();
-    const int start = charsBefore(cell);
-    return QLatin1String(chars() + start, charsBefore(cell + 1) - start);
-}
-
 table_row table_row::spliced(int at, int remove, const QStringList &insert) const
 {
     builder cells;
@@ -73,41 +51,42 @@ table_row table_row::spliced(int at, int remove, const QStringList &insert) cons
 
 // ---- building ---------------------------------------------------------------
 
-void table_row::builder::append(QStringView text)
+void table_row::builder::appendAny(QStringView text)
 {
-    if (!m_isWide && !appendAscii(text))
-        widen();
-    if (m_isWide)
-        m_wide.append(text.data(), int(text.size()));
+    const int size = int(text.size());
+    if (!m_isWide && copyAscii(text.utf16(), size, narrowRoom(size)))
+        m_narrowSize += size;
+    else
+        appendWide(text);
     endCell();
-}
-
-// Copies the text byte for byte while it is ASCII; false, with nothing
-// kept, at its first other character.
-bool table_row::builder::appendAscii(QStringView text)
-{
-    const size_t start = m_narrow.size();
-    const size_t size = size_t(text.size());
-    m_narrow.resize(start + size);
-    char *out = &m_narrow[start];
-    const char16_t *in = text.utf16();
-    for (size_t i = 0; i < size; ++i) {
-        if (in[i] >= 0x80) {
-            m_narrow.resize(start);
-            return false;
-        }
-        out[i] = char(in[i]);
-    }
-    return true;
 }
 
 void table_row::builder::append(QLatin1String text)
 {
-    if (m_isWide)
+    const int size = text.size();
+    if (!m_isWide && copyAscii(text.data(), size, narrowRoom(size))) {
+        m_narrowSize += size;
+    } else {
+        if (!m_isWide)
+            widen();
         m_wide.append(text);
-    else
-        m_narrow.append(text.data(), size_t(text.size()));
+    }
     endCell();
+}
+
+void table_row::builder::appendWide(QStringView text)
+{
+    if (!m_isWide)
+        widen();
+    m_wide.append(text.data(), int(text.size()));
+}
+
+// Room for `size` more ASCII characters.
+char *table_row::builder::narrowRoom(int size)
+{
+    if (m_narrowSize + size > int(m_narrow.size()))
+        m_narrow.resize(std::max(size_t(m_narrowSize + size), 2 * m_narrow.size()));
+    return m_narrow.data() + m_narrowSize;
 }
 
 void table_row::builder::appendCells(const table_row &row, int from, int to)
@@ -123,14 +102,14 @@ void table_row::builder::appendCells(const table_row &row, int from, int to)
 // The first text that is not ASCII turns the row into UTF-16.
 void table_row::builder::widen()
 {
-    m_wide = QString::fromLatin1(m_narrow.data(), int(m_narrow.size()));
-    m_narrow.clear();
+    m_wide = QString::fromLatin1(m_narrow.data(), m_narrowSize);
+    m_narrowSize = 0;
     m_isWide = true;
 }
 
 void table_row::builder::endCell()
 {
-    m_ends.push_back(quint32(m_isWide ? m_wide.size() : int(m_narrow.size())));
+    m_ends.push_back(quint32(m_isWide ? m_wide.size() : m_narrowSize));
 }
 
 table_row table_row::builder::take()
@@ -139,7 +118,8 @@ table_row table_row::builder::take()
     row.m_cells = size();
     row.m_wide = m_isWide;
     const size_t endBytes = sizeof(quint32) * m_ends.size();
-    const size_t charBytes = m_isWide ? sizeof(QChar) * size_t(m_wide.size()) : m_narrow.size();
+    const size_t charBytes = m_isWide ? sizeof(QChar) * size_t(m_wide.size())
+                                      : size_t(m_narrowSize);
     row.m_block.resize(int(endBytes + charBytes));
     char *block = row.m_block.data();
     std::memcpy(block, m_ends.data(), endBytes);
@@ -153,7 +133,7 @@ table_row table_row::builder::take()
 void table_row::builder::clear()
 {
     m_ends.clear();
-    m_narrow.clear();
+    m_narrowSize = 0;
     m_wide.clear();
     m_isWide = false;
 }

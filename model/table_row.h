@@ -7,7 +7,7 @@
 #include <QStringList>
 #include <QStringView>
 
-#include <string>
+#include <cstring>
 #include <vector>
 
 // The texts of one table row, held compactly in one block: where each cell
@@ -49,6 +49,31 @@ private:
 
 Q_DECLARE_TYPEINFO(table_row, Q_MOVABLE_TYPE);
 
+// Readers put every value of a file into a row, and writers take every
+// cell of every row: these stay inline.
+
+inline int table_row::charsBefore(int cell) const
+{
+    if (cell <= 0)
+        return 0;
+    quint32 end;
+    std::memcpy(&end, m_block.constData() + sizeof(quint32) * size_t(cell - 1), sizeof end);
+    return int(end);
+}
+
+inline const char *table_row::chars() const
+{
+    return m_block.constData() + sizeof(quint32) * size_t(m_cells);
+}
+
+inline QLatin1String table_row::ascii(int cell) const
+{
+    if (m_wide || cell < 0 || cell >= m_cells)
+        return QLatin1String();
+    const int start = charsBefore(cell);
+    return QLatin1String(chars() + start, charsBefore(cell + 1) - start);
+}
+
 // Makes rows one text at a time, as a reader takes them from a file; its
 // buffers are kept from row to row, so a row costs one allocation.
 class table_row::builder
@@ -63,14 +88,47 @@ public:
     void clear();
 
 private:
-    bool appendAscii(QStringView text);
+    template <typename Char>
+    static bool copyAscii(const Char *in, int size, char *out);
+    void appendAny(QStringView text);
+    char *narrowRoom(int size);
+    void appendWide(QStringView text);
     void widen();
     void endCell();
 
     std::vector<quint32> m_ends;
-    std::string m_narrow;
+    std::vector<char> m_narrow;     // its first m_narrowSize bytes are the row's
+    int m_narrowSize = 0;
     QString m_wide;
     bool m_isWide = false;
 };
+
+// Copies the characters to out while they are ASCII; false at the first
+// other one.
+template <typename Char>
+inline bool table_row::builder::copyAscii(const Char *in, int size, char *out)
+{
+    for (int i = 0; i < size; ++i) {
+        if (static_cast<unsigned>(in[i]) >= 0x80)
+            return false;
+        out[i] = char(in[i]);
+    }
+    return true;
+}
+
+// While the row is ASCII, a text is copied byte for byte into the room kept
+// from row to row; a text that needs more room, or one with another
+// character (which turns the row into UTF-16), takes appendAny().
+inline void table_row::builder::append(QStringView text)
+{
+    const int size = int(text.size());
+    if (!m_isWide && m_narrowSize + size <= int(m_narrow.size())
+        && copyAscii(text.utf16(), size, m_narrow.data() + m_narrowSize)) {
+        m_narrowSize += size;
+        m_ends.push_back(quint32(m_narrowSize));
+        return;
+    }
+    appendAny(text);
+}
 
 #endif // TABLE_ROW_H

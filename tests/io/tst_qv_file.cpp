@@ -119,6 +119,12 @@ void tst_qv_file::values_data()
                                             << QStringList{"a\rb", "c"};
     QTest::newRow("lines of CR only") << QByteArray("1\r\n\r\r\n\r\n2\r\n")
                                       << QStringList{"1", "2"};
+    QTest::newRow("blank before the line end") << QByteArray("1 2 \r\n3")
+                                               << QStringList{"1", "2", "3"};
+    QTest::newRow("only the last token is cleaned") << QByteArray("1\r 2\r\r\n")
+                                                    << QStringList{"1\r", "2"};
+    QTest::newRow("last token after a CR") << QByteArray("1 \r2\r\n")
+                                           << QStringList{"1", "2"};
     QTest::newRow("LF line ends") << QByteArray("1\n2\n") << QStringList{"1", "2"};
     QTest::newRow("last line without end") << QByteArray("11\r\n12") << QStringList{"11", "12"};
     QTest::newRow("last line of blanks") << QByteArray("11\r\n   ") << QStringList{"11"};
@@ -492,6 +498,14 @@ void tst_qv_file::tokenQueue()
     QCOMPARE(file.get_next_token(), QStringLiteral("b"));
     QVERIFY(file.at_line_end());
     QCOMPARE(file.get_next_token(), QStringLiteral("c"));
+    // Given back: the last given comes first, before the rest of the line.
+    file.unget_token(QStringLiteral("y"));
+    file.unget_token(QStringLiteral("z"));
+    QCOMPARE(file.get_next_token(), QStringLiteral("z"));
+    QVERIFY(!file.at_line_end());
+    QCOMPARE(file.get_next_token(), QStringLiteral("y"));
+    QCOMPARE(file.get_next_token(), QStringLiteral("d"));
+    file.unget_token(QStringLiteral("d"));
     file.skip_line();
     QVERIFY(file.at_line_end());
 
