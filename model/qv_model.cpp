@@ -20,6 +20,24 @@
 
 #include <algorithm>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
+namespace {
+
+// A large model's tables are hundreds of thousands of small blocks; once
+// they are freed, the allocator keeps their pages unless asked to give them
+// back, and a closed model would stay resident.
+void releaseFreedMemory()
+{
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
+} // namespace
+
 qv_model::qv_model(QWidget *parent)
     : QWidget(parent),
       stdYears(new tablemodel(this)),
@@ -118,6 +136,7 @@ qv_model::~qv_model()
     delete envObs;
     delete tagObs;
     delete tagLossParam;
+    releaseFreedMemory();
 }
 
 void qv_model::reset()
@@ -206,6 +225,7 @@ void qv_model::reset()
     // The kept fleet follows the model's dimensions like every new one.
     for (Fleet *fleet : qAsConst(fleets))
         shapeFleet(fleet);
+    releaseFreedMemory();
 }
 
 void qv_model::resetCompositions()

@@ -60,6 +60,7 @@ struct figures
 {
     double fillMs = 0;
     double readMs = 0;
+    double listsMs = 0;
     double overwriteMs = 0;
     qint64 heapBytes = 0;   // held by the filled table
     qint64 peakKb = 0;      // peak resident set above the start
@@ -97,14 +98,26 @@ figures runTable(int rows, int columns)
         result.fillMs = fill.ms();
         result.heapBytes = heapInUse() - heapStart;
 
+        // Every cell as a writer takes it: the row as stored, its texts in
+        // place.
         stopwatch read;
         read.time([&] {
+            for (int r = 0; r < rows; ++r) {
+                const table_row &cells = table.getRowCells(r);
+                for (int c = 0; c < cells.size(); ++c)
+                    result.checksum += cells.isAscii() ? cells.ascii(c).size() : cells.text(c).size();
+            }
+        });
+        result.readMs = read.ms();
+
+        stopwatch lists;
+        lists.time([&] {
             for (int r = 0; r < rows; ++r) {
                 const QStringList cells = table.getRowData(r);
                 result.checksum += cells.size() + cells.last().size();
             }
         });
-        result.readMs = read.ms();
+        result.listsMs = lists.ms();
     }
     {
         tablemodel table;
@@ -145,6 +158,15 @@ figures runItems(int rows, int columns)
         stopwatch read;
         read.time([&] {
             for (int r = 0; r < rows; ++r) {
+                for (int c = 0; c < columns; ++c)
+                    result.checksum += table.item(r, c)->text().size();
+            }
+        });
+        result.readMs = read.ms();
+
+        stopwatch lists;
+        lists.time([&] {
+            for (int r = 0; r < rows; ++r) {
                 QStringList cells;
                 cells.reserve(columns);
                 for (int c = 0; c < columns; ++c)
@@ -152,7 +174,7 @@ figures runItems(int rows, int columns)
                 result.checksum += cells.size() + cells.last().size();
             }
         });
-        result.readMs = read.ms();
+        result.listsMs = lists.ms();
     }
     {
         QStandardItemModel table;
@@ -181,8 +203,9 @@ int runChild(const QString &variant, int rows, int columns)
     const figures f = variant == QLatin1String("table") ? runTable(rows, columns)
                                                         : runItems(rows, columns);
     const qint64 peak = tool_support::statusKb("VmHWM") - rssStart;
-    std::printf("fill %.3f\nread %.3f\noverwrite %.3f\nheap %lld\npeak %lld\nchecksum %lld\n",
-                f.fillMs, f.readMs, f.overwriteMs, static_cast<long long>(f.heapBytes),
+    std::printf("fill %.3f\nread %.3f\nlists %.3f\noverwrite %.3f\nheap %lld\npeak %lld\n"
+                "checksum %lld\n",
+                f.fillMs, f.readMs, f.listsMs, f.overwriteMs, static_cast<long long>(f.heapBytes),
                 static_cast<long long>(peak), static_cast<long long>(f.checksum));
     return 0;
 }
@@ -207,10 +230,12 @@ QMap<QString, double> runVariant(const QString &variant, int rows, int columns)
     return values;
 }
 
-void printRatio(const char *what, double table, double items, const char *unit)
+void printRatio(const char *what, double table, double items, const char *unit,
+                const char *target = "")
 {
     const double ratio = table > 0 ? items / table : 0;
-    std::printf("  %-22s %12.1f %s %12.1f %s %8.1fx\n", what, table, unit, items, unit, ratio);
+    std::printf("  %-22s %12.1f %s %12.1f %s %8.1fx  %s\n", what, table, unit, items, unit, ratio,
+                target);
 }
 
 int runAll(int rows, int columns)
@@ -219,10 +244,13 @@ int runAll(int rows, int columns)
     std::printf("tablemodel against QStandardItemModel, %d rows x %d columns (%.0f cells)\n\n",
                 rows, columns, cells);
     std::printf("Operations: fill = append every row (tablemodel::setRowData at rowCount();\n"
-                "  item model: one QStandardItem per cell, appendRow); read = every row back\n"
-                "  (getRowData; item model: item(r, c)->text() per cell); overwrite = a\n"
-                "  pre-sized table written row by row by index (setRowData(r); item model:\n"
-                "  setItem(r, c) per cell). Only model calls are timed; rows are made outside.\n"
+                "  item model: one QStandardItem per cell, appendRow); read = every cell's\n"
+                "  text, as writers take it (getRowCells(r) and the cells' texts in place;\n"
+                "  item model: item(r, c)->text() per cell); read as lists = every row as a\n"
+                "  string list (getRowData; item model: the texts of item(r, c) in a list);\n"
+                "  overwrite = a pre-sized table written row by row by index (setRowData(r);\n"
+                "  item model: setItem(r, c) per cell). Only model calls are timed; rows\n"
+                "  are made outside.\n"
                 "Memory: each variant runs in its own child process. 'heap' is the malloc\n"
                 "  heap in use (mallinfo2) held by the filled table; 'peak' is the peak\n"
                 "  resident set (VmHWM) above the child's resident set before the runs.\n"
@@ -234,23 +262,26 @@ int runAll(int rows, int columns)
         return 1;
 
     std::printf("  %-22s %15s %15s %9s\n", "", "tablemodel", "item model", "ratio");
-    printRatio("fill", table["fill"], items["fill"], "ms");
-    printRatio("read", table["read"], items["read"], "ms");
-    printRatio("overwrite", table["overwrite"], items["overwrite"], "ms");
-    printRatio("heap per cell", table["heap"] / cells, items["heap"] / cells, "B ");
+    printRatio("fill", table["fill"], items["fill"], "ms", "(target 5x)");
+    printRatio("read", table["read"], items["read"], "ms", "(target 20x)");
+    printRatio("read as lists", table["lists"], items["lists"], "ms");
+    printRatio("overwrite", table["overwrite"], items["overwrite"], "ms", "(target 5x)");
+    printRatio("heap per cell", table["heap"] / cells, items["heap"] / cells, "B ",
+               "(target 12 B a cell)");
     printRatio("peak RSS per cell", table["peak"] * 1024 / cells, items["peak"] * 1024 / cells, "B ");
     std::printf("  %-22s %12.1f MB %12.1f MB\n", "peak RSS", table["peak"] / 1024,
                 items["peak"] / 1024);
 
     std::printf("\nGrowth with the rows (time at twice the rows / time; 2 is linear, 4 square):\n");
-    std::printf("  %-22s %10s %10s %10s\n", "", "fill", "read", "overwrite");
+    std::printf("  %-22s %10s %10s %10s %10s\n", "", "fill", "read", "as lists", "overwrite");
     const QMap<QString, double> half = runVariant(QStringLiteral("table"), rows / 2, columns);
     const QMap<QString, double> twice = runVariant(QStringLiteral("table"), rows * 2, columns);
     const QMap<QString, double> itemsHalf = runVariant(QStringLiteral("items"), rows / 2, columns);
     auto growth = [](const char *what, const QMap<QString, double> &small,
                      const QMap<QString, double> &large) {
-        std::printf("  %-22s %10.2f %10.2f %10.2f\n", what, large["fill"] / small["fill"],
-                    large["read"] / small["read"], large["overwrite"] / small["overwrite"]);
+        std::printf("  %-22s %10.2f %10.2f %10.2f %10.2f\n", what, large["fill"] / small["fill"],
+                    large["read"] / small["read"], large["lists"] / small["lists"],
+                    large["overwrite"] / small["overwrite"]);
     };
     growth(qPrintable(QString("tablemodel %1->%2").arg(rows / 2).arg(rows)), half, table);
     growth(qPrintable(QString("tablemodel %1->%2").arg(rows).arg(rows * 2)), table, twice);
