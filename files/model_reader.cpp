@@ -23,6 +23,13 @@ bool not_finite(const QString &value)
     return !std::isfinite(value.toFloat());
 }
 
+// The label of values read in rows: their end-of-file box names none.
+const QString &no_label()
+{
+    static const QString none;
+    return none;
+}
+
 // The name of a value in messages, when its reader gave none.
 QString named(const QString &name)
 {
@@ -44,12 +51,18 @@ QString model_reader::text(const QString &label)
     return value;
 }
 
-QStringView model_reader::next_value(const QString &label)
+// Inline: rows take every value of a file through it.
+inline QStringView model_reader::next_value(const QString &label)
 {
     const QStringView value = m_file->next_value(label);
     if (m_file->eof_reached())
-        throw stopped();
+        stop_at_end();
     return value;
+}
+
+void model_reader::stop_at_end()
+{
+    throw stopped();
 }
 
 int model_reader::integer(const QString &label)
@@ -96,7 +109,7 @@ table_row model_reader::row(int n)
 {
     m_row.clear();
     for (int i = 0; i < n; ++i)
-        m_row.append(next_value(QString()));
+        m_row.append(next_value(no_label()));
     return m_row.take();
 }
 
@@ -113,7 +126,7 @@ table_row model_reader::row(const QString &first, int more)
     m_row.clear();
     m_row.append(QStringView(first));
     for (int i = 0; i < more; ++i)
-        m_row.append(next_value(QString()));
+        m_row.append(next_value(no_label()));
     return m_row.take();
 }
 
@@ -121,7 +134,7 @@ table_row model_reader::row_ended_by(int n, QLatin1String end)
 {
     m_row.clear();
     while (m_row.size() < n) {
-        const QStringView value = next_value(QString());
+        const QStringView value = next_value(no_label());
         m_row.append(value);
         if (value.size() >= end.size() && value.contains(end)) {
             m_file->skip_line();

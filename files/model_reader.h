@@ -102,6 +102,7 @@ private:
     Q_DISABLE_COPY(model_reader)
 
     QStringView next_value(const QString &label);
+    [[noreturn]] void stop_at_end();
 
     qv_file *m_file;
     qv_model *m_model;

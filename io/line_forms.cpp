@@ -61,14 +61,4 @@ QString fitted_cell(const QString &cell)
     return file_token(cell.trimmed(), zero);
 }
 
-bool is_file_token(QLatin1String ascii)
-{
-    if (ascii.isEmpty() || ascii.front() == QLatin1Char('#'))
-        return false;
-    for (const char c : ascii) {
-        // The ASCII white space of QChar::isSpace().
-        if (c == ' ' || (c >= '\t' && c <= '\r'))
-            return false;
-    }
-    return true;
-}
+

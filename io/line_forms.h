@@ -4,6 +4,7 @@
 // The value forms every model file writes, shared by the formats' readers
 // and writers.
 
+#include <QLatin1String>
 #include <QString>
 #include <QStringList>
 
@@ -23,7 +24,18 @@ QStringList fitted_row(const QStringList &cells, int width);
 // One cell as fitted_row writes it.
 QString fitted_cell(const QString &cell);
 // True when fitted_cell leaves the ASCII text as it is: not empty, no
-// blank or other white space, no leading "#".
-bool is_file_token(QLatin1String ascii);
+// blank or other white space, no leading "#". Inline: writers ask it of
+// every cell.
+inline bool is_file_token(QLatin1String ascii)
+{
+    if (ascii.isEmpty() || ascii.front() == QLatin1Char('#'))
+        return false;
+    for (const char c : ascii) {
+        // The ASCII white space of QChar::isSpace().
+        if (c == ' ' || (c >= '\t' && c <= '\r'))
+            return false;
+    }
+    return true;
+}
 
 #endif // LINE_FORMS_H

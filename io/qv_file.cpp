@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QWidget>
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -83,7 +84,7 @@ void qv_file::close()
     if (out) {
         last_write_ok = writing_set->end(out);
         out = nullptr;
-        out_line = QByteArray();
+        out_line = std::vector<char>();
         out_size = 0;
         if (own_set)
             last_write_ok = last_write_ok && own_set->commit();
@@ -428,17 +429,6 @@ void qv_file::begin_line()
     out_size = 0;
 }
 
-void qv_file::put_field(QLatin1String ascii, int width)
-{
-    const int size = ascii.size();
-    const int blanks = qMax(width - size, 0);
-    char *out = line_room(blanks + size + 1);
-    std::memset(out, ' ', size_t(blanks));
-    std::memcpy(out + blanks, ascii.data(), size_t(size));
-    out[blanks + size] = ' ';
-    out_size += blanks + size + 1;
-}
-
 void qv_file::put_field(const QString &text, int width)
 {
     const int blanks = qMax(width - text.size(), 0);
@@ -455,15 +445,12 @@ int qv_file::end_line(const QString &comment)
         put_utf8(comment);
     }
     put_ascii("\r\n", 2);
-    return int(put(out_line.constData(), out_size));
+    return int(put(out_line.data(), out_size));
 }
 
-// Room for `bytes` more bytes at the end of the line being made.
-char *qv_file::line_room(int bytes)
+void qv_file::grow_line(int bytes)
 {
-    if (out_size + bytes > out_line.size())
-        out_line.resize(qMax(out_size + bytes, 2 * out_line.size()));
-    return out_line.data() + out_size;
+    out_line.resize(std::max(size_t(out_size + bytes), 2 * out_line.size()));
 }
 
 void qv_file::put_ascii(const char *bytes, int size)

@@ -8,7 +8,10 @@
 
 #include <QStringView>
 
+#include <algorithm>
+#include <cstring>
 #include <memory>
+#include <vector>
 
 class QWidget;
 class save_set;
@@ -115,6 +118,7 @@ private:
     bool read_raw_line();
     qint64 put(const char *data, qint64 size);
     char *line_room(int bytes);
+    void grow_line(int bytes);
     void put_ascii(const char *bytes, int size);
     void put_utf8(QStringView text);
     QWidget *box_parent() const;
@@ -141,7 +145,7 @@ private:
     bool last_write_ok = false;
     QByteArray raw;     // reused line buffer
     int raw_size = 0;
-    QByteArray out_line;    // the line being written: its first out_size bytes
+    std::vector<char> out_line;     // the line being written: its first out_size bytes
     int out_size = 0;
 };
 
@@ -162,6 +166,32 @@ inline QStringView qv_file::next_value(const QString &label)
         && token_text.at(next_token.start) != QLatin1Char('#'))
         return take_line_token();
     return find_value(label);
+}
+
+// Room for `bytes` more bytes at the end of the line being made.
+inline char *qv_file::line_room(int bytes)
+{
+    if (out_size + bytes > int(out_line.size()))
+        grow_line(bytes);
+    return out_line.data() + out_size;
+}
+
+// Rows write a field for every cell of a table: no call. Fields are
+// narrow, so eight blanks go in at once and the text over them.
+inline void qv_file::put_field(QLatin1String ascii, int width)
+{
+    const int size = ascii.size();
+    const int blanks = width > size ? width - size : 0;
+    char *out = line_room(std::max(blanks, 8) + size + 1);
+    std::memcpy(out, "        ", 8);
+    if (blanks > 8)
+        std::memset(out, ' ', size_t(blanks));
+    out += blanks;
+    const char *in = ascii.data();
+    for (int i = 0; i < size; ++i)
+        out[i] = in[i];
+    out[size] = ' ';
+    out_size += blanks + size + 1;
 }
 
 // Plain information boxes for the reading and writing code.
