@@ -194,8 +194,8 @@ void read_length_compositions(data_reader &in)
     const int width = model->getFleet(0)->getLengthObsLength();
     in.terminated_rows(width, QStringLiteral("length composition"), max_rows,
                        [&in](table_row row) {
-        in.fleet(row, fleet_column, QStringLiteral("length composition"))
-                ->addLengthObservation(std::move(row));
+        Fleet *fleet = in.fleet(row, fleet_column, QStringLiteral("length composition"));
+        fleet->addLengthObservation(std::move(row));
     });
 }
 
@@ -234,8 +234,8 @@ void read_age_compositions(data_reader &in)
         if (row.text(0).toInt() == -9999)
             return;
         in.count_row(rows, QStringLiteral("age composition"), max_rows);
-        in.fleet(row, fleet_column, QStringLiteral("age composition"))
-                ->addAgeObservation(std::move(row));
+        Fleet *fleet = in.fleet(row, fleet_column, QStringLiteral("age composition"));
+        fleet->addAgeObservation(std::move(row));
     }
 }
 
@@ -249,8 +249,8 @@ void read_size_at_age(data_reader &in)
     const int width = model->getFleet(0)->getSaaObservation(0).count();
     in.terminated_rows(width, QStringLiteral("size-at-age"), max_rows,
                        [&in](table_row row) {
-        in.fleet(row, fleet_column, QStringLiteral("size-at-age"))
-                ->addSaaObservation(std::move(row));
+        Fleet *fleet = in.fleet(row, fleet_column, QStringLiteral("size-at-age"));
+        fleet->addSaaObservation(std::move(row));
     });
 }
 

@@ -55,7 +55,8 @@ void read_size_frequency_rows(data_reader &in, qint64 total)
         const int index = int(k) - 1;
         const int width = size_frequency_width(model, index);
         table_row row = in.row(method, width - 1);
-        in.fleet(row, 3, QStringLiteral("size-frequency"))->addGenObservation(index, std::move(row));
+        Fleet *fleet = in.fleet(row, 3, QStringLiteral("size-frequency"));
+        fleet->addGenObservation(index, std::move(row));
     }
 }
 
@@ -177,7 +178,8 @@ void read_morph_compositions(data_reader &in)
     const int width = model->getFleet(0)->getMorphObsLength();
     for (int r = 0; r < rows; ++r) {
         table_row row = in.row(width);
-        in.fleet(row, 2, QStringLiteral("morph composition"))->addMorphObservation(std::move(row));
+        Fleet *fleet = in.fleet(row, 2, QStringLiteral("morph composition"));
+        fleet->addMorphObservation(std::move(row));
     }
 }
 

@@ -60,5 +60,3 @@ QString fitted_cell(const QString &cell)
     static const QString zero = QStringLiteral("0");
     return file_token(cell.trimmed(), zero);
 }
-
-

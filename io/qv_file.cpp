@@ -42,7 +42,6 @@ QString tokenText(QStringView token)
     return token.size() == 1 ? character_text(token.at(0)) : token.toString();
 }
 
-
 } // namespace
 
 qv_file::qv_file(const QString &name, QWidget *parent)
@@ -137,8 +136,7 @@ void qv_file::release_buffers()
 
 qint64 qv_file::buffer_bytes() const
 {
-    qint64 bytes = raw.capacity() + qint64(line.capacity() + token_text.capacity()) * 2
-;
+    qint64 bytes = raw.capacity() + qint64(line.capacity() + token_text.capacity()) * 2;
     for (const QString &token : given_back)
         bytes += qint64(token.capacity()) * 2;
     return bytes;
@@ -427,6 +425,8 @@ int qv_file::write_list(const QStringList &items, int width, const QString &comm
 void qv_file::begin_line()
 {
     out_size = 0;
+    if (out_line.empty())
+        out_line.resize(firstLineBuffer);
 }
 
 void qv_file::put_field(const QString &text, int width)

@@ -5,7 +5,6 @@
 #include <QFile>
 #include <QString>
 #include <QStringList>
-
 #include <QStringView>
 
 #include <algorithm>
@@ -86,7 +85,7 @@ public:
     // "# comment" unless the comment is empty, and the line end. The line is
     // made in one buffer kept from line to line.
     void begin_line();
-    void put_field(QLatin1String ascii, int width);
+    void put_field(QLatin1String ascii, int width);   // ASCII bytes as they are
     void put_field(const QString &text, int width);
     int end_line(const QString &comment);
     int write_char(QChar c);

@@ -4,9 +4,22 @@
 
 #include <algorithm>
 
+namespace {
+
+// Rows made from lists and edits: one builder for each thread, whose
+// buffers are kept from row to row.
+table_row::builder &reusedBuilder()
+{
+    thread_local table_row::builder cells;
+    cells.clear();
+    return cells;
+}
+
+} // namespace
+
 table_row::table_row(const QStringList &texts)
 {
-    builder cells;
+    builder &cells = reusedBuilder();
     for (const QString &text : texts)
         cells.append(QStringView(text));
     *this = cells.take();
@@ -39,7 +52,7 @@ QStringList table_row::texts() const
 
 table_row table_row::spliced(int at, int remove, const QStringList &insert) const
 {
-    builder cells;
+    builder &cells = reusedBuilder();
     cells.appendCells(*this, 0, qMin(at, m_cells));
     while (cells.size() < at)
         cells.append(QLatin1String());
@@ -120,12 +133,17 @@ table_row table_row::builder::take()
     const size_t endBytes = sizeof(quint32) * m_ends.size();
     const size_t charBytes = m_isWide ? sizeof(QChar) * size_t(m_wide.size())
                                       : size_t(m_narrowSize);
-    row.m_block.resize(int(endBytes + charBytes));
-    char *block = row.m_block.data();
-    std::memcpy(block, m_ends.data(), endBytes);
-    std::memcpy(block + endBytes, m_isWide ? static_cast<const void *>(m_wide.constData())
-                                           : static_cast<const void *>(m_narrow.data()),
-                charBytes);
+    if (endBytes > 0) {
+        row.m_block.resize(int(endBytes + charBytes));
+        char *block = row.m_block.data();
+        std::memcpy(block, m_ends.data(), endBytes);
+        if (charBytes > 0) {
+            std::memcpy(block + endBytes,
+                        m_isWide ? static_cast<const void *>(m_wide.constData())
+                                 : static_cast<const void *>(m_narrow.data()),
+                        charBytes);
+        }
+    }
     clear();
     return row;
 }
