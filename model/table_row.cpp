@@ -130,13 +130,14 @@ table_row table_row::builder::take()
     table_row row;
     row.m_cells = size();
     row.m_wide = m_isWide;
-    const size_t endBytes = sizeof(quint32) * m_ends.size();
-    const size_t charBytes = m_isWide ? sizeof(QChar) * size_t(m_wide.size())
-                                      : size_t(m_narrowSize);
+    const int chars = m_isWide ? m_wide.size() : m_narrowSize;
+    row.m_shortEnds = chars <= 0xffff;
+    const size_t endBytes = size_t(row.endBytes()) * m_ends.size();
+    const size_t charBytes = m_isWide ? sizeof(QChar) * size_t(chars) : size_t(chars);
     if (endBytes > 0) {
         row.m_block.resize(int(endBytes + charBytes));
         char *block = row.m_block.data();
-        std::memcpy(block, m_ends.data(), endBytes);
+        putEnds(block, row.m_shortEnds);
         if (charBytes > 0) {
             std::memcpy(block + endBytes,
                         m_isWide ? static_cast<const void *>(m_wide.constData())
@@ -146,6 +147,19 @@ table_row table_row::builder::take()
     }
     clear();
     return row;
+}
+
+void table_row::builder::putEnds(char *block, bool shortEnds) const
+{
+    if (!shortEnds) {
+        std::memcpy(block, m_ends.data(), sizeof(quint32) * m_ends.size());
+        return;
+    }
+    for (const quint32 end : m_ends) {
+        const quint16 end16 = quint16(end);
+        std::memcpy(block, &end16, sizeof end16);
+        block += sizeof end16;
+    }
 }
 
 void table_row::builder::clear()

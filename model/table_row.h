@@ -14,7 +14,8 @@
 // ends, then the characters of every cell one after another. A row of ASCII
 // texts (nearly every row: model files hold numbers) keeps one byte a
 // character; a row holding any other character keeps UTF-16. Either way each
-// text comes back exactly as it was given.
+// text comes back exactly as it was given. The ends take two bytes each in
+// a row of fewer than 65536 characters (nearly every row), four otherwise.
 class table_row
 {
 public:
@@ -41,10 +42,12 @@ public:
 private:
     int charsBefore(int cell) const;
     const char *chars() const;
+    int endBytes() const { return m_shortEnds ? 2 : 4; }
 
-    QByteArray m_block;     // the cell ends (quint32 each), then the characters
+    QByteArray m_block;     // the cell ends, then the characters
     int m_cells = 0;
     bool m_wide = false;
+    bool m_shortEnds = false;
 };
 
 Q_DECLARE_TYPEINFO(table_row, Q_MOVABLE_TYPE);
@@ -56,14 +59,20 @@ inline int table_row::charsBefore(int cell) const
 {
     if (cell <= 0)
         return 0;
+    const char *at = m_block.constData() + endBytes() * (cell - 1);
+    if (m_shortEnds) {
+        quint16 end;
+        std::memcpy(&end, at, sizeof end);
+        return end;
+    }
     quint32 end;
-    std::memcpy(&end, m_block.constData() + sizeof(quint32) * size_t(cell - 1), sizeof end);
+    std::memcpy(&end, at, sizeof end);
     return int(end);
 }
 
 inline const char *table_row::chars() const
 {
-    return m_block.constData() + sizeof(quint32) * size_t(m_cells);
+    return m_block.constData() + endBytes() * m_cells;
 }
 
 inline QLatin1String table_row::ascii(int cell) const
@@ -95,6 +104,7 @@ private:
     void appendWide(QStringView text);
     void widen();
     void endCell();
+    void putEnds(char *block, bool shortEnds) const;
 
     std::vector<quint32> m_ends;
     std::vector<char> m_narrow;     // its first m_narrowSize bytes are the row's

@@ -26,6 +26,10 @@ void tst_table_row::textsComeBackAsGiven_data()
     QTest::newRow("beyond latin-1 first")
             << QStringList{QString::fromUtf8("\xe2\x82\xac"), "10", "x"} << false;
     QTest::newRow("lone surrogate") << QStringList{"a", QString(QChar(0xd800)), "b"} << false;
+    // Rows of 65536 characters and more keep wider cell ends.
+    QTest::newRow("long ascii row") << QStringList{QString(65535, 'x'), "1", "", "23"} << true;
+    QTest::newRow("long wide row")
+            << QStringList{"0", QString(40000, QChar(0xe5)), QString(40000, 'y'), "9"} << false;
 }
 
 // Texts, their count and the ASCII bytes a writer takes stay exactly as given.
