@@ -25,7 +25,8 @@ void copyTable(tablemodel *to, const tablemodel *from)
     for (int column = 0; column < from->columnCount(); ++column)
         copyLabel(to, from, column, Qt::Horizontal);
     for (int row = 0; row < from->rowCount(); ++row) {
-        to->setRowData(row, from->getRowData(row));
+        // The stored row itself: a copy shares its block.
+        to->setRowData(row, from->getRowCells(row));
         copyLabel(to, from, row, Qt::Vertical);
     }
 }

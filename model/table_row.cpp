@@ -6,6 +6,9 @@
 
 namespace {
 
+// Texts of at most this many characters are shared when they repeat.
+const int keptLength = 8;
+
 // Rows made from lists and edits: one builder for each thread, whose
 // buffers are kept from row to row.
 table_row::builder &reusedBuilder()
@@ -13,6 +16,28 @@ table_row::builder &reusedBuilder()
     thread_local table_row::builder cells;
     cells.clear();
     return cells;
+}
+
+// Texts handed out are mostly short and repeat (years, counts): the last
+// few thousand made are kept, and one asked for again is shared, not made.
+QString keptText(const char *chars, int size)
+{
+    constexpr int keptCount = 4096;
+    thread_local QString kept[keptCount];
+    quint32 hash = quint32(size);
+    for (int i = 0; i < size; ++i)
+        hash = hash * 31 + quint8(chars[i]);
+    QString &slot = kept[hash % keptCount];
+    if (slot.size() == size) {
+        const QChar *held = slot.constData();
+        int i = 0;
+        while (i < size && held[i].unicode() == ushort(quint8(chars[i])))
+            ++i;
+        if (i == size)
+            return slot;
+    }
+    slot = QString::fromLatin1(chars, size);
+    return slot;
 }
 
 } // namespace
@@ -35,6 +60,8 @@ QString table_row::text(int cell) const
         return QString(reinterpret_cast<const QChar *>(chars()) + start, length);
     if (length == 1)
         return character_text(QLatin1Char(chars()[start]));
+    if (length <= keptLength)
+        return keptText(chars() + start, length);
     return QString::fromLatin1(chars() + start, length);
 }
 
