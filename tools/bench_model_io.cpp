@@ -544,7 +544,7 @@ int main(int argc, char *argv[])
         figures f;
         return generateAndMeasure(shape, QStringLiteral("small model"), f) ? 0 : 1;
     }
-    if (!small && args.size() == 1)
+    if (!small && args.size() == 1 && !args.at(0).startsWith(QLatin1String("--")))
         return measureDirectory(QFileInfo(args.at(0)).absoluteFilePath());
     if (!args.isEmpty() || small)
         return usage();
