@@ -363,92 +363,127 @@ struct figures {
     double keptMb = 0;          // resident after closing, above the start
 };
 
-// The first read and save of the process, for its memory: the peak above
-// the resident set before the model was opened, and what stays resident
-// once it is closed.
-bool measureMemory(const QString &copy, figures &f)
-{
-    const qint64 rssBefore = tool_support::statusKb("VmRSS");
-    std::unique_ptr<host_window> page(new host_window);
-    bool ok = page->open(copy) && page->files->write_files();
-    f.peakMb = double(tool_support::statusKb("VmHWM") - rssBefore) / 1024.0;
-    keepBest(f.teardownMs, elapsedMs([&] { page.reset(); return true; }, ok));
-    f.keptMb = double(tool_support::statusKb("VmRSS") - rssBefore) / 1024.0;
-    return ok;
-}
-
-// Each round reads into a fresh page, as opening a model does, saves it, and
-// closes it; every round starts from the original files.
-bool timeRounds(const QString &source, const QString &copy, const QStringList &paths, figures &f)
-{
-    bool ok = true;
-    for (int i = 0; i < rounds; ++i) {
-        ok = freshCopy(source, copy) && ok;
-        keepBest(f.floorMs, elapsedMs([&] { f.tokens = tokenFloor(paths); return true; }, ok));
-        std::unique_ptr<host_window> page(new host_window);
-        keepBest(f.readMs, elapsedMs([&] { return page->open(copy); }, ok));
-        keepBest(f.writeMs, elapsedMs([&] { return page->files->write_files(); }, ok));
-        keepBest(f.teardownMs, elapsedMs([&] { page.reset(); return true; }, ok));
-    }
-    return ok;
-}
-
-void printFigures(const figures &f)
-{
-    std::printf("%.3f %lld %.3f %.3f %.3f %.3f %.3f %.3f\n", f.megabytes, f.tokens, f.floorMs,
-                f.readMs, f.writeMs, f.teardownMs, f.peakMb, f.keptMb);
-}
-
-bool parseFigures(const QByteArray &line, figures &f)
-{
-    return std::sscanf(line.constData(), "%lf %lld %lf %lf %lf %lf %lf %lf", &f.megabytes,
-                       &f.tokens, &f.floorMs, &f.readMs, &f.writeMs, &f.teardownMs, &f.peakMb,
-                       &f.keptMb) == 8;
-}
-
-// Reads and writes copies of the model directory `dir`, which itself is
-// only read, and prints the figures on one line for the parent.
-int measure(const QString &dir)
-{
-    setUpFileLayer();
-    message_recorder rec;
+// A model directory to measure, named in the report.
+struct measured {
+    QString name;
+    QString dir;
     figures f;
-    const QStringList paths = modelFiles(dir);
+};
+
+double megabytesOf(const QStringList &paths)
+{
     qint64 bytes = 0;
     for (const QString &path : paths)
         bytes += QFileInfo(path).size();
-    f.megabytes = double(bytes) / (1024.0 * 1024.0);
+    return double(bytes) / (1024.0 * 1024.0);
+}
+
+QStringList childOutput(const QStringList &arguments)
+{
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QCoreApplication::applicationFilePath(), arguments);
+    if (!child.waitForFinished(-1) || child.exitStatus() != QProcess::NormalExit
+        || child.exitCode() != 0)
+        return QStringList();
+    return QString::fromLatin1(child.readAllStandardOutput()).split(QLatin1Char('\n'),
+                                                                    Qt::SkipEmptyParts);
+}
+
+// The first read and save of a process of its own, for its memory: the peak
+// above the resident set before the model was opened, and what stays
+// resident once it is closed. Prints the two.
+int measureMemory(const QString &dir)
+{
+    message_recorder rec;
     QTemporaryDir scratch;
     const QString copy = QDir(scratch.path()).filePath(QStringLiteral("model"));
     if (!scratch.isValid() || !freshCopy(dir, copy)) {
         std::fprintf(stderr, "bench_model_io: %s cannot be copied\n", qPrintable(dir));
         return 1;
     }
-    if (!measureMemory(copy, f) || !printMessages(rec)) {
+    const qint64 rssBefore = tool_support::statusKb("VmRSS");
+    std::unique_ptr<host_window> page(new host_window);
+    const bool ok = page->open(copy) && page->files->write_files();
+    const qint64 peakKb = tool_support::statusKb("VmHWM") - rssBefore;
+    page.reset();
+    const qint64 keptKb = tool_support::statusKb("VmRSS") - rssBefore;
+    if (!ok || !printMessages(rec)) {
         std::fprintf(stderr, "bench_model_io: %s does not read and save whole\n", qPrintable(dir));
         return 1;
     }
-    if (!timeRounds(dir, copy, paths, f) || !printMessages(rec))
-        return 1;
-    printFigures(f);
+    std::printf("%.3f %.3f\n", double(peakKb) / 1024.0, double(keptKb) / 1024.0);
     return 0;
 }
 
-bool measureInChild(const QString &dir, figures &f)
+// One round of a model directory: the floor, then a read into a fresh page
+// (as opening a model does), a save and the closing, from the original files.
+bool timeRound(const QString &source, const QString &copy, figures &f)
 {
-    QProcess child;
-    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--measure"), dir});
-    if (!child.waitForFinished(-1) || child.exitStatus() != QProcess::NormalExit
-        || child.exitCode() != 0)
-        return false;
-    return parseFigures(child.readAllStandardOutput(), f);
+    bool ok = freshCopy(source, copy);
+    const QStringList paths = modelFiles(source);
+    f.megabytes = megabytesOf(paths);
+    keepBest(f.floorMs, elapsedMs([&] { f.tokens = tokenFloor(paths); return true; }, ok));
+    std::unique_ptr<host_window> page(new host_window);
+    keepBest(f.readMs, elapsedMs([&] { return page->open(copy); }, ok));
+    keepBest(f.writeMs, elapsedMs([&] { return page->files->write_files(); }, ok));
+    keepBest(f.teardownMs, elapsedMs([&] { page.reset(); return true; }, ok));
+    return ok;
 }
 
-void printReport(const QString &what, const figures &f)
+// The rounds of all the directories interleaved, so that a busy moment of
+// the machine falls on every size alike. Prints one line per directory.
+int measureTimes(const QStringList &dirs)
 {
+    message_recorder rec;
+    QTemporaryDir scratch;
+    const QString copy = QDir(scratch.path()).filePath(QStringLiteral("model"));
+    std::vector<figures> results(size_t(dirs.size()));
+    bool ok = scratch.isValid();
+    for (int i = 0; i < rounds; ++i) {
+        for (int d = 0; d < dirs.size(); ++d)
+            ok = timeRound(dirs.at(d), copy, results[size_t(d)]) && ok;
+    }
+    if (!ok || !printMessages(rec))
+        return 1;
+    for (const figures &f : results) {
+        std::printf("%.3f %lld %.3f %.3f %.3f %.3f\n", f.megabytes, f.tokens, f.floorMs,
+                    f.readMs, f.writeMs, f.teardownMs);
+    }
+    return 0;
+}
+
+// Each directory's memory in a child of its own, then the times of all in
+// one child.
+bool measureInChildren(std::vector<measured> &models)
+{
+    QStringList timed{QStringLiteral("--times")};
+    for (measured &m : models) {
+        const QStringList memory = childOutput({QStringLiteral("--memory"), m.dir});
+        if (memory.size() != 1
+            || std::sscanf(memory.first().toLatin1().constData(), "%lf %lf", &m.f.peakMb,
+                           &m.f.keptMb) != 2)
+            return false;
+        timed << m.dir;
+    }
+    const QStringList times = childOutput(timed);
+    if (times.size() != int(models.size()))
+        return false;
+    for (size_t i = 0; i < models.size(); ++i) {
+        figures &f = models[i].f;
+        if (std::sscanf(times.at(int(i)).toLatin1().constData(), "%lf %lld %lf %lf %lf %lf",
+                        &f.megabytes, &f.tokens, &f.floorMs, &f.readMs, &f.writeMs,
+                        &f.teardownMs) != 6)
+            return false;
+    }
+    return true;
+}
+
+void printReport(const measured &m)
+{
+    const figures &f = m.f;
     const double floor = f.floorMs;
-    std::printf("%s: %.2f MB, %lld tokens\n", qPrintable(what), f.megabytes, f.tokens);
+    std::printf("%s: %.2f MB, %lld tokens\n", qPrintable(m.name), f.megabytes, f.tokens);
     std::printf("  floor (read and split into tokens) %8.1f ms\n", floor);
     std::printf("  read_files                         %8.1f ms %6.1fx the floor (target 8x)\n",
                 f.readMs, f.readMs / floor);
@@ -459,48 +494,72 @@ void printReport(const QString &what, const figures &f)
                 f.peakMb, f.peakMb / f.megabytes);
     std::printf("  resident after closing             %8.1f MB above the start (target 10 MB)\n",
                 f.keptMb);
-    std::fflush(stdout);
+}
+
+int measureAndReport(std::vector<measured> &models)
+{
+    if (!measureInChildren(models)) {
+        std::fprintf(stderr, "bench_model_io: the models could not be measured\n");
+        return 1;
+    }
+    for (const measured &m : models)
+        printReport(m);
+    std::printf("(times: best of %d rounds, the models taken in turn)\n", rounds);
+    return 0;
 }
 
 // The given model directory, measured on copies.
 int measureDirectory(const QString &dir)
 {
-    figures f;
-    if (!measureInChild(dir, f))
-        return 1;
-    printReport(QStringLiteral("model directory %1").arg(dir), f);
-    return 0;
+    std::vector<measured> models = {{QStringLiteral("model directory %1").arg(dir), dir, {}}};
+    return measureAndReport(models);
 }
 
-bool generateAndMeasure(const model_shape &shape, const QString &what, figures &f)
+QString shapeText(const model_shape &shape)
 {
-    QTemporaryDir dir;
-    std::printf("%s: %d fleets, %d years, %d genders, %d length bins, %d age bins, %s\n",
-                qPrintable(what), shape.fleets, shape.years, shape.genders, shape.lengthBins,
-                shape.ages,
-                shape.conditionalStep > 0
-                    ? qPrintable(QStringLiteral("conditional ages at every %1. length bin")
-                                     .arg(shape.conditionalStep))
-                    : "no conditional ages");
-    std::fflush(stdout);
-    if (!dir.isValid() || !generate(dir.path(), shape) || !measureInChild(dir.path(), f)) {
-        std::fprintf(stderr, "bench_model_io: the %s model could not be made or measured\n",
-                     qPrintable(what));
-        return false;
+    return QStringLiteral("%1 fleets, %2 years, %3 genders, %4 length bins, %5 age bins, %6")
+        .arg(shape.fleets).arg(shape.years).arg(shape.genders).arg(shape.lengthBins)
+        .arg(shape.ages)
+        .arg(shape.conditionalStep > 0
+                 ? QStringLiteral("conditional ages at every %1. length bin")
+                       .arg(shape.conditionalStep)
+                 : QStringLiteral("no conditional ages"));
+}
+
+using named_shape = QPair<QString, model_shape>;
+
+// Generates each model into a temporary directory of its own and measures
+// them; `models` answers the figures.
+int measureGenerated(const QList<named_shape> &shapes, std::vector<measured> &models)
+{
+    std::vector<std::unique_ptr<QTemporaryDir>> dirs;   // removed once measured
+    for (const named_shape &shape : shapes) {
+        std::printf("%s: %s\n", qPrintable(shape.first), qPrintable(shapeText(shape.second)));
+        std::fflush(stdout);
+        dirs.emplace_back(new QTemporaryDir);
+        if (!dirs.back()->isValid() || !generate(dirs.back()->path(), shape.second)) {
+            std::fprintf(stderr, "bench_model_io: the %s could not be made\n",
+                         qPrintable(shape.first));
+            return 1;
+        }
+        models.push_back({shape.first, dirs.back()->path(), {}});
     }
-    printReport(what, f);
-    return true;
+    return measureAndReport(models);
 }
 
 // The large model at half, its own and double size: the cost should grow
 // with the values.
 int measureLarge()
 {
-    figures half, large, twice;
-    if (!generateAndMeasure(scaledShape(0.5), QStringLiteral("half the large model"), half)
-        || !generateAndMeasure(scaledShape(1), QStringLiteral("large model"), large)
-        || !generateAndMeasure(scaledShape(2), QStringLiteral("double the large model"), twice))
+    std::vector<measured> models;
+    if (measureGenerated({{QStringLiteral("half the large model"), scaledShape(0.5)},
+                          {QStringLiteral("large model"), scaledShape(1)},
+                          {QStringLiteral("double the large model"), scaledShape(2)}},
+                         models) != 0)
         return 1;
+    const figures &half = models[0].f;
+    const figures &large = models[1].f;
+    const figures &twice = models[2].f;
     std::printf("growth (time at double size / time; target at most 2.2 from the large model):\n");
     std::printf("  %-20s %8s %8s\n", "", "read", "write");
     std::printf("  %-20s %8.2f %8.2f\n", "half to large", large.readMs / half.readMs,
@@ -523,26 +582,28 @@ int main(int argc, char *argv[])
     tool_support::offscreenByDefault();
     QApplication app(argc, argv);
     QStringList args = app.arguments().mid(1);
-    if (args.size() == 2 && args.at(0) == QLatin1String("--measure"))
-        return measure(args.at(1));
     setUpFileLayer();
+    if (args.size() == 2 && args.at(0) == QLatin1String("--memory"))
+        return measureMemory(args.at(1));
+    if (args.size() > 1 && args.at(0) == QLatin1String("--times"))
+        return measureTimes(args.mid(1));
     const bool generateOnly = args.value(0) == QLatin1String("--generate");
     if (generateOnly)
         args.removeFirst();
     const bool small = args.value(0) == QLatin1String("--small");
     if (small)
         args.removeFirst();
-    const model_shape shape = small ? smallShape() : scaledShape(1);
 
     if (generateOnly) {
         if (args.size() != 1)
             return usage();
+        const model_shape shape = small ? smallShape() : scaledShape(1);
         return QDir().mkpath(args.at(0)) && generate(QFileInfo(args.at(0)).absoluteFilePath(), shape)
                    ? 0 : 1;
     }
     if (small && args.isEmpty()) {
-        figures f;
-        return generateAndMeasure(shape, QStringLiteral("small model"), f) ? 0 : 1;
+        std::vector<measured> models;
+        return measureGenerated({{QStringLiteral("small model"), smallShape()}}, models);
     }
     if (!small && args.size() == 1 && !args.at(0).startsWith(QLatin1String("--")))
         return measureDirectory(QFileInfo(args.at(0)).absoluteFilePath());
