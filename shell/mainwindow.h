@@ -131,7 +131,8 @@ private:
     // Saves the set unless the model may not be written; true when saved.
     bool writeModel(const QString &command);
     bool saveFileBeside(const QString &title, const QString &filter, const QString &current,
-                        const QString &what, void (file_widget::*choose)(QString, bool));
+                        const QString &other, const QString &what,
+                        void (file_widget::*choose)(QString, bool));
     QString modelDir() const;
     bool hasUnsavedEdits();
     bool askToSaveEdits();

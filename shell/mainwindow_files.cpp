@@ -9,6 +9,7 @@
 #include "data_widget.h"
 #include "file_widget.h"
 #include "fleet_widget.h"
+#include "line_forms.h"
 #include "forecast_widget.h"
 #include "message_presenter.h"
 #include "population_widget.h"
@@ -31,6 +32,18 @@ bool sameDirectory(const QString &a, const QString &b)
 {
     const QString ca = QFileInfo(a).canonicalFilePath();
     return !ca.isEmpty() && ca == QFileInfo(b).canonicalFilePath();
+}
+
+// The files a save writes besides the data and control files. Case is
+// ignored, as on the file systems the models come from.
+bool namesFileOfSet(const QString &name, const QString &other)
+{
+    static const QStringList setNames = {
+        QStringLiteral("starter.qv"), QStringLiteral("forecast.qv"),
+        QStringLiteral("runnumber.qv"), QStringLiteral("qv3.par"),
+        QStringLiteral("ProfileValues.qv"), QStringLiteral("wtatage.qv")};
+    return setNames.contains(name, Qt::CaseInsensitive)
+           || name.compare(other, Qt::CaseInsensitive) == 0;
 }
 
 } // namespace
@@ -199,20 +212,23 @@ void MainWindow::saveFiles()
 void MainWindow::saveDataFile()
 {
     saveFileBeside(tr("Select Data File"), tr(dataFilter), filesPage->getDataFileName(),
-                   tr("data"), &file_widget::set_data_file);
+                   filesPage->getControlFileName(), tr("data"), &file_widget::set_data_file);
 }
 
 void MainWindow::saveControlFile()
 {
     saveFileBeside(tr("Select Control File"), tr(controlFilter), filesPage->getControlFileName(),
-                   tr("control"), &file_widget::set_control_file);
+                   filesPage->getDataFileName(), tr("control"), &file_widget::set_control_file);
 }
 
 // The data and control files live beside the starter, which names them by
 // bare name: a new name is chosen in the model directory, and the whole set
-// is saved with it.
+// is saved with it. The name is taken as the starter will record it (one
+// token), and never the name of another file of the set, which the save
+// would write twice.
 bool MainWindow::saveFileBeside(const QString &title, const QString &filter,
-                                const QString &current, const QString &what,
+                                const QString &current, const QString &other,
+                                const QString &what,
                                 void (file_widget::*choose)(QString, bool))
 {
     if (refuseWriting(title))
@@ -232,17 +248,26 @@ bool MainWindow::saveFileBeside(const QString &title, const QString &filter,
                      QMessageBox::Ok);
         return false;
     }
-    if (file.exists() && file.fileName() != current) {
+    const QString name = file_token(file.fileName(), current);
+    if (namesFileOfSet(name, other)) {
+        show_message(this, QMessageBox::Warning, title,
+                     tr("%1 is the name of another file of the model; the %2 file cannot "
+                        "take it.")
+                         .arg(name, what),
+                     QMessageBox::Ok);
+        return false;
+    }
+    if (name != current && QFileInfo::exists(QDir(dir).filePath(name))) {
         const int answer =
             show_message(this, QMessageBox::Question, title,
                          tr("%1 already exists in the model directory.\nDo you want to "
                             "replace it?")
-                             .arg(file.fileName()),
+                             .arg(name),
                          QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
         if (answer != QMessageBox::Yes)
             return false;
     }
-    (filesPage->*choose)(QDir(dir).filePath(file.fileName()), false);
+    (filesPage->*choose)(QDir(dir).filePath(name), false);
     return writeModel(title);
 }
 

@@ -367,7 +367,10 @@ void tst_main_window_files::saveUnderAnotherName_data()
                                      {"same name", "same", false, true},
                                      {"existing file, replaced", "existing", true, true},
                                      {"existing file, kept", "existing", false, false},
-                                     {"another directory", "outside", false, false}};
+                                     {"another directory", "outside", false, false},
+                                     {"cleaned name of an existing file", "cleaned", false, false},
+                                     {"the starter's name", "starter", true, false},
+                                     {"the other file's name", "other", true, false}};
     for (const bool data : {true, false}) {
         const QString command = data ? QStringLiteral("saveDataFile") : QStringLiteral("saveControlFile");
         const QString title = data ? QStringLiteral("Select Data File")
@@ -397,6 +400,7 @@ void tst_main_window_files::saveUnderAnotherName()
     auto dir = qvtest::modelCopy(QStringLiteral("small"));
     QTemporaryDir outside;
     QVERIFY(qvtest::writeAll(dir->filePath(QStringLiteral("notes.txt")), "kept\n"));
+    QVERIFY(qvtest::writeAll(dir->filePath(QStringLiteral("my_notes.txt")), "kept\n"));
     MainWindow window;
     window.openDirectory(qvtest::starterOf(*dir));
     editStartYear(window, 1977);
@@ -407,6 +411,13 @@ void tst_main_window_files::saveUnderAnotherName()
         name = current;
     else if (where == QLatin1String("existing"))
         name = QStringLiteral("notes.txt");
+    else if (where == QLatin1String("cleaned"))
+        name = QStringLiteral("my notes.txt");   // the starter records my_notes.txt
+    else if (where == QLatin1String("starter"))
+        name = QStringLiteral("starter.qv");
+    else if (where == QLatin1String("other"))
+        name = current == QLatin1String("small.dat") ? QStringLiteral("control.ctl")
+                                                     : QStringLiteral("small.dat");
     const QString chosen = (where == QLatin1String("outside") ? QDir(outside.path()) : QDir(dir->path()))
                                .filePath(name);
     dialogs.queuePath(chosen);
@@ -421,9 +432,15 @@ void tst_main_window_files::saveUnderAnotherName()
         QCOMPARE(messages.count(), 1);
         QVERIFY(messages.texts().at(0).contains(QStringLiteral("\"Create a new model\"")));
         QVERIFY(QDir(outside.path()).isEmpty());
-    } else if (where == QLatin1String("existing")) {
+    } else if (where == QLatin1String("existing") || where == QLatin1String("cleaned")) {
         QCOMPARE(messages.titles(), QStringList(title));
-        QVERIFY(messages.texts().at(0).contains(QStringLiteral("notes.txt already exists")));
+        QVERIFY(messages.texts().at(0).startsWith(
+            where == QLatin1String("existing") ? QStringLiteral("notes.txt already exists")
+                                                : QStringLiteral("my_notes.txt already exists")));
+    } else if (where == QLatin1String("starter") || where == QLatin1String("other")) {
+        // Saving would write two files of the set into one.
+        QCOMPARE(messages.count(), 1);
+        QVERIFY(messages.texts().at(0).contains(name + QStringLiteral(" is the name of another file")));
     } else {
         QCOMPARE(messages.count(), 0);
     }
