@@ -237,10 +237,26 @@ void read_sd_reporting(control_reader &in)
     reporting->setNumAtAgeBins(in.values(atAge));
 }
 
+// The setup's first value names a fleet by list position; it is written
+// in the written numbering, like every fleet field.
+QString written_sd_fleet(control_writer &out, const QString &field)
+{
+    if (field.toLongLong() <= 0)
+        return field;
+    const QString written = out.numbering().written_field(field);
+    if (!written.isEmpty())
+        return written;
+    out.warn(QStringLiteral("The additional sd reporting names fleet %1, which is not written; "
+                            "it is written as 0.")
+                 .arg(field));
+    return QStringLiteral("0");
+}
+
 void write_sd_reporting(control_writer &out)
 {
     const qv_model *model = out.model();
-    const QStringList setup = fitted_row(model->getAddSdReprtSetup(), setupValues);
+    QStringList setup = fitted_row(model->getAddSdReprtSetup(), setupValues);
+    setup[0] = written_sd_fleet(out, setup.at(0));
     if (model->getAddSdReprtActive() != 0 && has_setup(model->getAddSdReprtSetup())) {
         out.line(QStringLiteral("1 # (0/1) read specs for more stddev reporting "));
         out.line(spaced(setup) + QStringLiteral(" # selex type, len/age, year, N selex bins, "

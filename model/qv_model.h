@@ -332,6 +332,7 @@ private:
     model_host *host() const;
     void fleetListChanged();
     QStringList followDeletedFleet(int position, const QString &name);
+    void followDeletedFleetInSdReporting(int position, const QString &name, QStringList &cleared);
     Fleet *appendFleet(const QString &name);
     void resetCompositions();
     void resetFiledSettings();

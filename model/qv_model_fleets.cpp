@@ -9,6 +9,7 @@
 #include "q_ratio.h"
 #include "qv_forecast.h"
 #include "qv_mortality.h"
+#include "sd_reporting.h"
 #include "selectivity.h"
 #include "table_copy.h"
 #include "tablemodel.h"
@@ -132,7 +133,27 @@ QStringList qv_model::followDeletedFleet(int position, const QString &name)
             q->setMirroredFleet(follow(q->mirroredFleet(), owner, QStringLiteral("catchability")));
     }
     pop->M()->deleteFleet(position);
+    followDeletedFleetInSdReporting(position, name, cleared);
     return cleared;
+}
+
+// The additional sd reporting's first setup value names the fleet whose
+// selectivity is reported.
+void qv_model::followDeletedFleetInSdReporting(int position, const QString &name,
+                                               QStringList &cleared)
+{
+    tablemodel *setup = sdReporting->getSetupModel();
+    if (setup->rowCount() == 0 || setup->columnCount() == 0)
+        return;
+    const QModelIndex cell = setup->index(0, 0);
+    const int held = setup->data(cell, Qt::EditRole).toString().toInt();
+    if (held <= 0)
+        return;
+    const int moved = position_after_deletion(held, position);
+    if (moved == 0)
+        cleared << QStringLiteral("the additional sd reporting of selectivity names %1").arg(name);
+    if (moved != held)
+        setup->setData(cell, QString::number(moved));
 }
 
 void qv_model::set_num_fleets(int num)

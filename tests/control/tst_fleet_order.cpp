@@ -219,6 +219,8 @@ void control_lines(fleet_lines &out, const qv_model *model, int index)
                 .arg(fleet->getMultBySAA()));
     // Held without their fleet field.
     out.rows(fleet, QStringLiteral("lambda"), fleet->getLambdaModel());
+    if (model->getAddSdReprtSetup().value(0).toInt() == index + 1)
+        out.add(fleet, QStringLiteral("sd reporting"), QStringLiteral("selectivity"));
 }
 
 void forecast_lines(fleet_lines &out, const qv_model *model, int index)
@@ -272,6 +274,7 @@ SURVEY_A | size lines | [21 3][][][][]
 SURVEY_A | age selectivity | 11 0 1 0
 SURVEY_A | age lines | [2.5 8][][][0 0.1 0.2 1][]
 SURVEY_A | variance | 0.2 0 0.01 1 1 1
+SURVEY_A | sd reporting | selectivity
 SURVEY_A | lambda | 1 1 2 1
 SURVEY_A | relative F | 0.01
 SURVEY_A | max catch | 11
@@ -451,6 +454,9 @@ void tst_fleet_order::savedFilesListTheFleetsInTypeOrder()
     QVERIFY(control.contains(QStringLiteral("      4      2      3      0      0      0  #  SURVEY_B")));
     QVERIFY(control.contains(QStringLiteral(" 15 0 0 3 # 4 SURVEY_B")));
     QVERIFY(control.contains(QStringLiteral(" 5 0 0 1 # 2 LONGLINE")));
+    QVERIFY(control.contains(QStringLiteral(" 3 1 -1 3 1 5 1 -1 2 # selex type, len/age, year, "
+                                            "N selex bins, Growth pattern, N growth ages, "
+                                            "NatAge_area(-1 for all), NatAge_yr, N Natages")));
     const QStringList forecast = qvtest::linesOf(
         qvtest::readAll(QDir(saved).filePath(QStringLiteral("forecast.qv"))));
     QVERIFY(forecast.contains(QStringLiteral("#_Fleet:  TRAWL LONGLINE SURVEY_A SURVEY_B")));

@@ -8,6 +8,7 @@
 #include "qv_forecast.h"
 #include "qv_model.h"
 #include "qv_mortality.h"
+#include "sd_reporting.h"
 #include "selectivity.h"
 #include "tablemodel.h"
 
@@ -99,6 +100,8 @@ private slots:
     void deleteRenumbersAndDropsForecastColumn();
     void deleteOutsideListChangesNothing();
     void deleteKeepsReferencesOnTheirFleet();
+    void sdReportingFollowsDeletion_data();
+    void sdReportingFollowsDeletion();
     void duplicateKeepsReferences();
     void resizeFleetList();
     void passThroughsOutsideTheList();
@@ -283,6 +286,36 @@ void tst_model_fleets::deleteKeepsReferencesOnTheirFleet()
              QStringList{QStringLiteral("F3: the age selectivity mirrors F0")});
     QCOMPARE(model.getFleet(1)->getAgeSelectivity()->getSpecial(), 0);
     QCOMPARE(model.getFleet(1)->getSizeSelectivity()->getSpecial(), 1);
+}
+
+void tst_model_fleets::sdReportingFollowsDeletion_data()
+{
+    QTest::addColumn<QString>("held");
+    QTest::addColumn<int>("deleted");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<bool>("reported");
+    QTest::newRow("later fleet moves down") << "3" << 1 << "2" << false;
+    QTest::newRow("earlier fleet stays") << "1" << 2 << "1" << false;
+    QTest::newRow("deleted fleet cleared") << "2" << 1 << "0" << true;
+    QTest::newRow("no fleet named") << "0" << 0 << "0" << false;
+}
+
+// The first setup value of the additional sd reporting names a fleet by
+// its position in the list.
+void tst_model_fleets::sdReportingFollowsDeletion()
+{
+    QFETCH(QString, held);
+    QFETCH(int, deleted);
+    QFETCH(QString, after);
+    QFETCH(bool, reported);
+    qv_model model;
+    makeFleets(model, {1, 1, 3});
+    model.getAddSdReporting()->setActive(true);
+    model.getAddSdReporting()->setSetup({held, "1", "-1", "3", "1", "5", "1", "-1", "2"});
+    const QStringList cleared = model.deleteFleet(deleted);
+    QCOMPARE(model.getAddSdReprtSetup(),
+             (QStringList{after, "1", "-1", "3", "1", "5", "1", "-1", "2"}));
+    QCOMPARE(cleared.size(), reported ? 1 : 0);
 }
 
 void tst_model_fleets::duplicateKeepsReferences()
