@@ -5,12 +5,12 @@
 
 #include <QByteArray>
 #include <QFont>
+#include <QHash>
 #include <QMainWindow>
 #include <QMap>
 #include <QString>
 
 class QCloseEvent;
-class QDateTime;
 class QMenuBar;
 class Ui_MainWindow;
 class data_widget;
@@ -138,7 +138,8 @@ private:
     bool askToSaveEdits();
     void quitGui();
 
-    bool importConverted(const QString &oldDir, const QDateTime &started);
+    // `before`: each converter output's look before the run (mainwindow_run.cpp).
+    bool importConverted(const QString &oldDir, const QHash<QString, QString> &before);
     void show_document(const QString &key, const QString &prefix, const QString &notFound);
 
     Ui_MainWindow *ui;

@@ -12,6 +12,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QHash>
 #include <QFileInfo>
 #include <QSettings>
 
@@ -23,6 +24,21 @@ struct converted_file {
     QString target;
     bool required;
 };
+
+const QStringList convertedNames = {
+    QStringLiteral("starter.qv_new"), QStringLiteral("forecast.qv_new"),
+    QStringLiteral("data.qv_new"), QStringLiteral("control.qv_new"),
+    QStringLiteral("wtatage.qv_new")};
+
+// What a converter output looked like before the run: an output counts as
+// written by the run when it is new or changed, whatever the clocks of the
+// machine and of the file system say.
+QString signature(const QFileInfo &file)
+{
+    if (!file.isFile())
+        return QString();
+    return QStringLiteral("%1 %2").arg(file.lastModified().toMSecsSinceEpoch()).arg(file.size());
+}
 
 void storeProgram(const QString &key, const QString &path)
 {
@@ -67,8 +83,10 @@ void MainWindow::run_trans()
         locateConverter();
     box.setExe(converter);
     box.setOptions(QStringLiteral("-nohess"));
-    // Outputs older than this were left by an earlier conversion.
-    const QDateTime started = QDateTime::currentDateTime();
+    // Outputs that look as they did now were left by an earlier conversion.
+    QHash<QString, QString> before;
+    for (const QString &name : convertedNames)
+        before.insert(name, signature(QFileInfo(QDir(currentDir).filePath(name))));
     user_dialogs::current()->exec(&box);
 
     const QString old = currentDir;
@@ -81,14 +99,14 @@ void MainWindow::run_trans()
         if (answer == QMessageBox::Yes)
             openNewDirectory();
     }
-    if (currentDir != old && importConverted(old, started))
+    if (currentDir != old && importConverted(old, before))
         readFiles();
 }
 
 // Copies the converter's outputs from the old directory into the new one,
 // under the set's names; nothing when one it needs is missing or was not
 // written by this conversion.
-bool MainWindow::importConverted(const QString &oldDir, const QDateTime &started)
+bool MainWindow::importConverted(const QString &oldDir, const QHash<QString, QString> &before)
 {
     const QList<converted_file> files = {
         {QStringLiteral("starter.qv_new"), QStringLiteral("starter.qv"), true},
@@ -101,7 +119,7 @@ bool MainWindow::importConverted(const QString &oldDir, const QDateTime &started
     QStringList lacking;
     for (const converted_file &file : files) {
         const QFileInfo source(from.filePath(file.source));
-        if (source.isFile() && source.lastModified() >= started)
+        if (source.isFile() && signature(source) != before.value(file.source))
             fresh << file;
         else if (file.required)
             lacking << source.absoluteFilePath();

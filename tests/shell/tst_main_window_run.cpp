@@ -294,17 +294,21 @@ void tst_main_window_run::convertImportsNothingMissingOrStale_data()
 {
     QTest::addColumn<QString>("mode");
     QTest::addColumn<bool>("stale");
-    QTest::newRow("no control file written") << "convert_missing" << false;
-    QTest::newRow("a control file of an earlier conversion") << "convert_missing" << true;
-    QTest::newRow("converter failed, outputs of an earlier one") << "convert_fail" << true;
+    QTest::addColumn<int>("age");
+    QTest::newRow("no control file written") << "convert_missing" << false << 0;
+    QTest::newRow("a control file of an earlier conversion") << "convert_missing" << true << 3600;
+    // As on a share whose clock runs ahead of the machine's.
+    QTest::newRow("an earlier control file dated ahead") << "convert_missing" << true << -3600;
+    QTest::newRow("converter failed, outputs of an earlier one") << "convert_fail" << true << 3600;
 }
 
-// When an output this conversion needs is missing or older than the
+// When an output this conversion needs is missing or was left by an earlier
 // conversion, the message names it and nothing is copied or read.
 void tst_main_window_run::convertImportsNothingMissingOrStale()
 {
     QFETCH(QString, mode);
     QFETCH(bool, stale);
+    QFETCH(int, age);
     message_recorder messages;
     dialog_script dialogs;
     auto old = olderModel();
@@ -318,7 +322,8 @@ void tst_main_window_run::convertImportsNothingMissingOrStale()
             QFile file(old->filePath(name));
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write("from before\n");
-            file.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime);
+            QVERIFY(file.flush());   // a later write would date the file anew
+            file.setFileTime(QDateTime::currentDateTime().addSecs(-age), QFileDevice::FileModificationTime);
         }
     }
     QTemporaryDir target;
