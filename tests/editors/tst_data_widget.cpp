@@ -170,6 +170,8 @@ private slots:
     void visitingFieldsKeepsStoredValues();
     void storedValuesTheBoxesCannotShow();
 
+    void editReachesOnlyItsSetting_data();
+    void editReachesOnlyItsSetting();
     void seasons();
     void monthsTyped();
     void fAgesFollowTheUnits_data();
@@ -496,6 +498,86 @@ void tst_data_widget::storedValuesTheBoxesCannotShow()
 }
 
 // ---- dimensions and settings ----------------------------------------------------
+
+void tst_data_widget::editReachesOnlyItsSetting_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QStringList>("changed");
+
+    // The rich model; `changed` are "file: line" of every line the save then
+    // holds anew, the line matched by its start.
+    QTest::newRow("start year") << "spinBox_year_start" << "1975" << QStringList{"rich.dat: 1975 #_styr"};
+    // The forecast's comments show the years its relative years stand for.
+    QTest::newRow("end year") << "spinBox_year_end" << "2005"
+                              << QStringList{"forecast.qv: #  2005 2005 2005 2005 2005 2005 1006 2005 1995 2004 #",
+                                             "forecast.qv: #  2005 2005 1995 2005 1006 2005 #",
+                                             "rich.dat: 2005 #_endyr"};
+    QTest::newRow("sub-seasons") << "spinBox_subseasons" << "4" << QStringList{"rich.dat: 4 #_N_subseasons"};
+    QTest::newRow("soft bounds") << "checkBox_soft_bounds" << ""
+                                 << QStringList{"starter.qv: 0    # Use Soft Boundaries"};
+    QTest::newRow("priors") << "checkBox_priors" << "" << QStringList{"starter.qv: 0    # Include prior_like"};
+    QTest::newRow("last phase") << "spinBox_last_phase" << "7"
+                                << QStringList{"starter.qv: 7    # Turn off estimation"};
+    QTest::newRow("burn-in") << "spinBox_mc_burn" << "5" << QStringList{"starter.qv: 5    # MCeval burn"};
+    QTest::newRow("thinning") << "spinBox_mc_thin" << "3" << QStringList{"starter.qv: 3    # MCeval thin"};
+    QTest::newRow("jitter") << "lineEdit_jitter" << "0.25" << QStringList{"starter.qv: 0.25 # jitter"};
+    QTest::newRow("ALK tolerance") << "lineEdit_alktol" << "0.05" << QStringList{"starter.qv: 0.05 # ALK tolerance"};
+    QTest::newRow("convergence") << "lineEdit_convergence" << "0.001"
+                                 << QStringList{"starter.qv: 0.001 # final convergence"};
+    QTest::newRow("sd min year") << "spinBox_sdrpt_min_yr" << "1995" << QStringList{"starter.qv: 1995 # min yr for sdreport"};
+    QTest::newRow("sd max year") << "spinBox_sdrpt_max_yr" << "1999" << QStringList{"starter.qv: 1999 # max yr for sdreport"};
+    QTest::newRow("retrospective year") << "spinBox_retrospect_yr" << "-3"
+                                        << QStringList{"starter.qv: -3   # retrospective year"};
+    QTest::newRow("biomass min age") << "spinBox_f_bmass_min_age" << "3"
+                                     << QStringList{"starter.qv: 3    # min age for calc of summary biomass"};
+    QTest::newRow("depletion basis") << "comboBox_f_dep" << "2" << QStringList{"starter.qv: 2    # Depletion basis"};
+    QTest::newRow("depletion denominator") << "lineEdit_dep_denom" << "0.5"
+                                           << QStringList{"starter.qv: 0.5  # Fraction (X) for Depletion"};
+    QTest::newRow("SPR basis") << "comboBox_spr_basis" << "2" << QStringList{"starter.qv: 2    # SPR_report_basis"};
+    // The age range is read only with true F; otherwise it stays as a comment.
+    QTest::newRow("F report units") << "comboBox_f_rpt_units" << "1"
+                                    << QStringList{"starter.qv: 1    # F_report_units", "starter.qv: #COND 5 12 #_min and max age"};
+    QTest::newRow("F min age") << "spinBox_f_min_age" << "6" << QStringList{"starter.qv:  6 12 #_min and max age"};
+    QTest::newRow("F report basis") << "comboBox_f_report_basis" << "1" << QStringList{"starter.qv: 1    # F_std_basis"};
+}
+
+// An edit changes what the user edited and nothing else: the save after it
+// differs from the save before only in the lines of that setting.
+void tst_data_widget::editReachesOnlyItsSetting()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, input);
+    QFETCH(QStringList, changed);
+    const QString source = qvtest::fixture(QStringLiteral("models/rich"));
+    bool ok = false;
+    const auto before = qvtest::savedAfter(source, nullptr, &ok);
+    QVERIFY(ok);
+    const auto after = qvtest::savedAfter(source, [&](qvtest::open_model &window) {
+        data_widget page(window.model, &window);
+        page.refresh();
+        QWidget *w = page.findChild<QWidget *>(control);
+        QVERIFY2(w, qPrintable(control));
+        if (auto *combo = qobject_cast<QComboBox *>(w))
+            combo->setCurrentIndex(input.toInt());
+        else if (auto *check = qobject_cast<QCheckBox *>(w))
+            check->click();
+        else if (auto *group = qobject_cast<QGroupBox *>(w))
+            group->setChecked(!group->isChecked());
+        else
+            typeInto(w, input);
+    }, &ok);
+    QVERIFY(ok);
+    QCOMPARE(after.keys(), before.keys());
+    QStringList added;
+    for (const QString &file : after.keys()) {
+        for (const QString &line : qvtest::newLines(before.value(file), after.value(file)))
+            added << QStringLiteral("%1: %2").arg(QFileInfo(file).fileName(), line);
+    }
+    QVERIFY2(added.size() == changed.size(), qPrintable(added.join(QLatin1Char('|'))));
+    for (int i = 0; i < changed.size(); ++i)
+        QVERIFY2(added.at(i).startsWith(changed.at(i)), qPrintable(added.at(i)));
+}
 
 void tst_data_widget::seasons()
 {

@@ -75,21 +75,6 @@ void typeInto(QWidget *box, const QString &text, bool byReturn = true)
     }
 }
 
-// The lines of `edited` that `before` does not hold (counted, not placed).
-QStringList newLines(const QByteArray &before, const QByteArray &edited)
-{
-    QStringList old = qvtest::linesOf(before);
-    QStringList added;
-    for (const QString &line : qvtest::linesOf(edited)) {
-        const int at = old.indexOf(line);
-        if (at >= 0)
-            old.removeAt(at);
-        else
-            added << line;
-    }
-    return added;
-}
-
 tableview *viewOf(const QWidget *page, const QAbstractItemModel *table)
 {
     for (tableview *view : page->findChildren<tableview *>())
@@ -507,7 +492,7 @@ void tst_forecast_widget::editReachesOnlyItsSetting()
     for (const QString &file : after.keys())
         if (file != QLatin1String("forecast.qv"))
             QVERIFY2(after.value(file) == before.value(file), qPrintable(file));
-    const QStringList added = newLines(before.value(QStringLiteral("forecast.qv")),
+    const QStringList added = qvtest::newLines(before.value(QStringLiteral("forecast.qv")),
                                        after.value(QStringLiteral("forecast.qv")));
     QVERIFY2(added.size() == changed.size(), qPrintable(added.join(QLatin1Char('|'))));
     for (int i = 0; i < changed.size(); ++i)

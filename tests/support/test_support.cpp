@@ -63,6 +63,20 @@ QStringList linesOf(const QByteArray &bytes)
     return lines;
 }
 
+QStringList newLines(const QByteArray &before, const QByteArray &edited)
+{
+    QStringList old = linesOf(before);
+    QStringList added;
+    for (const QString &line : linesOf(edited)) {
+        const int at = old.indexOf(line);
+        if (at >= 0)
+            old.removeAt(at);
+        else
+            added << line;
+    }
+    return added;
+}
+
 QString firstDifference(const QByteArray &a, const QByteArray &b)
 {
     const QStringList la = linesOf(a), lb = linesOf(b);

@@ -24,6 +24,8 @@ QMap<QString, QByteArray> dirContents(const QString &dir);
 QStringList linesOf(const QByteArray &bytes);
 // The first line that differs, for a readable failure; empty when none does.
 QString firstDifference(const QByteArray &a, const QByteArray &b);
+// The lines of `edited` that `before` does not hold (counted, not placed).
+QStringList newLines(const QByteArray &before, const QByteArray &edited);
 
 // `count` empty texts.
 QStringList empties(int count);
