@@ -412,8 +412,9 @@ int Fleet::getYearMonthRow(tablemodel *tm, QString year, QString month)
 
 void Fleet::setAbundMonth(int year, float month, float obs, float err, bool excluded)
 {
-    const int row = (year - startYear) * numSeasons + int(month);
-    abundModel->setRowData(row, timedRow(QString::number(year), shortReal(month), shortReal(obs),
+    const QString monthText = shortReal(month);
+    const int row = getYearMonthRow(abundModel, QString::number(year), monthText);
+    abundModel->setRowData(row, timedRow(QString::number(year), monthText, shortReal(obs),
                                          shortReal(err), excluded));
 }
 

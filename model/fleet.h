@@ -124,6 +124,7 @@ public slots:
     tablemodel *getAbundanceModel() const { return abundModel; }
     int abundance_count() const;
     int getYearMonthRow(tablemodel *tm, QString year, QString month);
+    // Replaces the row of that year and month, or adds one.
     void setAbundMonth(int year, float month, float obs, float err, bool excluded = false);
     void addAbundByMonth(int year, float month, float obs, float err, bool excluded = false);
     float getAbundanceAmt(int year, float month) const;

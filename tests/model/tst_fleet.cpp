@@ -418,6 +418,15 @@ void tst_fleet::timedRowsHoldTheirFleet()
     QCOMPARE(fleet->getDiscard(0), (QStringList{"2002", "4", "-2", "0.7", "0.2"}));
     QCOMPARE(fleet->getDiscardObs(2002, 4), 0.7f);
     QCOMPARE(fleet->getDiscardErr(2002, 4), 0.2f);
+
+    // Rows found by year and month: no two of them share a row.
+    fleet->setNumAbundObs(0);
+    fleet->setAbundMonth(2000, 2, 1, 0.1f);
+    fleet->setAbundMonth(2001, 1, 2, 0.2f);
+    fleet->setAbundMonth(2000, 2, 3, 0.3f, true);
+    QCOMPARE(fleet->getAbundanceCount(), 2);
+    QCOMPARE(fleet->getAbundanceObs(0), (QStringList{"2000", "2", "-2", "3", "0.3"}));
+    QCOMPARE(fleet->getAbundanceObs(1), (QStringList{"2001", "1", "2", "2", "0.2"}));
 }
 
 void tst_fleet::abundanceRecords()
