@@ -178,7 +178,7 @@ void read_lambdas(control_reader &in)
             break;
         Fleet *fleet = file_fleet(in, fleetNumber, QStringLiteral("lambda"));
         if (fleet != nullptr)
-            fleet->appendLambda(QStringList(code) + rest);
+            fleet->appendLambda(QStringList(code) + rest, fleetNumber < 0);
     }
 }
 
@@ -190,7 +190,9 @@ void write_lambdas(control_writer &out)
         const tablemodel *table = fleet->getLambdaModel();
         for (int row = 0; row < table->rowCount(); ++row) {
             const QStringList cells = fitted_row(table->getRowData(row), lambdaValues);
-            lines.append(QStringLiteral(" %1 %2").arg(cells.at(0)).arg(fleets.number(fleet))
+            const int number = fleets.number(fleet);
+            lines.append(QStringLiteral(" %1 %2").arg(cells.at(0))
+                             .arg(fleet->lambdaFleetNegative(row) ? -number : number)
                          + spaced(cells.mid(1)));
         }
     }

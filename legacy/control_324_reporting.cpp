@@ -130,7 +130,7 @@ void read_lambdas(reader &in)
         // A line naming no fleet of the model is skipped with a message.
         Fleet *fleet = control_file::file_fleet(in, number, QStringLiteral("lambda"));
         if (fleet != nullptr)
-            fleet->appendLambda(QStringList(component) + rest);
+            fleet->appendLambda(QStringList(component) + rest, number < 0);
     }
 }
 
@@ -139,10 +139,12 @@ void write_lambdas(writer &out)
     const qv_model *model = out.model();
     QStringList lines;
     for (int i = 0; i < model->get_num_fleets(); ++i) {
-        const tablemodel *table = model->getFleet(i)->getLambdaModel();
+        const Fleet *fleet = model->getFleet(i);
+        const tablemodel *table = fleet->getLambdaModel();
         for (int row = 0; row < table->rowCount(); ++row) {
             const QStringList cells = fitted_row(table->getRowData(row), 4);
-            lines.append(QStringLiteral(" %1 %2").arg(cells.at(0)).arg(i + 1)
+            lines.append(QStringLiteral(" %1 %2").arg(cells.at(0))
+                             .arg(fleet->lambdaFleetNegative(row) ? -(i + 1) : i + 1)
                          + spaced(cells.mid(1)) + QLatin1Char('\n'));
         }
     }

@@ -85,6 +85,16 @@ Fleet::Fleet(qv_model *model)
     recapObs.reset(new recapObservation());
     morphComp = new fleet_comp_morph(this);
     lambdaModel = makeTable(this, {"Component", "Phase", "Lambda", "SizeFreq"});
+    // However the rows come and go, each keeps its own fleet sign; a new
+    // row's fleet is positive.
+    connect(lambdaModel, &QAbstractItemModel::rowsInserted, this,
+            [this](const QModelIndex &, int first, int last) {
+                lambdaNegative.insert(first, last - first + 1, false);
+            });
+    connect(lambdaModel, &QAbstractItemModel::rowsRemoved, this,
+            [this](const QModelIndex &, int first, int last) {
+                lambdaNegative.remove(first, last - first + 1);
+            });
     q.reset(new q_ratio());
     sizeSelex.reset(new selectivity(0));
     ageSelex.reset(new selectivity(0));
@@ -289,6 +299,7 @@ Fleet *Fleet::copy(const Fleet &source)
         setNumAges(model->get_num_ages());
 
     copyTable(lambdaModel, source.lambdaModel);
+    lambdaNegative = source.lambdaNegative;
     return this;
 }
 

@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 #include <memory>
 
@@ -56,6 +57,12 @@ public:
                        TimedColumns };
     QStringList timedRow(const QString &year, const QString &time, const QString &value,
                          const QString &error, bool excluded = false) const;
+
+    // A lambda row holds no fleet entry: the table it is in gives the fleet.
+    // A row whose file named its fleet by a negative number keeps that sign
+    // here, beside the table, for the writers.
+    void appendLambda(QStringList values, bool negativeFleet);
+    bool lambdaFleetNegative(int row) const;
 
 public slots:
     // Identity and catch settings
@@ -400,6 +407,7 @@ private:
     std::unique_ptr<qvObservation> saaObs;
     std::unique_ptr<qvObservation> recapObs;
     tablemodel *lambdaModel;
+    QVector<bool> lambdaNegative;   // one per lambda row, kept in step by the table
 
     double catchEquil;
     int abundUnits;

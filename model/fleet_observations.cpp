@@ -424,7 +424,20 @@ int Fleet::getNumLambdas() const
 
 void Fleet::appendLambda(QStringList values)
 {
-    lambdaModel->setRowData(lambdaModel->rowCount(), values);
+    appendLambda(std::move(values), false);
+}
+
+void Fleet::appendLambda(QStringList values, bool negativeFleet)
+{
+    const int row = lambdaModel->rowCount();
+    lambdaModel->setRowData(row, values);
+    if (row < lambdaNegative.size())
+        lambdaNegative[row] = negativeFleet;
+}
+
+bool Fleet::lambdaFleetNegative(int row) const
+{
+    return lambdaNegative.value(row, false);
 }
 
 QStringList Fleet::getLambda(int row) const

@@ -937,7 +937,8 @@ void tst_control_estimation::lambdaFleets()
     QCOMPARE(rec.count(), 2);
     const QStringList lines = writeSections(setup.model, {write_lambdas});
     QCOMPARE(lines.at(2), QStringLiteral("# read 2 changes to default Lambdas (default value is 1.0)"));
-    QCOMPARE(lines.mid(6), QStringList({" 5 1 2 0.8 1", " 4 2 1 0.5 1",
+    // A negative fleet number keeps its sign.
+    QCOMPARE(lines.mid(6), QStringList({" 5 1 2 0.8 1", " 4 -2 1 0.5 1",
                                         " -9999  1  1  1  1  # terminator"}));
 }
 

@@ -454,6 +454,8 @@ void tst_fleet_order::savedFilesListTheFleetsInTypeOrder()
     QVERIFY(control.contains(QStringLiteral("      4      2      3      0      0      0  #  SURVEY_B")));
     QVERIFY(control.contains(QStringLiteral(" 15 0 0 3 # 4 SURVEY_B")));
     QVERIFY(control.contains(QStringLiteral(" 5 0 0 1 # 2 LONGLINE")));
+    // LONGLINE's lambda of fleet -4: the written number with its sign.
+    QVERIFY(control.contains(QStringLiteral(" 6 -2 3 0.25 1")));
     QVERIFY(control.contains(QStringLiteral(" 3 1 -1 3 1 5 1 -1 2 # selex type, len/age, year, "
                                             "N selex bins, Growth pattern, N growth ages, "
                                             "NatAge_area(-1 for all), NatAge_yr, N Natages")));

@@ -461,6 +461,29 @@ QString count_of(int n)
     return QString::number(n);
 }
 
+// The values of the k-th lambda line the writer writes for the model.
+QStringList written_lambda(qv_model &model, int k)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("written.ctl"));
+    control_io io;
+    if (io.write(model, path).isEmpty())
+        return QStringList();
+    const QStringList lines = fileLines(path);
+    const int header = lines.indexOf(QStringLiteral("#like_comp fleet/survey  phase  value  sizefreq_method"));
+    if (header < 0)
+        return QStringList();
+    // Up to the next comment, an empty line after each.
+    QStringList lambdas;
+    for (const QString &line : lines.mid(header + 1)) {
+        if (line.contains(QLatin1Char('#')))
+            break;
+        if (!line.trimmed().isEmpty())
+            lambdas.append(line);
+    }
+    return qvtest::texts(lambdas.value(k));
+}
+
 const QList<reader_case> &reader_cases()
 {
     static const QList<reader_case> cases = {
@@ -518,9 +541,12 @@ const QList<reader_case> &reader_cases()
              return row(q->getSetupModel(), 0) + first(q->getParameter(q->getPowerParamRow()), 3);
          },
          "3 0 0 0 1 -3 3 0.5", nullptr},
-        {"lambda of fleet -2 on the second fleet", {" 9 2 1 0 1", " 9 -2 1 0 1"},
-         [](qv_model &m) { return QStringList{count_of(m.getFleet(1)->getLambdaModel()->rowCount())}; },
-         "1", nullptr},
+        {"lambda of fleet -2 on the second fleet, written so", {" 9 2 1 0 1", " 9 -2 1 0 1"},
+         [](qv_model &m) {
+             return QStringList{count_of(m.getFleet(1)->getLambdaModel()->rowCount())}
+                 + written_lambda(m, 1);
+         },
+         "1 9 -2 1 0 1", nullptr},
         {"lambda of fleet 9 skipped", {" 9 2 1 0 1", " 9 9 1 0 1"},
          [](qv_model &m) { return QStringList{count_of(m.getFleet(1)->getLambdaModel()->rowCount())}; },
          "0", "names fleet 9"},

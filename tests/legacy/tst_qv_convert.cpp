@@ -196,6 +196,9 @@ void tst_qv_convert::convertedModelHoldsTheValues()
         QVERIFY2(a == b, qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(entry.first),
                                                                  firstDifference(a, b))));
     }
+    // The lambda read for fleet -4 goes out with its sign.
+    QVERIFY(qvtest::linesOf(qvtest::readAll(QDir(out).filePath(QStringLiteral("control.ctl"))))
+                .contains(QStringLiteral(" 1 -4 1 2 1")));
 }
 
 // The converter in the model's own directory, then the import the editor

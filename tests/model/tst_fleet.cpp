@@ -103,6 +103,7 @@ Fleet *buildSource(qv_model &model)
     fleet->setMorphMinTailComp("0.002");
     fleet->addMorphObservation({"2000", "7", "1", "0", "30", "0.5", "0.5"});
     fleet->appendLambda({"1", "1", "0.5", "1"});
+    fleet->appendLambda({"4", "1", "0.5", "1"}, true);
 
     q_ratio *q = fleet->Q();
     q->setSetup({"3", "0", "1", "0", "0"});
@@ -269,6 +270,8 @@ void tst_fleet::copyIsDeep()
     compareTables(copy->getRecapModel(), source->getRecapModel(), "recaptures");
     compareTables(copy->getMorphModel(), source->getMorphModel(), "morph");
     compareTables(copy->getLambdaModel(), source->getLambdaModel(), "lambdas");
+    QVERIFY(!copy->lambdaFleetNegative(0));
+    QVERIFY(copy->lambdaFleetNegative(1));
 
     QCOMPARE(copy->getLengthMinTailComp(), QStringLiteral("0.001"));
     QCOMPARE(copy->getLengthAddToData(), QStringLiteral("0.01"));
@@ -537,6 +540,25 @@ void tst_fleet::lambdas()
     QCOMPARE(fleet->getNumLambdas(), 3);
     fleet->resetLambdas();
     QCOMPARE(fleet->getNumLambdas(), 0);
+
+    // A negative fleet sign stays with its row, and goes with it.
+    fleet->appendLambda({"1", "1", "1", "1"}, true);
+    fleet->appendLambda({"2", "1", "1", "1"});
+    fleet->appendLambda({"4", "1", "1", "1"}, true);
+    QVERIFY(fleet->lambdaFleetNegative(0));
+    QVERIFY(!fleet->lambdaFleetNegative(1));
+    QVERIFY(fleet->lambdaFleetNegative(2));
+    QVERIFY(!fleet->lambdaFleetNegative(3));
+    fleet->getLambdaModel()->removeRows(0, 1);
+    QVERIFY(!fleet->lambdaFleetNegative(0));
+    QVERIFY(fleet->lambdaFleetNegative(1));
+    fleet->setNumLambdas(1);
+    fleet->getLambdaModel()->insertRows(1, 1);
+    QVERIFY(!fleet->lambdaFleetNegative(1));
+    fleet->appendLambda({"5", "1", "1", "1"}, true);
+    fleet->reset();
+    fleet->appendLambda({"5", "1", "1", "1"});
+    QVERIFY(!fleet->lambdaFleetNegative(0));
 }
 
 void tst_fleet::catchabilityFlag()
