@@ -66,10 +66,11 @@ void check_setups(const qv_model *model)
         const Fleet *fleet = model->getFleet(i);
         const bool survey = fleet->getTypeInt() == Fleet::Survey;
         if (survey && !fleet->getQSetupRead() && fleet->abundance_count() > 0)
-            reading_message(QStringLiteral("No Q Setup line for survey %1").arg(fleet->getName()));
+            reading_message(QStringLiteral("No Q Setup line for survey %1")
+                                .arg(quoted_value(fleet->getName())));
         else if (!survey && fleet->getQSetupRead())
             reading_message(QStringLiteral("Q Setup line for non-survey fleet %1")
-                                .arg(fleet->getName()));
+                                .arg(quoted_value(fleet->getName())));
     }
 }
 

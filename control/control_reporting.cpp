@@ -127,7 +127,7 @@ void read_variance_adjustments(control_reader &in)
         if (factor < 1 || factor > variance_factors().count()) {
             in.warn(QStringLiteral("The variance adjustment factor %1 (fleet %2) is not kept "
                                    "by the editor and will not be written back.")
-                        .arg(factorText).arg(fleetNumber));
+                        .arg(quoted_value(factorText)).arg(fleetNumber));
             continue;
         }
         (fleet->*variance_factors().at(factor - 1).set)(value);

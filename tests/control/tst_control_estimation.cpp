@@ -247,6 +247,7 @@ private slots:
     void tagLossLine();
     void varianceAdjustments();
     void varianceUnknownFactorAndFleet();
+    void longTokensQuotedShort();
     void lambdaFleets();
     void sdReportingValue_data();
     void sdReportingValue();
@@ -920,6 +921,31 @@ void tst_control_estimation::varianceUnknownFactorAndFleet()
                                                         "is not kept")));
     QVERIFY(rec.texts().at(1).startsWith(QStringLiteral("The variance adjustment line names fleet 4")));
     QVERIFY(rec.texts().at(2).startsWith(QStringLiteral("The variance adjustment line names fleet 0")));
+}
+
+// A message quotes a long token of the files, a fleet name or a value, by
+// its first 40 characters.
+void tst_control_estimation::longTokensQuotedShort()
+{
+    message_recorder rec;
+    fleets_setup setup;
+    const QString name = QStringLiteral("SURVEY_").repeated(20);
+    const QString factor = QStringLiteral("7").repeated(300);
+    setup.fleet(2)->setName(name);
+    setup.fleet(2)->setTypeInt(Fleet::Fishing);
+    const QByteArray text = "3 1 0 0 0 0\n-9999 0 0 0 0 0\n-25 25 0 0 1 0 1 0 0 0 0 0 0 0\n"
+                            + factor.toLatin1() + " 1 0.5\n-9999 1 0\n";
+    QVERIFY(readSections(setup.model, text,
+                         {read_q_setup, read_q_parameters, read_variance_adjustments}));
+    QCOMPARE(rec.count(), 2);
+    const QStringList tokens{name, factor};
+    for (int i = 0; i < tokens.count(); ++i) {
+        // The file and line follow on a line of their own.
+        const QString message = rec.texts().at(i).section(QLatin1Char('\n'), 0, 0);
+        QVERIFY2(message.contains(tokens.at(i).left(40) + QStringLiteral("..."))
+                     && !message.contains(tokens.at(i).left(41)) && message.size() < 160,
+                 qPrintable(message));
+    }
 }
 
 void tst_control_estimation::lambdaFleets()
