@@ -141,6 +141,8 @@ bool file_widget::write_files()
     // The starter written names the chosen files only once it is in place.
     const bool data_chosen = data_file_chosen;
     const bool control_chosen = control_file_chosen;
+    // A profile save counts again from 0, only once it is in place.
+    const int run_number = model->get_run_number();
     save_set set;
     QStringList failed;
     {
@@ -157,6 +159,8 @@ bool file_widget::write_files()
     }
     data_file_chosen = data_chosen;
     control_file_chosen = control_chosen;
+    model->set_run_number(run_number);
+    ui->label_run_num_val->setText(QString::number(run_number));
     return false;
 }
 

@@ -635,12 +635,14 @@ void tst_file_set::failureToPutInPlacePutsBack()
     const QStringList names = allNames(dir->path());
     p.model.set_mc_burn(99);
     p.model.set_run_number(31);
+    p.files.set_pro_file(true);   // a profile save would count again from 0
 
     const QString forecast = dir->filePath(QStringLiteral("forecast.qv"));
     refuseRenames(forecast);
     const bool saved = p.files.write_files();
     save_set::set_faults(save_set::faults());
     QVERIFY(!saved);
+    QCOMPARE(p.model.get_run_number(), 31);
 
     QCOMPARE(qvtest::dirContents(dir->path()), before);
     QCOMPARE(allNames(dir->path()), names);
