@@ -218,6 +218,8 @@ public:
     {
         for (const value_line &line : lines) {
             const QString value = text(line.label);
+            // Every value line holds a number: "nan" or "inf" stops the read.
+            real_of(value, line.label);
             if (line.max > 0 && value.toLongLong() > line.max)
                 stop(QStringLiteral("The %1 is %2, beyond the limit of %3.")
                          .arg(line.label, value).arg(line.max));
@@ -269,7 +271,7 @@ void read_years(forecast_reader_324 &in, const year_codes &years)
 {
     const QString label = QString::fromLatin1(years.label);
     for (int i = 0; i < years.count; ++i)
-        (in.forecast->*years.set)(i, in.text(label).toInt());
+        (in.forecast->*years.set)(i, in.integer(label));
 }
 
 void read_relative_f(forecast_reader_324 &in)
@@ -279,7 +281,7 @@ void read_relative_f(forecast_reader_324 &in)
         return;
     for (int s = 0; s < fc->get_num_seasons(); ++s) {
         for (int i = 0; i < in.model()->get_num_fleets(); ++i)
-            fc->set_seas_fleet_rel_f(s, i, in.real());
+            fc->set_seas_fleet_rel_f(s, i, in.real(QStringLiteral("relative F")));
     }
 }
 
@@ -287,14 +289,15 @@ void read_max_catches(forecast_reader_324 &in)
 {
     qv_forecast *fc = in.forecast;
     const QList<int> fisheries = in.fishery_indices();
+    const QString name = QStringLiteral("max catch");
     in.read_filled(QStringLiteral("max catch by fleet"), fisheries.count(),
                    [&](int k, const QString &value) {
-                       fc->set_max_catch_fleet(fisheries.at(k), value.toFloat());
+                       fc->set_max_catch_fleet(fisheries.at(k), in.real_of(value, name));
                    });
     in.read_filled(QStringLiteral("max catch by area"),
                    fc->getMaxCatchAreaTable()->columnCount(),
                    [&](int a, const QString &value) {
-                       fc->set_max_catch_area(a, value.toFloat());
+                       fc->set_max_catch_area(a, in.real_of(value, name));
                    });
 }
 
@@ -326,8 +329,12 @@ void read_alloc_fractions(forecast_reader_324 &in)
     if (groups < 2)
         return;
     QStringList row(QString::number(fc->get_caps_alloc_st_year()));
-    for (int g = 0; g < groups; ++g)
-        row.append(in.text(QStringLiteral("alloc group fraction")));
+    const QString name = QStringLiteral("alloc group fraction");
+    for (int g = 0; g < groups; ++g) {
+        // Kept as read, once it is a number.
+        row.append(in.text(name));
+        in.real_of(row.last(), name);
+    }
     fc->set_alloc_fractions(0, row);
     const int rows = fc->getAllocFractModel()->rowCount();
     for (int r = 1; r < rows; ++r)
@@ -343,6 +350,8 @@ void read_fixed_catches(forecast_reader_324 &in)
         in.count_row(rows, QStringLiteral("fixed catch"), max_fixed_catches);
         const QStringList row = QStringList(year) + in.values(fixed_catch_width - 1);
         in.fleet_index(row, fixed_catch_fleet, QStringLiteral("fixed catch"));
+        for (const QString &value : row)
+            in.real_of(value, QStringLiteral("fixed catch value"));
         fc->addFixedFcastCatch(row);
     }
 }

@@ -279,6 +279,15 @@ void tst_forecast_file_324::hostileFiles_data()
     row("fixed_catch_fleet", "The fleet 9 of this fixed catch row is not a fleet of the model (1 to 4).");
     row("truncated_in_fixed_catches", eof + " reading file");
     row("truncated_in_groups", eof + "looking for alloc group assignment in file");
+
+    // What the 3.30 readers could not hold stops the read as it stops theirs.
+    const QString floats = QStringLiteral("-3.40282e+38 to 3.40282e+38.");
+    row("spr_target_nan", "The SPR target is nan, outside the range " + floats);
+    row("forecast_year_beyond_int",
+        "The forecast year is 1e999, outside the range -2147483648 to 2147483647.");
+    row("max_catch_inf", "The max catch is -inf, outside the range " + floats);
+    row("alloc_fraction_nan", "The alloc group fraction is nan, outside the range " + floats);
+    row("fixed_catch_beyond_float", "The fixed catch value is 1e39, outside the range " + floats);
 }
 
 // A damaged file ends its read with one message and a failed result; one
