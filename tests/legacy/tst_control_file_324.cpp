@@ -651,6 +651,14 @@ void tst_control_file_324::hostileCounts_data()
         << " 1 1 -1 3 1 2 -1 2001 2 # selex type, len/age, year, N selex bins, Growth pattern, "
            "N growth ages, NatAge_area(-1 for all), NatAge_yr, N Natages"
         << "1 1 -1 3 1 2000000000 -1 2001 2" << "growth sd ages";
+    // Numbers the 3.30 readers could not hold stop the read as they stop theirs.
+    QTest::newRow("recruitment lambda not finite")
+        << " 1 #_lambda for forecast_recr_like occurring before endyr+1"
+        << " nan #_lambda for forecast_recr_like occurring before endyr+1"
+        << "The value nan is outside the range -3.40282e+38 to 3.40282e+38.";
+    QTest::newRow("recruitment year beyond a whole number")
+        << "1971 #_first_year_of_main_rec_devs; early devs can preceed this era" << "1e999"
+        << "The value 1e999 is outside the range -2147483648 to 2147483647.";
 }
 
 void tst_control_file_324::hostileCounts()
