@@ -92,6 +92,22 @@ const QList<custom_kind> &custom_kinds()
     return kinds;
 }
 
+// The places of a base line, as the 3.30 layout reads them, that ask for
+// lines of their own.
+struct link_place
+{
+    int column;
+    const char *what;
+    const char *place;
+};
+
+const QList<link_place> &link_places()
+{
+    static const QList<link_place> places = {{7, "an environmental link", "env-var"},
+                                             {12, "a block", "block pattern"}};
+    return places;
+}
+
 int custom_setup(const qv_growth *growth, side_lines_324::kind which)
 {
     return which == side_lines_324::environment ? growth->getCustomEnvSetup()
@@ -238,3 +254,35 @@ void write_biology_devs(writer &out)
 }
 
 } // namespace control_324
+
+// ---- into the 3.30 layout -------------------------------------------------------
+
+using namespace control_324;
+
+QStringList drop_links_without_timevary(qv_model *model)
+{
+    QStringList messages;
+    const biology_lines_324 layout(model);
+    for (const biology_line_324 &line : layout.lines()) {
+        if (line.timevary != nullptr || line.row >= line.table->rowCount())
+            continue;
+        QStringList base = base_of(line);
+        bool dropped = false;
+        for (const link_place &place : link_places()) {
+            const QString value = base.value(place.column).trimmed();
+            // Any whole number but 0 asks for lines in the 3.30 layout.
+            if (value.toInt() == 0)
+                continue;
+            messages.append(QStringLiteral("The parameter %1 has %2 (%3 %4), which the 3.30 layout "
+                                           "holds no line for; its %3 is written as 0 and the "
+                                           "link is left out.")
+                                .arg(line.name, QLatin1String(place.what),
+                                     QLatin1String(place.place), value));
+            base[place.column] = QStringLiteral("0");
+            dropped = true;
+        }
+        if (dropped)
+            line.table->setRowData(line.row, base);
+    }
+    return messages;
+}

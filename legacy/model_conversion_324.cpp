@@ -127,6 +127,9 @@ bool model_conversion_324::convert(const QString &source_dir, const QString &tar
                        {}};
     if (!read_file(data, model) || !read_file(forecast, model) || !read_file(control, model))
         return false;
+    // Shown, and yet converted: the rest of the model is carried whole.
+    for (const QString &text : drop_links_without_timevary(model))
+        show_message(nullptr, QMessageBox::Warning, QStringLiteral("Warning"), text);
 
     files->setDatafileVersion(3.3, false);
     const QString starter = target.filePath(out.starter);

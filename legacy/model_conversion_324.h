@@ -8,7 +8,8 @@
 // data, forecast and control files by the 3.24 readers, and the model is
 // written by the 3.30 writers. Every problem goes through the message
 // presenter; the first one that stops a read ends the conversion before
-// anything is written.
+// anything is written. A link the 3.30 layout has no line for is dropped
+// with a warning, and the conversion goes on.
 class model_conversion_324
 {
 public:

@@ -155,6 +155,8 @@ private slots:
     void weightAtAgeGoesAlong();
     void problemsEndWithStatusOne_data();
     void problemsEndWithStatusOne();
+    void linksWithoutTimeVaryLinesAreDropped_data();
+    void linksWithoutTimeVaryLinesAreDropped();
     void wrongArguments_data();
     void wrongArguments();
 };
@@ -308,6 +310,80 @@ void tst_qv_convert::problemsEndWithStatusOne()
     // No half-converted model is left behind, and the source is as it was.
     QVERIFY(!QFileInfo::exists(out));
     QVERIFY(!QFileInfo::exists(QDir(dir).filePath(QStringLiteral("qv_error.txt"))));
+}
+
+// A biology line whose links the 3.30 layout has no time-vary lines for:
+// named in a message, written with its place at 0, the rest converted.
+void tst_qv_convert::linksWithoutTimeVaryLinesAreDropped_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<QString>("sideFrom");
+    QTest::addColumn<QString>("sideTo");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("maturity environmental link")
+        << " 10 50 30 30 -1 0.8 -3 0 0 0 0 0 0 0 # Mat50%_Fem"
+        << " 10 50 30 30 -1 0.8 -3 2 0 0 0 0 0 0 # Mat50%_Fem"
+        << " -1 1 0.2 0 -1 0.5 4 # NatM_p_1_Fem_GP_1 env"
+        << " -1 1 0.2 0 -1 0.5 4 # NatM_p_1_Fem_GP_1 env\r\n -1 1 0.3 0 -1 0.5 5 # Mat50%_Fem env"
+        << "Mat50%_Fem" << 7
+        << "The parameter Mat50%_Fem has an environmental link (env-var 2), which the 3.30 "
+           "layout holds no line for; its env-var is written as 0 and the link is left out.";
+    QTest::newRow("cohort growth block")
+        << " 0.1 10 1 1 -1 1 -1 0 0 0 0 0 0 0 # CohortGrowDev"
+        << " 0.1 10 1 1 -1 1 -1 0 0 0 0 0 1 1 # CohortGrowDev"
+        << " -10 10 2 0 -1 5 6 # L_at_Amax_Fem_GP_2 block"
+        << " -10 10 2 0 -1 5 6 # L_at_Amax_Fem_GP_2 block\r\n -1 1 0 0 -1 0.5 -6 # CohortGrowDev block"
+        << "CohortGrowDev" << 12
+        << "The parameter CohortGrowDev has a block (block pattern 1), which the 3.30 layout "
+           "holds no line for; its block pattern is written as 0 and the link is left out.";
+}
+
+void tst_qv_convert::linksWithoutTimeVaryLinesAreDropped()
+{
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(QString, sideFrom);
+    QFETCH(QString, sideTo);
+    QFETCH(QString, name);
+    QFETCH(int, column);
+    QFETCH(QString, message);
+    QTemporaryDir tmp;
+    const QString dir = tmp.filePath(QStringLiteral("old"));
+    QVERIFY(copyRich(dir));
+    const QString path = QDir(dir).filePath(QStringLiteral("control.ctl"));
+    QString text = QString::fromUtf8(qvtest::readAll(path));
+    for (const auto &edit : {qMakePair(from, to), qMakePair(sideFrom, sideTo)}) {
+        QCOMPARE(text.count(edit.first + QStringLiteral("\r\n")), 1);
+        text.replace(edit.first + QStringLiteral("\r\n"), edit.second + QStringLiteral("\r\n"));
+    }
+    QVERIFY(qvtest::writeAll(path, text.toUtf8()));
+
+    const QString out = tmp.filePath(QStringLiteral("out"));
+    const run_result result = convert({dir, out});
+    QCOMPARE(result.exit, 1);
+    QCOMPARE(result.out.trimmed(), QStringLiteral("Warning: ") + message);
+
+    qv_model old;
+    read324(old, dir);
+    qv_model converted;
+    read330(converted, out, QStringLiteral("data.dat"), QStringLiteral("forecast.qv"),
+            QStringLiteral("control.ctl"));
+    // Every biology table of the 3.24 model, with the one place at 0.
+    tablemodel *table = old.getPopulation()->Fec()->fecund_params;
+    if (table->findRow(name) < 0)
+        table = old.getPopulation()->Grow()->cohort_dev;
+    const int row = table->findRow(name);
+    QVERIFY(row >= 0);
+    QStringList cells = table->getRowData(row);
+    QVERIFY(cells.value(column) != QLatin1String("0"));
+    cells[column] = QStringLiteral("0");
+    table->setRowData(row, cells);
+    const QString a = controltest::biologySnapshot(&old);
+    const QString b = controltest::biologySnapshot(&converted);
+    QVERIFY2(a == b, qPrintable(firstDifference(a, b)));
 }
 
 void tst_qv_convert::wrongArguments_data()
