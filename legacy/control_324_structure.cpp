@@ -53,15 +53,6 @@ int truncated(float value)
     return int(cut);
 }
 
-// Each cell read as a real and written in the general form, after a blank.
-QString real_cells(const QStringList &cells)
-{
-    QStringList values;
-    for (const QString &cell : cells)
-        values.append(real_text(double(cell.toFloat())));
-    return spaced(values);
-}
-
 // The settlement of a recruitment design: a season in this layout, a month
 // (the first of that season) in the model. A season the model does not
 // have is kept as it stands.
@@ -302,8 +293,8 @@ void read_natural_mortality(reader &in)
     }
 }
 
-// Types 3 and 4: one line per growth pattern and gender, a value per age,
-// the female lines first, as they are read.
+// Types 3 and 4: one line per growth pattern and gender, a value per age
+// as stored, the female lines first, as they are read.
 void write_age_natmort(writer &out)
 {
     const qv_growth *growth = out.growth();
@@ -311,8 +302,8 @@ void write_age_natmort(writer &out)
     const int rows = out.model()->get_num_genders() > 1 ? 2 : 1;
     for (int row = 0; row < rows; ++row) {
         for (int g = 0; g < growth->getNumGrowthPatterns(); ++g)
-            out.line(real_cells(fitted_row(growth->getPattern(g)->age_natmort->getRowData(row),
-                                           length)));
+            out.line(spaced(fitted_row(growth->getPattern(g)->age_natmort->getRowData(row),
+                                       length)));
     }
 }
 
@@ -412,7 +403,7 @@ void write_growth_settings(writer &out)
     // As many values as the reader takes for the option.
     const int length = maturity_vector_length(out.model(), option);
     if (length >= 0)
-        out.line(real_cells(fitted_row(growth->maturity_vector->getRowData(0), length))
+        out.line(spaced(fitted_row(growth->maturity_vector->getRowData(0), length))
                  + QLatin1Char('\n'));
     else
         out.line(QStringLiteral("#_placeholder for empirical age-maturity by growth pattern"));

@@ -725,6 +725,33 @@ void tst_control_file_324::settingsRoundTrip_data()
                return QStringList{QString::number(v->columnCount()), v->getRowData(0).value(19)};
            })
         << t("20 0.95");
+    QTest::newRow("age-specific natural mortality with all its digits")
+        << change([](qv_model &m) {
+               m.getPopulation()->Grow()->setNatMortType(3);
+               QStringList ages;
+               for (int a = 0; a < m.get_num_ages(); ++a)
+                   ages << QStringLiteral("0.2");
+               ages[1] = QStringLiteral("0.1234567");
+               for (int gp = 0; gp < 2; ++gp) {
+                   for (int row = 0; row < 2; ++row)
+                       pattern(m, gp)->age_natmort->setRowData(row, ages);
+               }
+           })
+        << value_of([](qv_model &m) { return first(pattern(m, 1)->age_natmort->getRowData(1), 3); })
+        << t("0.2 0.1234567 0.2");
+    QTest::newRow("maturity vector with all its digits")
+        << change([](qv_model &m) {
+               m.getPopulation()->Grow()->setMaturityOpt(6);
+               QStringList bins;
+               for (int b = 0; b < 20; ++b)
+                   bins << QStringLiteral("0.5");
+               bins[3] = QStringLiteral("0.1234567");
+               m.getPopulation()->Grow()->maturity_vector->setRowData(0, bins);
+           })
+        << value_of([](qv_model &m) {
+               return first(m.getPopulation()->Grow()->maturity_vector->getRowData(0), 4);
+           })
+        << t("0.5 0.5 0.5 0.1234567");
     QTest::newRow("age-specific K, a growth line per age")
         << change([](qv_model &m) {
                m.getPopulation()->Grow()->setGrowthModel(3);
