@@ -67,7 +67,8 @@ QStringList setup_330(const setup_324 &s)
             whole(s.type == 1 || s.type == 5 ? 1 : 0), whole(parameter ? 0 : 1)};
 }
 
-setup_324 setup_of(const Fleet *fleet)
+// A mirror names its fleet by the number the file gives it.
+setup_324 setup_of(const Fleet *fleet, const legacy_fleets &fleets)
 {
     setup_324 s;
     if (!fleet->getQSetupRead())
@@ -79,8 +80,10 @@ setup_324 setup_of(const Fleet *fleet)
     s.density = link == 3 ? 1 : 0;
     s.environment = q->getParameter(q->getBaseParamRow()).value(envColumn).toInt();
     s.extra_sd = q->do_extra_sd() ? 1 : 0;
-    if ((link == 2 || link == 4) && info > 0)
-        s.type = -info;
+    if ((link == 2 || link == 4) && info > 0) {
+        const int number = fleets.number_at_position(info);
+        s.type = -(number > 0 ? number : info);
+    }
     else if (setup.at(4).toInt() == 0)
         s.type = 2;
     else
@@ -191,22 +194,21 @@ void read_catchability(reader &in)
 
 void write_catchability(writer &out)
 {
-    const qv_model *model = out.model();
     out.line(QStringLiteral("#_Q_setup"));
     out.line(QStringLiteral("# Q_type options:  <0=mirror, 0=float_nobiasadj, 1=float_biasadj, "
                             "2=parm_nobiasadj, 3=parm_w_random_dev, 4=parm_w_randwalk, "
                             "5=mean_unbiased_float_assign_to_parm"));
     out.line(QStringLiteral("#_for_env-var:_enter_index_of_the_env-var_to_be_linked"));
     out.line(QStringLiteral("#_Den-dep  env-var  extra_se  Q_type"));
+    const QList<Fleet *> &fleets = out.fleets().fleets();
     QList<setup_324> setups;
-    for (int i = 0; i < model->get_num_fleets(); ++i) {
-        const Fleet *fleet = model->getFleet(i);
-        const setup_324 s = setup_of(fleet);
+    for (int k = 0; k < fleets.count(); ++k) {
+        const setup_324 s = setup_of(fleets.at(k), out.fleets());
         setups.append(s);
         QString text;
         for (int value : {s.density, s.environment, s.extra_sd, s.type})
             text += QStringLiteral("      %1").arg(value);
-        out.line(text + QStringLiteral(" # %1 %2").arg(i + 1).arg(fleet->getName()));
+        out.line(text + QStringLiteral(" # %1 %2").arg(k + 1).arg(fleets.at(k)->getName()));
     }
     out.line(QStringLiteral("#"));
     out.line(QStringLiteral("#_Cond 0 #_If q has random component, then 0=read one parm for each "
@@ -215,11 +217,10 @@ void write_catchability(writer &out)
     out.line(QStringLiteral("# LO HI INIT PRIOR PR_type SD PHASE"));
 
     auto write_pass = [&](auto wanted, auto line, const QString &comment) {
-        for (int i = 0; i < model->get_num_fleets(); ++i) {
-            const Fleet *fleet = model->getFleet(i);
-            if (wanted(setups.at(i)))
-                out.line(line(fleet->Q()) + QStringLiteral(" # ") + comment
-                         + fleet_label(i + 1, fleet));
+        for (int k = 0; k < fleets.count(); ++k) {
+            if (wanted(setups.at(k)))
+                out.line(line(fleets.at(k)->Q()) + QStringLiteral(" # ") + comment
+                         + fleet_label(k + 1, fleets.at(k)));
         }
     };
     write_pass([](const setup_324 &s) { return s.density == 1; },

@@ -22,14 +22,24 @@ const int detailedValues = 6;
 // One per fleet, year and season at most, far beyond any real model.
 const int maxDetailedInputs = 1000000;
 
-// The fishing fleets have one initial-F line each, in list order.
+// The fisheries (fishing and bycatch fleets) have one initial-F line each:
+// read in list order, the file's; written in the file's order, each
+// named by its list position from 1.
 QList<int> fishery_positions(const qv_model *model)
 {
     QList<int> positions;
     for (int i = 0; i < model->get_num_fleets(); ++i) {
-        if (model->getFleet(i)->getTypeInt() == Fleet::Fishing)
+        if (legacy_fleets::is_fishery(model->getFleet(i)))
             positions.append(i + 1);
     }
+    return positions;
+}
+
+QList<int> fishery_positions(const legacy_fleets &fleets)
+{
+    QList<int> positions;
+    for (const Fleet *fleet : fleets.fisheries())
+        positions.append(fleets.index(fleet) + 1);
     return positions;
 }
 
@@ -99,7 +109,7 @@ void read_fishing_mortality(reader &in)
 
 void write_fishing_mortality(writer &out)
 {
-    out.line(out.pop()->M()->writeFishingMort(fishery_positions(out.model())));
+    out.line(out.pop()->M()->writeFishingMort(fishery_positions(out.fleets())));
     out.newline();
 }
 

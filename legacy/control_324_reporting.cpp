@@ -97,16 +97,16 @@ void write_variance_adjustments(writer &out)
     const qv_model *model = out.model();
     const int flag = model->getInputValueVariance();
     QString fleets = QStringLiteral("#_fleet");
-    for (int i = 0; i < model->get_num_fleets(); ++i)
-        fleets += QStringLiteral(" %1").arg(i + 1);
+    for (int k = 1; k <= out.fleets().count(); ++k)
+        fleets += QStringLiteral(" %1").arg(k);
     out.line(QStringLiteral("#\n %1 #_Variance_adjustments_to_input_values").arg(flag));
     out.line(fleets + QLatin1Char('\n'));
     if (flag != 1)
         return;
     QString rows = QStringLiteral(" ");
     for (const variance_row &row : variance_rows()) {
-        for (int i = 0; i < model->get_num_fleets(); ++i)
-            rows += real_text(double((model->getFleet(i)->*row.get)())) + QLatin1Char(' ');
+        for (const Fleet *fleet : out.fleets().fleets())
+            rows += real_text(double((fleet->*row.get)())) + QLatin1Char(' ');
         rows += row.comment + QStringLiteral("\n ");
     }
     out.line(rows);
@@ -138,13 +138,13 @@ void write_lambdas(writer &out)
 {
     const qv_model *model = out.model();
     QStringList lines;
-    for (int i = 0; i < model->get_num_fleets(); ++i) {
-        const Fleet *fleet = model->getFleet(i);
+    for (const Fleet *fleet : out.fleets().fleets()) {
         const tablemodel *table = fleet->getLambdaModel();
         for (int row = 0; row < table->rowCount(); ++row) {
             const QStringList cells = fitted_row(table->getRowData(row), 4);
+            const int number = out.fleets().number(fleet);
             lines.append(QStringLiteral(" %1 %2").arg(cells.at(0))
-                             .arg(fleet->lambdaFleetNegative(row) ? -(i + 1) : i + 1)
+                             .arg(fleet->lambdaFleetNegative(row) ? -number : number)
                          + spaced(cells.mid(1)) + QLatin1Char('\n'));
         }
     }
@@ -175,7 +175,10 @@ void write_sd_reporting(writer &out)
         out.line(QStringLiteral("0 # (0/1) read specs for more stddev reporting"));
         return;
     }
-    const QStringList setup = fitted_row(model->getAddSdReprtSetup(), setupValues);
+    QStringList setup = fitted_row(model->getAddSdReprtSetup(), setupValues);
+    // The selectivity's fleet by its number in the file (0 when not written).
+    if (setup.at(0).toLongLong() > 0)
+        setup[0] = QString::number(out.fleets().number_at_position(setup.at(0).toLongLong()));
     out.line(QStringLiteral("1 # (0/1) read specs for more stddev reporting"));
     out.line(spaced(setup) + QStringLiteral(" # selex type, len/age, year, N selex bins, Growth "
                                             "pattern, N growth ages, NatAge_area(-1 for all), "

@@ -23,7 +23,7 @@ const int fullValues = 14;
 struct selex_line
 {
     const Fleet *fleet;
-    int position;       // the fleet's place in the list from 1
+    int position;       // the fleet's number in the file
     selectivity *sel;
     bool age;
     tablemodel *table;
@@ -37,14 +37,24 @@ selectivity *selex_of(const Fleet *fleet, bool age)
     return age ? fleet->getAgeSelectivity() : fleet->getSizeSelectivity();
 }
 
-// Every size selectivity's lines fleet by fleet, then every age one's.
-// Their names are the rows' own, or fresh ones for a read.
-QList<selex_line> selex_lines(const qv_model *model, bool fresh_names)
+// The fleets as the reader takes them: the model's list.
+QList<Fleet *> listed_fleets(const qv_model *model)
+{
+    QList<Fleet *> fleets;
+    for (int i = 0; i < model->get_num_fleets(); ++i)
+        fleets.append(model->getFleet(i));
+    return fleets;
+}
+
+// Every size selectivity's lines fleet by fleet, then every age one's; the
+// fleets in file order. Their names are the rows' own, or fresh ones for a
+// read.
+QList<selex_line> selex_lines(const QList<Fleet *> &fleets, bool fresh_names)
 {
     QList<selex_line> lines;
     for (bool age : {false, true}) {
-        for (int i = 0; i < model->get_num_fleets(); ++i) {
-            const Fleet *fleet = model->getFleet(i);
+        for (int i = 0; i < fleets.count(); ++i) {
+            const Fleet *fleet = fleets.at(i);
             selectivity *sel = selex_of(fleet, age);
             int number = 0;
             for (const control_file::selex_lines &table : control_file::selex_line_tables(sel, age)) {
@@ -97,11 +107,9 @@ void read_types(reader &in, bool age)
 
 void write_types(writer &out, bool age)
 {
-    const qv_model *model = out.model();
-    for (int i = 0; i < model->get_num_fleets(); ++i) {
-        const Fleet *fleet = model->getFleet(i);
+    for (const Fleet *fleet : out.fleets().fleets()) {
         out.line(selex_of(fleet, age)->getSetupText()
-                 + QStringLiteral(" # %1 %2").arg(i + 1).arg(fleet->getName()));
+                 + QStringLiteral(" # %1 %2").arg(out.fleets().number(fleet)).arg(fleet->getName()));
     }
 }
 
@@ -218,7 +226,7 @@ void read_selectivity(reader &in)
     qv_model *model = in.model();
     read_types(in, false);
     read_types(in, true);
-    const QList<selex_line> lines = selex_lines(model, true);
+    const QList<selex_line> lines = selex_lines(listed_fleets(model), true);
     for (const selex_line &line : lines)
         control_file::store_row(line.table, line.row, in.full_line(), line.name);
     for (int i = 0; i < model->get_num_fleets(); ++i) {
@@ -249,7 +257,7 @@ void write_selectivity(writer &out)
 
     out.line(QStringLiteral("#_LO HI INIT PRIOR PR_type SD PHASE env-var use_dev dev_minyr "
                             "dev_maxyr dev_stddev Block Block_Fxn"));
-    const QList<selex_line> lines = selex_lines(model, false);
+    const QList<selex_line> lines = selex_lines(out.fleets().fleets(), false);
     for (const selex_line &line : lines) {
         out.line(writer::values(line.table->getRowData(line.row), fullValues)
                  + QStringLiteral(" #_%1_%2P_%3_%4")
@@ -257,7 +265,8 @@ void write_selectivity(writer &out)
                        .arg(line.position).arg(line.number).arg(line.fleet->getName()));
     }
     write_side_lines(out, lines);
-    if (model->get_num_fleets() > 0) {
+    // The reader takes them when the file has fleets.
+    if (out.fleets().count() > 0) {
         out.value(model->getCustomSelParmDevPhase(), QStringLiteral("#_selparm_Dev_Phase"));
         out.value(model->getCustomSelParmDevAdjust(),
                   QStringLiteral("#_env/block/dev_adjust_method (1=standard; 2=logistic transform "

@@ -2,6 +2,7 @@
 #define CONTROL_FILE_324_H
 
 #include "control_file.h"
+#include "legacy_fleets.h"
 
 #include <QString>
 #include <QStringList>
@@ -18,7 +19,8 @@ class tablemodel;
 // values with full parameter lines, the short lines of environmental
 // links, blocks and devs kept by the names of the 3.30 time-vary lines,
 // the settlement timing as a month. The conversions happen here, in both
-// directions. Fleets are named by their place in the model's list from 1.
+// directions. The reader names fleets by their place in the model's list
+// from 1; the writer numbers them as the 3.24 data file does.
 
 // Reads the file into the model. Returns false when the file cannot be
 // opened or a reading problem stopped the read (the end of the file, a
@@ -58,10 +60,14 @@ public:
     QStringList short_line() override;
 };
 
+// The fleets go in the order and numbering of the 3.24 data file:
+// fisheries (bycatch fleets with them) first, inactive fleets left out.
 class writer : public control_file::control_writer
 {
 public:
-    using control_writer::control_writer;
+    writer(qv_file *file, qv_model *model) : control_writer(file, model), m_fleets(model) {}
+
+    const legacy_fleets &fleets() const { return m_fleets; }
 
     // The first `places` values of a line the model holds, in the file's
     // order, each after a blank.
@@ -69,6 +75,9 @@ public:
     // The row of a table as a line of `places` values, or the line fixed at
     // no effect when the table has no such row.
     static QString row_values(const tablemodel *table, int row, int places);
+
+private:
+    legacy_fleets m_fleets;
 };
 
 // A line of the file's order as the model holds it: `places` long.

@@ -17,9 +17,17 @@ legacy_fleets::legacy_fleets(const qv_model *model)
     const int listed = model == nullptr ? 0 : model->get_num_fleets();
     for (int i = 0; i < listed; ++i) {
         const Fleet *fleet = model->getFleet(i);
+        m_listed.append(fleet);
         if (!m_indices.contains(fleet))
             m_indices.insert(fleet, i);
     }
+}
+
+int legacy_fleets::number_at_position(qint64 position) const
+{
+    if (position < 1 || position > m_listed.count())
+        return 0;
+    return number(m_listed.at(int(position - 1)));
 }
 
 bool legacy_fleets::is_fishery(const Fleet *fleet)

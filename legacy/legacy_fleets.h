@@ -27,6 +27,9 @@ public:
     int number(const Fleet *fleet) const { return m_numbers.value(fleet, 0); }
     // The fleet's index in the model's list; -1 for none.
     int index(const Fleet *fleet) const { return m_indices.value(fleet, -1); }
+    // The number in the file of the fleet at list position `position` from
+    // 1; 0 when there is no such fleet or it is not written.
+    int number_at_position(qint64 position) const;
 
     // Fishing and bycatch fleets carry a catch.
     static bool is_fishery(const Fleet *fleet);
@@ -39,6 +42,7 @@ private:
     int m_fisheries = 0;
     QHash<const Fleet *, int> m_numbers;
     QHash<const Fleet *, int> m_indices;
+    QList<const Fleet *> m_listed;
 };
 
 #endif // LEGACY_FLEETS_H

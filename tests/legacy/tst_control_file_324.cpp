@@ -4,6 +4,7 @@
 
 #include "control_file_324.h"
 #include "control_file.h"
+#include "control_test_support.h"
 
 #include "../../fuzz/legacy_runs.h"
 
@@ -165,6 +166,7 @@ private slots:
     void settingsRoundTrip();
     void fromThe330Form();
     void intoThe330Layout();
+    void fleetsInTheDataFileOrder();
 };
 
 void tst_control_file_324::resetModelGolden()
@@ -918,6 +920,91 @@ void tst_control_file_324::intoThe330Layout()
     const QString block = QStringLiteral("SizeSel_P2_FISHERY2(2)_BLK1add_1990");
     QCOMPARE(named(back.getFleet(1)->getSizeSelectivity()->getTimeVaryParameterModel(), block),
              named(source.model.getFleet(1)->getSizeSelectivity()->getTimeVaryParameterModel(), block));
+}
+
+namespace {
+
+// A fleet's control settings with every fleet it names by position (a Q
+// mirror, set to the fleet's name; the line names) named otherwise, so that
+// two models whose lists differ in order compare fleet by fleet.
+QString settingsOf(qv_model &model, const QString &name)
+{
+    static const QRegularExpression positions(QStringLiteral("\\(\\d+\\)"));
+    Fleet *fleet = nullptr;
+    for (int i = 0; i < model.get_num_fleets() && fleet == nullptr; ++i) {
+        if (model.getFleet(i)->getName() == name)
+            fleet = model.getFleet(i);
+    }
+    if (fleet == nullptr)
+        return QStringLiteral("no fleet ") + name;
+    QStringList setup = fleet->Q()->getSetupModel()->getRowData(0);
+    if (fleet->getQSetupRead() && setup.value(0) == QLatin1String("2")) {
+        setup[1] = model.getFleet(setup.at(1).toInt() - 1)->getName();
+        fleet->Q()->getSetupModel()->setRowData(0, setup);
+    }
+    return controltest::fleetSettings(fleet).replace(positions, QStringLiteral("(n)"));
+}
+
+// The initial-F line of a fleet, found by its name.
+QStringList initialF(const qv_model &model, const QString &name)
+{
+    for (int i = 0; i < model.get_num_fleets(); ++i) {
+        if (model.getFleet(i)->getName() == name)
+            return named(model.getPopulation()->M()->init_f, qv_mortality::initFLineName(i + 1));
+    }
+    return QStringList();
+}
+
+QString sdFleet(const qv_model &model)
+{
+    const int position = model.getAddSdReprtSetup().value(0).toInt();
+    return position >= 1 && position <= model.get_num_fleets()
+        ? model.getFleet(position - 1)->getName() : QString::number(position);
+}
+
+} // namespace
+
+// The control file follows the data file's fleets: a survey listed first
+// goes after the fisheries, a bycatch fleet is a fishery with its initial
+// F. Written with the data file and read back, every fleet keeps its own
+// settings, and every reference to a fleet names the same fleet.
+void tst_control_file_324::fleetsInTheDataFileOrder()
+{
+    rich_read source;
+    QVERIFY(source.ok);
+    qv_model &model = source.model;
+    model.getFleet(0)->setTypeInt(Fleet::Survey);
+    model.getFleet(3)->setTypeInt(Fleet::Bycatch);
+    model.assignFleetNumbers();
+    tablemodel *initF = model.getPopulation()->M()->init_f;
+    control_file::store_row(initF, initF->rowCount(), qvtest::texts("0 2 0.3 0 99 0.2 2"),
+                            qv_mortality::initFLineName(4));
+
+    QTemporaryDir dir;
+    const QString data = dir.filePath(QStringLiteral("data.dat"));
+    legacytest::written(write_data_file_324, data, model);
+    QVERIFY(!source.io.write(model, dir.filePath(QStringLiteral("control.ctl"))).isEmpty());
+
+    message_recorder rec;
+    qv_model back;
+    back.reset();
+    QVERIFY(legacytest::readData(data, back));
+    QCOMPARE(back.getFleet(0)->getName(), QStringLiteral("FISHERY2"));
+    QCOMPARE(back.getFleet(1)->getName(), QStringLiteral("SURVEY2"));
+    control_io io;
+    QVERIFY(io.read(back, dir.filePath(QStringLiteral("control.ctl"))));
+    QVERIFY2(rec.count() == 0, qPrintable(rec.texts().join(QLatin1Char('\n'))));
+
+    for (const char *name : {"FISHERY1", "FISHERY2", "SURVEY1", "SURVEY2"}) {
+        const QString fleet = QLatin1String(name);
+        const QString before = settingsOf(model, fleet);
+        const QString after = settingsOf(back, fleet);
+        QVERIFY2(before == after, qPrintable(fleet + QLatin1Char('\n') + before + QStringLiteral("---\n") + after));
+    }
+    for (const char *name : {"FISHERY2", "SURVEY2"})
+        QCOMPARE(initialF(back, QLatin1String(name)), initialF(model, QLatin1String(name)));
+    QCOMPARE(back.getPopulation()->M()->init_f->rowCount(), 2);
+    QCOMPARE(sdFleet(back), sdFleet(model));
 }
 
 QTEST_MAIN(tst_control_file_324)
