@@ -63,12 +63,11 @@ void data_widget::changeMoPerSeason(QString txt)
 {
     if (!editing())
         return;
-    bool ok = false;
-    const float months = txt.toFloat(&ok);
+    double months = 0;
     Season *season = model->getSeason(ui->spinBox_season->value());
-    if (!ok || season == nullptr)
+    if (!readsAsFloat(txt, &months) || season == nullptr)
         return;
-    season->setNumMonths(months);
+    season->setNumMonths(float(months));
     updateTotalMonths();
 }
 
@@ -337,10 +336,9 @@ void data_widget::changeGenMinComp()
     if (!editing() || !edit->isModified() || currentGenComp == nullptr)
         return;
     edit->setModified(false);
-    bool ok = false;
-    const float value = edit->text().toFloat(&ok);
-    if (ok)
-        currentGenComp->setMinComp(value);
+    double value = 0;
+    if (readsAsFloat(edit->text(), &value))
+        currentGenComp->setMinComp(float(value));
 }
 
 void data_widget::showGenObs()
@@ -382,9 +380,7 @@ void data_widget::changeMorphMincomp()
     if (!editing() || !edit->isModified())
         return;
     edit->setModified(false);
-    bool ok = false;
-    edit->text().toFloat(&ok);
-    if (!ok)
+    if (!readsAsFloat(edit->text()))
         return;
     for (int i = 0; i < model->get_num_fleets(); ++i)
         model->getFleet(i)->setMorphMinTailComp(edit->text());

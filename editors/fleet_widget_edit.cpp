@@ -7,12 +7,11 @@
 #include "line_forms.h"
 
 #include "message_presenter.h"
+#include "model_numbers.h"
 #include "qv_model.h"
 #include "user_dialogs.h"
 
 #include <QSignalBlocker>
-
-#include <cmath>
 
 // The page's slots store only what the user did: never while the page
 // fills its controls, never without a fleet.
@@ -26,9 +25,7 @@ bool fleet_widget::editing() const
 bool fleet_widget::typedReal(const QLineEdit *edit, QString *text)
 {
     *text = edit->text().trimmed();
-    bool ok = false;
-    const float value = text->toFloat(&ok);
-    return ok && std::isfinite(value);
+    return readsAsFloat(*text);
 }
 
 // A refused text leaves the stored value alone; the box then shows what is

@@ -14,18 +14,19 @@
 
 // ---- number line edits ----
 
-// A text that starts with a number stores that number; one that holds none
-// leaves the stored value alone. Leaving a field the user did not touch
-// stores nothing, so a stored value of more than six digits stays exact.
+// A text that starts with a number stores that number; one that holds none,
+// or none that the stored 32-bit real can hold, leaves the stored value
+// alone. Leaving a field the user did not touch stores nothing, so a stored
+// value of more than six digits stays exact.
 void forecast_widget::number_edited(QLineEdit *edit, real_setter store, real_getter stored)
 {
     if (filling || !edit->isModified())
         return;
     qv_forecast *fc = forecast();
     QString text = edit->text().trimmed();
-    const double value = checkdoublevalue(text);
+    const float value = checkfloatvalue(text);
     if (!text.isEmpty())
-        (fc->*store)(value);
+        (fc->*store)(double(value));
     show_real(edit, (fc->*stored)());
 }
 

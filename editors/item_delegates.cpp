@@ -1,5 +1,7 @@
 #include "item_delegates.h"
 
+#include "model_numbers.h"
+
 #include <QDoubleSpinBox>
 #include <QLocale>
 #include <QLineEdit>
@@ -259,9 +261,8 @@ void doubleEditDelegate::setRange(double a, double b)
 
 QString doubleEditDelegate::checkText(const QString &text) const
 {
-    bool ok = false;
-    double value = text.toDouble(&ok);
-    if (!ok)
+    double value = 0;
+    if (!readsAsFloat(text, &value))
         return text;
     if (limited) {
         if (value < minimum)
@@ -276,9 +277,7 @@ void doubleEditDelegate::setModelData(QWidget *editor, QAbstractItemModel *model
                                       const QModelIndex &index) const
 {
     const QString text = static_cast<QLineEdit *>(editor)->text();
-    bool number = false;
-    text.toDouble(&number);
-    if (number && userChanged(editor))
+    if (readsAsFloat(text) && userChanged(editor))
         model->setData(index, checkText(text), Qt::EditRole);
 }
 

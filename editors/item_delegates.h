@@ -110,7 +110,8 @@ public:
 };
 
 // A line edit whose checkText keeps a real number within its limits. It
-// writes the checked number back; a text that is no number leaves the cell.
+// writes the checked number back; a text that is no number, or none that a
+// 32-bit real holds, leaves the cell.
 class doubleEditDelegate : public lineEditDelegate
 {
 public:

@@ -14,7 +14,6 @@
 #include "tableview.h"
 
 #include <QLineEdit>
-#include <cmath>
 
 population_widget::population_widget(qv_model *model, QWidget *parent)
     : QWidget(parent), ui(new Ui::population_widget)
@@ -242,9 +241,9 @@ float population_widget::typedReal(QLineEdit *edit, float stored)
     QString text = edit->text().trimmed();
     float result = stored;
     if (text != realText(stored)) {
-        const double value = checkdoublevalue(text);
-        if (!text.isEmpty() && std::isfinite(float(value)))
-            result = float(value);
+        const float value = checkfloatvalue(text);
+        if (!text.isEmpty())
+            result = value;
     }
     edit->setText(realText(result));
     return result;

@@ -1,6 +1,7 @@
 #include "model_numbers.h"
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -20,6 +21,24 @@ T checkValue(QString &text, Convert convert)
     return T(0);
 }
 
+// As checkValue, except that a leading part that overflows ends the cutting
+// (a number too large must not read as a shorter one), and that a value that
+// is not finite or lies beyond `limit` is no number: the files cannot hold it.
+double checkRealValue(QString &text, double limit)
+{
+    const double value = checkValue<double>(text, [](const QString &t, bool *ok) {
+        const double v = t.toDouble(ok);
+        *ok = *ok || std::isinf(v);
+        return v;
+    });
+    if (std::isfinite(value) && std::fabs(value) <= limit)
+        return value;
+    text.clear();
+    return 0;
+}
+
+const double floatLimit = double(std::numeric_limits<float>::max());
+
 }
 
 int checkintvalue(QString &text)
@@ -29,12 +48,23 @@ int checkintvalue(QString &text)
 
 float checkfloatvalue(QString &text)
 {
-    return checkValue<float>(text, [](const QString &t, bool *ok) { return t.toFloat(ok); });
+    return float(checkRealValue(text, floatLimit));
 }
 
 double checkdoublevalue(QString &text)
 {
-    return checkValue<double>(text, [](const QString &t, bool *ok) { return t.toDouble(ok); });
+    return checkRealValue(text, std::numeric_limits<double>::max());
+}
+
+bool readsAsFloat(const QString &text, double *value)
+{
+    bool ok = false;
+    const double number = text.toDouble(&ok);
+    if (!ok || !std::isfinite(number) || std::fabs(number) > floatLimit)
+        return false;
+    if (value)
+        *value = number;
+    return true;
 }
 
 bool floatEquals(float a, float b)

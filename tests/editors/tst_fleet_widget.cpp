@@ -612,6 +612,12 @@ void tst_fleet_widget::typedRealsStoreNumbersOnly_data()
                                                   << "1e40" << "1e-07";
     QTest::newRow("age constant, C locale") << QByteArray("lineEdit_age_constant") << "0,5"
                                             << "1e-07";
+    QTest::newRow("length tails, nan") << QByteArray("lineEdit_length_comp_tails") << "nan"
+                                       << "0";
+    QTest::newRow("length constant, inf") << QByteArray("lineEdit_length_constant") << "inf"
+                                          << "0";
+    QTest::newRow("age tails, just beyond a float") << QByteArray("lineEdit_age_comp_tails")
+                                                    << "1e39" << "0";
 }
 
 void tst_fleet_widget::typedRealsStoreNumbersOnly()

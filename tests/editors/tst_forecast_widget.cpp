@@ -421,6 +421,12 @@ void tst_forecast_widget::numberTextWithoutNumberKeepsStoredValue()
     QCOMPARE(edit->text(), QStringLiteral("0.35"));
     typeInto(edit, QString());
     QCOMPARE(p.fc()->get_biomass_target(), 0.35f);
+    // Nor is a number the stored 32-bit real cannot hold, nor its leading "1e3".
+    for (const char *typed : {"nan", "inf", "-inf", "1e39"}) {
+        typeInto(edit, QLatin1String(typed));
+        QCOMPARE(p.fc()->get_biomass_target(), 0.35f);
+        QCOMPARE(edit->text(), QStringLiteral("0.35"));
+    }
     typeInto(edit, QStringLiteral("0.45x"), false);
     QCOMPARE(p.fc()->get_biomass_target(), 0.45f);
     QCOMPARE(edit->text(), QStringLiteral("0.45"));

@@ -204,6 +204,10 @@ void tst_item_delegates::typedValuesAreWritten_data()
     QTest::newRow("length bin kept to six digits") << "realedit" << "3.1415926" << "3.14159";
     QTest::newRow("no number leaves the bin") << "realedit" << "ten" << "abc";
     QTest::newRow("comma is no decimal point") << "realedit" << "2,5" << "abc";
+    // The data file cannot hold these: the bin stays.
+    QTest::newRow("nan leaves the bin") << "realedit" << "nan" << "abc";
+    QTest::newRow("inf leaves the bin") << "realedit" << "inf" << "abc";
+    QTest::newRow("beyond a float leaves the bin") << "realedit" << "1e39" << "abc";
 }
 
 // Typed into the editor as the user types, under a desktop locale whose

@@ -339,6 +339,12 @@ void tst_population_widget::editReachesModel_data()
     row("first mature age no number",
         [](population_widget &p) { type(p, "lineEdit_maturity_first_age", "abc"); },
         [=](qv_model &m) { return f(growth(m)->getFirstMatureAge()); }, 1.0);
+    // Numbers the files cannot hold leave the stored value alone.
+    row("first mature age nan", [](population_widget &p) { type(p, "lineEdit_maturity_first_age", "nan"); },
+        [=](qv_model &m) { return f(growth(m)->getFirstMatureAge()); }, 1.0);
+    row("first mature age beyond a float",
+        [](population_widget &p) { type(p, "lineEdit_maturity_first_age", "1e39"); },
+        [=](qv_model &m) { return f(growth(m)->getFirstMatureAge()); }, 1.0);
     row("fecundity option", [](population_widget &p) { choose(p, "comboBox_fecund_option", 4); },
         [=](qv_model &m) { return fec(m)->getFecundityOption(); }, 5);
     row("offset method", [](population_widget &p) { choose(p, "comboBox_fecund_gend_offset", 2); },
@@ -449,6 +455,8 @@ void tst_population_widget::editReachesModel_data()
     row("ballpark", [](population_widget &p) { type(p, "lineEdit_fishingMort_bpark", "0.25"); },
         [=](qv_model &m) { return f(mort(m)->getBallpark()); }, 0.25);
     row("ballpark no number", [](population_widget &p) { type(p, "lineEdit_fishingMort_bpark", "abc"); },
+        [=](qv_model &m) { return f(mort(m)->getBallpark()); }, double(0.3f));
+    row("ballpark inf", [](population_widget &p) { type(p, "lineEdit_fishingMort_bpark", "inf"); },
         [=](qv_model &m) { return f(mort(m)->getBallpark()); }, double(0.3f));
     row("ballpark year", [](population_widget &p) { spin(p, "spinBox_fishingMort_bpark_year", 1990); },
         [=](qv_model &m) { return mort(m)->getBallparkYear(); }, 1990);

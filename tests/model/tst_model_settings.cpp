@@ -41,16 +41,25 @@ void tst_model_settings::numberHelpers_data()
     QTest::addColumn<QString>("intText");
     QTest::addColumn<double>("realValue");
     QTest::addColumn<QString>("realText");
+    // What the float reading leaves of the text; empty where it reads none.
+    QTest::addColumn<QString>("floatText");
 
-    QTest::newRow("exponent then a letter") << "1.5e-3x" << 1 << "1" << 0.0015 << "1.5e-3";
-    QTest::newRow("empty") << "" << 0 << "" << 0.0 << "";
-    QTest::newRow("letters only") << "abc" << 0 << "" << 0.0 << "";
-    QTest::newRow("decimal comma") << "0,25" << 0 << "0" << 0.0 << "0";
-    QTest::newRow("trailing comma") << "0.25," << 0 << "0" << 0.25 << "0.25";
-    QTest::newRow("trailing letter") << "12.5x" << 12 << "12" << 12.5 << "12.5";
-    QTest::newRow("int with letters") << "3abc" << 3 << "3" << 3.0 << "3";
-    QTest::newRow("negative") << "-40" << -40 << "-40" << -40.0 << "-40";
-    QTest::newRow("group separator") << "1,000" << 1 << "1" << 1.0 << "1";
+    QTest::newRow("exponent then a letter") << "1.5e-3x" << 1 << "1" << 0.0015 << "1.5e-3" << "1.5e-3";
+    QTest::newRow("empty") << "" << 0 << "" << 0.0 << "" << "";
+    QTest::newRow("letters only") << "abc" << 0 << "" << 0.0 << "" << "";
+    QTest::newRow("decimal comma") << "0,25" << 0 << "0" << 0.0 << "0" << "0";
+    QTest::newRow("trailing comma") << "0.25," << 0 << "0" << 0.25 << "0.25" << "0.25";
+    QTest::newRow("trailing letter") << "12.5x" << 12 << "12" << 12.5 << "12.5" << "12.5";
+    QTest::newRow("int with letters") << "3abc" << 3 << "3" << 3.0 << "3" << "3";
+    QTest::newRow("negative") << "-40" << -40 << "-40" << -40.0 << "-40" << "-40";
+    QTest::newRow("group separator") << "1,000" << 1 << "1" << 1.0 << "1" << "1";
+    // Not finite, or beyond the type: no number, nor a shorter one cut from it.
+    QTest::newRow("nan") << "nan" << 0 << "" << 0.0 << "" << "";
+    QTest::newRow("inf") << "inf" << 0 << "" << 0.0 << "" << "";
+    QTest::newRow("negative inf") << "-inf" << 0 << "" << 0.0 << "" << "";
+    QTest::newRow("infinity") << "infinity" << 0 << "" << 0.0 << "" << "";
+    QTest::newRow("beyond a float") << "1e39" << 1 << "1" << 1e39 << "1e39" << "";
+    QTest::newRow("beyond a double") << "-1e400x" << -1 << "-1" << 0.0 << "" << "";
 }
 
 void tst_model_settings::numberHelpers()
@@ -60,6 +69,7 @@ void tst_model_settings::numberHelpers()
     QFETCH(QString, intText);
     QFETCH(double, realValue);
     QFETCH(QString, realText);
+    QFETCH(QString, floatText);
 
     QString forInt = text;
     QCOMPARE(checkintvalue(forInt), intValue);
@@ -70,8 +80,8 @@ void tst_model_settings::numberHelpers()
     QCOMPARE(forDouble, realText);
 
     QString forFloat = text;
-    QCOMPARE(checkfloatvalue(forFloat), float(realValue));
-    QCOMPARE(forFloat, realText);
+    QCOMPARE(checkfloatvalue(forFloat), floatText.isEmpty() ? 0.0f : float(realValue));
+    QCOMPARE(forFloat, floatText);
 }
 
 // A desktop with a decimal comma must not change what a text means.
