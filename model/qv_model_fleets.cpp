@@ -354,6 +354,7 @@ void qv_model::copyGeneralCompMethod(compositionGeneral *method)
     copyTable(copy->getAltBinsModel(), method->getAltBinsModel());
     copy->setAltBinMax(method->getAltBinMax());
     copy->setScale(method->getScale());
+    copy->setMinComp(method->getMinComp());
     generalComps.append(copy);
 }
 

@@ -900,8 +900,10 @@ void tst_data_widget::copyPairsFleetTables()
     control<QPushButton>(open.page, "pushButton_gen_copy")->click();
     QCOMPARE(model->getNumGeneralCompMethods(), 4);
     QCOMPARE(model->getGeneralCompMethod(3)->getNumberBins(), 205);
+    QCOMPARE(model->getGeneralCompMethod(3)->getMinComp(), 0.0005f);
     QCOMPARE(shown(open.page, "spinBox_gen_comp"), QStringLiteral("4"));
     QCOMPARE(shown(open.page, "spinBox_gen_num_bins"), QStringLiteral("205"));
+    QCOMPARE(shown(open.page, "lineEdit_gen_mincomp"), QStringLiteral("0.0005"));
     for (int f = 0; f < model->get_num_fleets(); ++f) {
         QCOMPARE(model->getFleet(f)->getGenModelTotal(), 4);
         QCOMPARE(model->getFleet(f)->getGenObsLength(3), 7 + 205);
