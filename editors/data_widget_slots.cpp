@@ -83,7 +83,8 @@ void data_widget::changeSpawnSeason(int seas)
     model->set_spawn_season(seas);
 }
 
-// The fleets' composition tables follow the number of genders.
+// The fleets' composition and size-at-age tables follow the number of
+// genders, as they follow their bins.
 void data_widget::changeNumGenders(int val)
 {
     if (!editing())
@@ -95,8 +96,10 @@ void data_widget::changeNumGenders(int val)
         Fleet *fleet = model->getFleet(i);
         if (lengthBins > 0)
             fleet->setLengthNumBins(lengthBins);
-        if (ageBins > 0)
+        if (ageBins > 0) {
             fleet->setAgeNumBins(ageBins);
+            fleet->setSaaNumBins(ageBins);
+        }
         for (int j = 0; j < model->getNumGeneralCompMethods(); ++j)
             fleet->setGenNumBins(j, model->getGeneralCompMethod(j)->getNumberBins());
     }

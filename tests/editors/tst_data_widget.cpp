@@ -803,6 +803,8 @@ void tst_data_widget::gendersRebuildFleetTables()
         Fleet *fleet = model->getFleet(f);
         QCOMPARE(fleet->getLengthObsLength(), 6 + 2 * 205);
         QCOMPARE(fleet->getAgeObsLength(), 9 + 2 * 55);
+        // Size at age: mean and sample size for each age bin and gender.
+        QCOMPARE(fleet->getSaaModel()->columnCount(), 7 + 2 * 2 * 55);
         QCOMPARE(fleet->getGenObsLength(1), 7 + 2 * 205);
     }
 }
