@@ -165,6 +165,8 @@ private slots:
     void refreshKeepsModel_data();
     void refreshKeepsModel();
     void outOfRangeShownAtNearest();
+    void storedValuesShown_data();
+    void storedValuesShown();
 
     void editReachesModel_data();
     void editReachesModel();
@@ -255,8 +257,9 @@ void tst_population_widget::outOfRangeShownAtNearest()
     QVERIFY(control<QFrame>(page, "frame_fishingMort_3")->isHidden());
     QVERIFY(control<QGroupBox>(page, "groupBox_hermaphroditism")->isChecked());
     QVERIFY(control<QRadioButton>(page, "radioButton_herm_MtF")->isChecked());
-    QCOMPARE(control<QSpinBox>(page, "spinBox_sr_recr_dev_phase")->value(), 0);
-    QCOMPARE(control<QSpinBox>(page, "spinBox_recr_dev_early_phase")->value(), 0);
+    // Negative phases lie within the boxes: shown as stored.
+    QCOMPARE(control<QSpinBox>(page, "spinBox_sr_recr_dev_phase")->value(), -3);
+    QCOMPARE(control<QSpinBox>(page, "spinBox_recr_dev_early_phase")->value(), -4);
     QCOMPARE(control<QSpinBox>(page, "spinBox_fishingMort_bpark_year")->value(), -2500);
     QVERIFY(control<QCheckBox>(page, "checkBox_recr_interaction")->isHidden());
     QVERIFY(!control<QRadioButton>(page, "radioButton_global")->isChecked());
@@ -276,6 +279,35 @@ void tst_population_widget::outOfRangeShownAtNearest()
     QCOMPARE(pop->Fec()->getHermaphMales(), 2);
     QCOMPARE(pop->Grow()->getTimeVaryRead(), 2);
     QCOMPARE(pop->Grow()->lorenzen_ref_age, 150);
+    QCOMPARE(messages.count(), 0);
+}
+
+void tst_population_widget::storedValuesShown_data()
+{
+    QTest::addColumn<QString>("fixture");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<int>("value");
+    QTest::newRow("early start relative to the main start")
+        << "rich" << "spinBox_recr_dev_early_start" << -4;
+    QTest::newRow("early phase") << "rich" << "spinBox_recr_dev_early_phase" << 5;
+    QTest::newRow("main deviations fixed") << "small" << "spinBox_sr_recr_dev_phase" << -3;
+}
+
+// A refresh shows the stored value, and leaves it stored.
+void tst_population_widget::storedValuesShown()
+{
+    QFETCH(QString, fixture);
+    QFETCH(QString, box);
+    QFETCH(int, value);
+    message_recorder messages;
+    opened_page opened(fixture);
+    QVERIFY(opened.ok);
+    const spawn_recruit *sr = opened.pop()->SR();
+    const QVector<int> before{sr->recdev_early_start, sr->recdev_early_phase, sr->recdev_phase};
+    opened.page->refresh();
+    QCOMPARE(opened.page->findChild<QSpinBox *>(box)->value(), value);
+    QCOMPARE(QVector<int>({sr->recdev_early_start, sr->recdev_early_phase, sr->recdev_phase}),
+             before);
     QCOMPARE(messages.count(), 0);
 }
 
@@ -405,14 +437,26 @@ void tst_population_widget::editReachesModel_data()
         [=](qv_model &m) { return sr(m)->recdev_end_yr; }, 2005);
     row("main deviations phase", [](population_widget &p) { spin(p, "spinBox_sr_recr_dev_phase", 2); },
         [=](qv_model &m) { return sr(m)->recdev_phase; }, 2);
+    // A negative phase fixes the parameters.
+    row("main deviations fixed", [](population_widget &p) { spin(p, "spinBox_sr_recr_dev_phase", -2); },
+        [=](qv_model &m) { return sr(m)->recdev_phase; }, -2);
     row("advanced options", [](population_widget &p) { checkGroup(p, "groupBox_recr_dev_adv_opt", true); },
         [=](qv_model &m) { return sr(m)->advanced_opts; }, true);
     row("early start", [](population_widget &p) { spin(p, "spinBox_recr_dev_early_start", 5); },
         [=](qv_model &m) { return sr(m)->recdev_early_start; }, 5);
+    row("early start relative to the main start",
+        [](population_widget &p) { spin(p, "spinBox_recr_dev_early_start", -10); },
+        [=](qv_model &m) { return sr(m)->recdev_early_start; }, -10);
+    row("early start year", [](population_widget &p) { spin(p, "spinBox_recr_dev_early_start", 1950); },
+        [=](qv_model &m) { return sr(m)->recdev_early_start; }, 1950);
     row("early phase", [](population_widget &p) { spin(p, "spinBox_recr_dev_early_phase", 3); },
         [=](qv_model &m) { return sr(m)->recdev_early_phase; }, 3);
+    row("early phase fixed", [](population_widget &p) { spin(p, "spinBox_recr_dev_early_phase", -99); },
+        [=](qv_model &m) { return sr(m)->recdev_early_phase; }, -99);
     row("forecast phase", [](population_widget &p) { spin(p, "spinBox_recr_dev_fcast_phase", 6); },
         [=](qv_model &m) { return sr(m)->fcast_recr_phase; }, 6);
+    row("forecast phase fixed", [](population_widget &p) { spin(p, "spinBox_recr_dev_fcast_phase", -1); },
+        [=](qv_model &m) { return sr(m)->fcast_recr_phase; }, -1);
     row("forecast lambda", [](population_widget &p) { type(p, "lineEdit_recr_dev_fcast_lambda", "0.5"); },
         [=](qv_model &m) { return f(sr(m)->fcast_recr_lambda); }, 0.5);
     row("last year without bias adjustment",
@@ -466,6 +510,8 @@ void tst_population_widget::editReachesModel_data()
         [=](qv_model &m) { return f(mort(m)->getStartF()); }, 0.125);
     row("F phase", [](population_widget &p) { spin(p, "spinBox_fishingMort_2_phase", 3); },
         [=](qv_model &m) { return mort(m)->getPhase(); }, 3);
+    row("F phase fixed", [](population_widget &p) { spin(p, "spinBox_fishingMort_2_phase", -2); },
+        [=](qv_model &m) { return mort(m)->getPhase(); }, -2);
     row("detailed F inputs", [](population_widget &p) { spin(p, "spinBox_fishingMort_2_num_detail", 2); },
         [=](qv_model &m) { return mort(m)->detailed_f->rowCount(); }, 2);
     row("tuning iterations", [](population_widget &p) { spin(p, "spinBox_fishingMort_3_num_iters", 6); },
