@@ -74,6 +74,7 @@ private slots:
     void afterConstruction();
     void formTexts();
     void newDirectoryNamesTheSet();
+    void pathsShownAsTheirCharacters();
     void starterNamedOtherwiseOpensStarterQv();
     void starterNamedAsDirectory();
     void bareNames_data();
@@ -198,6 +199,28 @@ void tst_file_widget::newDirectoryNamesTheSet()
     p.files.set_data_file(QStringLiteral("/somewhere/else/mine.dat"));
     p.files.new_directory(next.path());
     QCOMPARE(p.files.get_data_file(), next.filePath(QStringLiteral("mine.dat")));
+}
+
+// A directory named like markup is shown as it is named, never drawn as
+// rich text.
+void tst_file_widget::pathsShownAsTheirCharacters()
+{
+    message_recorder rec;
+    QTemporaryDir tmp;
+    const QString dir = tmp.filePath(QStringLiteral("<b>x</b>"));
+    QVERIFY(QDir().mkpath(dir));
+    page p;
+    p.files.set_par_file(true);
+    p.files.set_pro_file(true);
+    p.files.new_directory(dir);
+    for (const char *name : {"label_current_dir", "label_starter_file", "label_fcast_file",
+                             "label_data_file", "label_control_file", "label_parameter_file",
+                             "label_profile_file", "label_report_file", "label_comp_report_file",
+                             "label_cum_report_file", "label_fcast_report_file"}) {
+        const QLabel *label = p.control<QLabel>(name);
+        QVERIFY2(label->text().startsWith(dir), name);
+        QVERIFY2(label->textFormat() == Qt::PlainText, name);
+    }
 }
 
 void tst_file_widget::starterNamedOtherwiseOpensStarterQv()
