@@ -267,7 +267,13 @@ void tst_fleet_widget::switchingFleetsConnectsEachControlOnce()
 {
     fleets_page p;
     QVERIFY(p.open());
-    const QList<int> once = receiverCounts(p);
+    // One connection each, to the shown fleet, made once with the page; the
+    // catch units box has a second, which shows its value in the box of the
+    // catch table's units.
+    QList<int> once;
+    for (const auto &control : fleetControls())
+        once << (qstrcmp(control.first, "spinBox_units") == 0 ? 2 : 1);
+    QCOMPARE(receiverCounts(p), once);
     auto *type = p.get<QComboBox>("comboBox_type");
     for (int i = 0; i < 20; ++i) {
         p.show(i % 3);
