@@ -31,12 +31,10 @@ private slots:
     void tabs();
 };
 
-// Every image the form names is in the resources (once the resources hold
-// their images at all).
+// Every image the form names is in the resources.
 void tst_screens_config::imagesOfTheForm()
 {
-    if (!QDir(QStringLiteral(":/images")).exists())
-        QSKIP("the resource list holds no images yet");
+    QVERIFY(QDir(QStringLiteral(":/images")).exists());
     QVERIFY(QFile::exists(QStringLiteral(":/images/admb_icon_trans_64.png")));
 }
 
