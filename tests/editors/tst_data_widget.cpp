@@ -254,6 +254,9 @@ void tst_data_widget::formDefaults()
     QVERIFY(!control<QSpinBox>(&page, "spinBox_morph_num_stocks")->isEnabled());
     QCOMPARE(control<QSpinBox>(&page, "spinBox_length_pop_bin_max")->minimum(), 10);
     QCOMPARE(control<QSpinBox>(&page, "spinBox_length_pop_bin_width")->minimum(), 1);
+    // The total's frame is drawn on all four sides: a sunken panel's light
+    // edges vanish on the tab's light background, and the total looks cut.
+    QCOMPARE(control<QLabel>(&page, "label_gen_comp_total")->frameShape(), QFrame::StyledPanel);
 
     // The form's own connection: the field beside "of" follows the box.
     control<QSpinBox>(&page, "spinBox_seas_per_yr")->setValue(7);

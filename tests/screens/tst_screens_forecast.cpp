@@ -28,7 +28,7 @@ void tst_screens_forecast::eachTab_data()
     QTest::newRow("specification") << 0 << "forecast_specification" << QSize(900, 800);
     QTest::newRow("controls") << 1 << "forecast_controls" << QSize(900, 800);
     // Tall enough for the fixed catches below the allocation tables.
-    QTest::newRow("catch") << 2 << "forecast_catch" << QSize(900, 1180);
+    QTest::newRow("catch") << 2 << "forecast_catch" << QSize(900, 1300);
 }
 
 void tst_screens_forecast::eachTab()
