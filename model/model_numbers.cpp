@@ -41,9 +41,23 @@ const double floatLimit = double(std::numeric_limits<float>::max());
 
 }
 
+// A whole number beyond an int ends the cutting too: "3000000000" is no
+// number, not 300000000.
 int checkintvalue(QString &text)
 {
-    return checkValue<int>(text, [](const QString &t, bool *ok) { return t.toInt(ok, 10); });
+    bool beyond = false;
+    const int value = checkValue<int>(text, [&beyond](const QString &t, bool *ok) {
+        const qlonglong wide = t.toLongLong(ok, 10);
+        const bool fits = wide >= std::numeric_limits<int>::min()
+                          && wide <= std::numeric_limits<int>::max();
+        if (*ok && !fits)
+            beyond = true;
+        *ok = (*ok && fits) || beyond;
+        return fits ? int(wide) : 0;
+    });
+    if (beyond)
+        text.clear();
+    return beyond ? 0 : value;
 }
 
 float checkfloatvalue(QString &text)

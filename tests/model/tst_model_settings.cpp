@@ -60,6 +60,7 @@ void tst_model_settings::numberHelpers_data()
     QTest::newRow("infinity") << "infinity" << 0 << "" << 0.0 << "" << "";
     QTest::newRow("beyond a float") << "1e39" << 1 << "1" << 1e39 << "1e39" << "";
     QTest::newRow("beyond a double") << "-1e400x" << -1 << "-1" << 0.0 << "" << "";
+    QTest::newRow("beyond an int") << "3000000000" << 0 << "" << 3e9 << "3000000000" << "3000000000";
 }
 
 void tst_model_settings::numberHelpers()
