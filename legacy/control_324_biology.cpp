@@ -104,6 +104,7 @@ struct link_place
 const QList<link_place> &link_places()
 {
     static const QList<link_place> places = {{7, "an environmental link", "env-var"},
+                                             {devColumn, "a deviation link", "use_dev"},
                                              {12, "a block", "block pattern"}};
     return places;
 }

@@ -339,6 +339,13 @@ void tst_qv_convert::linksWithoutTimeVaryLinesAreDropped_data()
         << "CohortGrowDev" << 12
         << "The parameter CohortGrowDev has a block (block pattern 1), which the 3.30 layout "
            "holds no line for; its block pattern is written as 0 and the link is left out.";
+    // The 3.24 file holds no dev lines for it either: nothing beside to edit.
+    QTest::newRow("fecundity deviation")
+        << " -3 3 1 1 -1 0.8 -3 0 0 0 0 0 0 0 # Eggs/kg_inter_Fem"
+        << " -3 3 1 1 -1 0.8 -3 0 1 1990 2000 0.5 0 0 # Eggs/kg_inter_Fem" << QString()
+        << QString() << "Eggs/kg_inter_Fem" << 8
+        << "The parameter Eggs/kg_inter_Fem has a deviation link (use_dev 1), which the 3.30 "
+           "layout holds no line for; its use_dev is written as 0 and the link is left out.";
 }
 
 void tst_qv_convert::linksWithoutTimeVaryLinesAreDropped()
@@ -356,6 +363,8 @@ void tst_qv_convert::linksWithoutTimeVaryLinesAreDropped()
     const QString path = QDir(dir).filePath(QStringLiteral("control.ctl"));
     QString text = QString::fromUtf8(qvtest::readAll(path));
     for (const auto &edit : {qMakePair(from, to), qMakePair(sideFrom, sideTo)}) {
+        if (edit.first.isEmpty())
+            continue;
         QCOMPARE(text.count(edit.first + QStringLiteral("\r\n")), 1);
         text.replace(edit.first + QStringLiteral("\r\n"), edit.second + QStringLiteral("\r\n"));
     }
