@@ -138,12 +138,14 @@ inline QString fleetSettings(const Fleet *fleet)
         s += namedRows(q->getTimeVaryModel(), QStringLiteral("Q time-vary"));
     }
     for (const selectivity *sel : {fleet->getSizeSelectivity(), fleet->getAgeSelectivity()}) {
-        s += QStringLiteral("selectivity %1 %2 %3\n").arg(sel->getPattern()).arg(sel->getMale())
-                 .arg(sel->getSpecial());
+        s += QStringLiteral("selectivity %1 %2 %3 %4\n").arg(sel->getPattern())
+                 .arg(sel->getDiscard()).arg(sel->getMale()).arg(sel->getSpecial());
         s += tableText(sel->getParameterModel(), QStringLiteral("lines"));
         s += namedRows(sel->getTimeVaryParameterModel(), QStringLiteral("time-vary"));
     }
     s += tableText(fleet->getSizeSelectivity()->getRetainParameterModel(), QStringLiteral("retention"));
+    s += tableText(fleet->getSizeSelectivity()->getDiscMortParameterModel(),
+                   QStringLiteral("discard mortality"));
     s += tableText(fleet->getSizeSelectivity()->getMaleParameterModel(), QStringLiteral("male"));
     s += QStringLiteral("variance %1 %2 %3 %4 %5 %6\n")
              .arg(double(fleet->getAddToSurveyCV())).arg(double(fleet->getAddToDiscardSD()))

@@ -914,6 +914,10 @@ void tst_control_file_324::intoThe330Layout()
         same(a.getFleet(f)->getSizeSelectivity()->getParameterModel(),
              back.getFleet(f)->getSizeSelectivity()->getParameterModel(), "size selectivity");
         same(a.getFleet(f)->getLambdaModel(), back.getFleet(f)->getLambdaModel(), "lambdas");
+        // Every line of the fleet, the retention and discard-mortality lines with them.
+        const QString before = controltest::fleetSettings(a.getFleet(f));
+        const QString after = controltest::fleetSettings(back.getFleet(f));
+        QVERIFY2(before == after, qPrintable(before + QStringLiteral("---\n") + after));
     }
     const QString env = QStringLiteral("NatM_p_1_Fem_GP_1_ENV_add");
     QCOMPARE(named(pattern(back, 0)->natmort_timevary, env), named(pattern(source.model, 0)->natmort_timevary, env));
