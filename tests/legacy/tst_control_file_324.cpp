@@ -543,6 +543,42 @@ const QList<reader_case> &reader_cases()
              return row(q->getSetupModel(), 0) + first(q->getParameter(q->getPowerParamRow()), 3);
          },
          "3 0 0 0 1 -3 3 0.5", nullptr},
+        // The selectivity types after the Q lines read in step.
+        {"Q type 1 with power reads its power and base lines",
+         {"      0      1      0      -3 # 4 SURVEY2", "1 0 0 1",
+          "  -2   2   0.1   0   -1   1   5  # Q_env_var_4_SURVEY2", "",
+          "  -3   3   0.5   0   -1   1   4  # Q_den_dep_3_SURVEY1",
+          "  -3   3   0.5   0   -1   1   4  # Q_den_dep_3_SURVEY1\n"
+          " -2 2 0.7 0 -1 1 3 # Q_den_dep_4_SURVEY2",
+          "  -7   5   0.515   0   -1   1   1  # Q_base_3_SURVEY1",
+          "  -7   5   0.515   0   -1   1   1  # Q_base_3_SURVEY1\n"
+          " -4 4 0.3 0 -1 1 2 # Q_base_4_SURVEY2"},
+         [](qv_model &m) {
+             const q_ratio *q = m.getFleet(3)->Q();
+             const selectivity *s = m.getFleet(0)->getSizeSelectivity();
+             return row(q->getSetupModel(), 0) + first(q->getParameter(q->getPowerParamRow()), 7)
+                 + first(q->getParameter(q->getBaseParamRow()), 8)
+                 + QStringList{count_of(s->getPattern()), count_of(s->getDiscard())};
+         },
+         "3 0 0 1 1 -2 2 0.7 0 1 -1 3 -4 4 0.3 0 1 -1 2 0 24 2", nullptr},
+        {"Q type 5 with extra sd reads its extra sd and base lines",
+         {"      0      1      0      -3 # 4 SURVEY2", "0 0 1 5",
+          "  -2   2   0.1   0   -1   1   5  # Q_env_var_4_SURVEY2", "",
+          "  0   0.5   0.05   0.1   0   0.2   4  # Q_extraSD_3_SURVEY1",
+          "  0   0.5   0.05   0.1   0   0.2   4  # Q_extraSD_3_SURVEY1\n"
+          " 0 0.5 0.07 0.1 0 0.3 3 # Q_extraSD_4_SURVEY2",
+          "  -7   5   0.515   0   -1   1   1  # Q_base_3_SURVEY1",
+          "  -7   5   0.515   0   -1   1   1  # Q_base_3_SURVEY1\n"
+          " -6 6 0.4 0 -1 1 3 # Q_base_4_SURVEY2"},
+         [](qv_model &m) {
+             const q_ratio *q = m.getFleet(3)->Q();
+             const selectivity *s = m.getFleet(0)->getSizeSelectivity();
+             return row(q->getSetupModel(), 0)
+                 + first(q->getParameter(q->getExtraSdParamRow()), 7)
+                 + first(q->getParameter(q->getBaseParamRow()), 8)
+                 + QStringList{count_of(s->getPattern()), count_of(s->getDiscard())};
+         },
+         "1 0 1 1 1 0 0.5 0.07 0.1 0.3 0 3 -6 6 0.4 0 1 -1 3 0 24 2", nullptr},
         {"lambda of fleet -2 on the second fleet, written so", {" 9 2 1 0 1", " 9 -2 1 0 1"},
          [](qv_model &m) {
              return QStringList{count_of(m.getFleet(1)->getLambdaModel()->rowCount())}
