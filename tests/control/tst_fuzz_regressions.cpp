@@ -17,8 +17,9 @@
 
 namespace {
 
-// The fuzzers' limit for one input (run_fuzzers.sh: -timeout=2).
-const qint64 max_ms = 2000;
+// The fuzzers' limit for one input (run_fuzzers.sh: -timeout=2), in a
+// build as fast as theirs.
+const qint64 max_ms = 2000 * qvtest::build_slowdown;
 
 struct reader_entry {
     const reader_runs::reader_run &reader;

@@ -362,7 +362,7 @@ void tst_starter_file::hugeSdYearCount()
     QElapsedTimer timer;
     timer.start();
     QVERIFY(!p.files.read_starter_file());
-    QVERIFY(timer.elapsed() < 2000);
+    QVERIFY(timer.elapsed() < 2000 * qvtest::build_slowdown);
     QCOMPARE(rec.count(), 1);
     QVERIFY(rec.texts().value(0).contains(QStringLiteral("2000000000")));
     QCOMPARE(p.model.get_num_std_years(), 0);

@@ -15,8 +15,9 @@
 
 namespace {
 
-// An input may take this long, also in the sanitizer build.
-const qint64 max_ms = 2000;
+// The fuzzers' limit for one input (run_fuzzers.sh: -timeout=2), in a
+// build as fast as theirs.
+const qint64 max_ms = 2000 * qvtest::build_slowdown;
 
 struct reader_entry {
     const reader_runs::reader_run &reader;

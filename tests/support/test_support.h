@@ -20,6 +20,14 @@ bool copyDir(const QString &source, const QString &dest);
 // Every file of a directory with its bytes; the error log is not part of the model.
 QMap<QString, QByteArray> dirContents(const QString &dir);
 
+// How many times slower this build runs than the normal one: the sanitized
+// debug build takes several times as long, so its time bounds are wider.
+#ifdef QV_SANITIZED
+constexpr int build_slowdown = 4;
+#else
+constexpr int build_slowdown = 1;
+#endif
+
 // The lines of a written file, without their CR LF.
 QStringList linesOf(const QByteArray &bytes);
 // The first line that differs, for a readable failure; empty when none does.
