@@ -2,6 +2,7 @@
 
 #include "fleet.h"
 #include "fleet_numbering.h"
+#include "forecast_values.h"
 #include "line_forms.h"
 #include "model_reader.h"
 #include "model_writer.h"
@@ -15,7 +16,6 @@
 #include <QStringList>
 
 #include <algorithm>
-#include <functional>
 
 namespace {
 
@@ -23,168 +23,92 @@ const int terminator = -9999;
 const int end_marker = 999;
 const int value_width = 5;
 // Ceilings far beyond any real model; larger numbers mean a damaged file.
-const int max_forecast_years = 1000;
 const int max_fraction_rows = 1000;
 const int max_pairs = 1000;
 const int max_fixed_catches = 10000000;
 
 // ---- value lines, shared by the reader and the writer -----------------------
 
-// One value line: the reader's label, the writer's comment, the value as
-// written and how the text read goes into the forecast.
-struct value_line {
-    QString label;
-    QString comment;
-    std::function<QString(const qv_forecast &)> text;
-    std::function<void(qv_forecast &, const QString &)> take;
-    int max = 0;     // above 0: a larger whole number stops the read
-};
-
-value_line int_line(const char *label, const char *comment,
-                    int (qv_forecast::*get)() const, void (qv_forecast::*set)(int))
+const QList<forecast_value> &benchmark_lines()
 {
-    return {QString::fromLatin1(label), QString::fromLatin1(comment),
-            [get](const qv_forecast &fc) { return QString::number((fc.*get)()); },
-            [set](qv_forecast &fc, const QString &value) { (fc.*set)(value.toInt()); }};
-}
-
-value_line real_line(const char *label, const char *comment,
-                     float (qv_forecast::*get)() const, void (qv_forecast::*set)(double))
-{
-    return {QString::fromLatin1(label), QString::fromLatin1(comment),
-            [get](const qv_forecast &fc) { return real_text(double((fc.*get)())); },
-            [set](qv_forecast &fc, const QString &value) { (fc.*set)(value.toFloat()); }};
-}
-
-const QList<value_line> &benchmark_lines()
-{
-    static const QList<value_line> lines{
-        int_line("benchmarks type", "Benchmarks: 0=skip; 1=calc F_spr,F_btgt,F_msy",
-                 &qv_forecast::get_benchmarks, &qv_forecast::set_benchmarks),
-        int_line("Forecast method",
-                 "MSY: 1=set to F(SPR); 2=calc F(MSY); 3=set to F(Btgt); 4=set to F(endyr)",
-                 &qv_forecast::get_MSY, &qv_forecast::set_MSY),
-        real_line("SPR target", "SPR target (e.g. 0.40)",
-                  &qv_forecast::get_spr_target, &qv_forecast::set_spr_target),
-        real_line("biomass target", "Biomass target (e.g. 0.40)",
-                  &qv_forecast::get_biomass_target, &qv_forecast::set_biomass_target),
-    };
+    static const QList<forecast_value> lines = benchmark_values({{
+        {"benchmarks type", "Benchmarks: 0=skip; 1=calc F_spr,F_btgt,F_msy"},
+        {"Forecast method",
+         "MSY: 1=set to F(SPR); 2=calc F(MSY); 3=set to F(Btgt); 4=set to F(endyr)"},
+        {"SPR target", "SPR target (e.g. 0.40)"},
+        {"biomass target", "Biomass target (e.g. 0.40)"},
+    }});
     return lines;
 }
 
-const QList<value_line> &benchmark_basis_lines()
+const QList<forecast_value> &benchmark_basis_lines()
 {
-    static const QList<value_line> lines{
-        int_line("bmark rel f basis",
-                 "Bmark_relF_Basis: 1 = use year range; 2 = set relF same as forecast below",
-                 &qv_forecast::get_benchmark_rel_f, &qv_forecast::set_benchmark_rel_f),
-    };
+    static const QList<forecast_value> lines{benchmark_rel_f_value(
+        {"bmark rel f basis",
+         "Bmark_relF_Basis: 1 = use year range; 2 = set relF same as forecast below"})};
     return lines;
 }
 
-value_line forecast_years_line()
+const QList<forecast_value> &forecast_lines()
 {
-    value_line line = int_line("number of forecast years", "N forecast years",
-                               &qv_forecast::get_num_forecast_years,
-                               &qv_forecast::set_num_forecast_years);
-    line.max = max_forecast_years;
-    return line;
-}
-
-const QList<value_line> &forecast_lines()
-{
-    static const QList<value_line> lines{
-        int_line("forecast type",
-                 "Forecast: 0=none; 1=F(SPR); 2=F(MSY) 3=F(Btgt); 4=Ave F (uses first-last relF yrs); "
-                 "5=input annual F scalar",
-                 &qv_forecast::get_forecast, &qv_forecast::set_forecast),
-        forecast_years_line(),
-        real_line("F scalar", "F scalar (only used for Do_Forecast==5)",
-                  &qv_forecast::get_f_scalar, &qv_forecast::set_f_scalar),
-    };
+    static const QList<forecast_value> lines = forecast_values({{
+        {"forecast type",
+         "Forecast: 0=none; 1=F(SPR); 2=F(MSY) 3=F(Btgt); 4=Ave F (uses first-last relF yrs); "
+         "5=input annual F scalar"},
+        {"number of forecast years", "N forecast years"},
+        {"F scalar", "F scalar (only used for Do_Forecast==5)"},
+    }});
     return lines;
 }
 
-value_line rebuilder_line()
+const QList<forecast_value> &control_lines()
 {
-    return {QStringLiteral("West Coast rebuilder"),
-            QStringLiteral("Do West Coast gfish rebuilder output (0/1)"),
-            [](const qv_forecast &fc) { return QString::number(fc.get_do_rebuilder() ? 1 : 0); },
-            [](qv_forecast &fc, const QString &value) { fc.set_do_rebuilder(value.toInt() == 1); }};
-}
-
-const QList<value_line> &control_lines()
-{
-    static const QList<value_line> lines{
-        int_line("control rule method",
-                 "Control rule method (1=catch=f(SSB) west coast; 2=F=f(SSB))",
-                 &qv_forecast::get_cr_method, &qv_forecast::set_cr_method),
-        real_line("control rule upper limit",
-                  "Control rule Biomass level for constant F (as frac of Bzero, e.g. 0.40); "
-                  "(Must be > the no F level below)",
-                  &qv_forecast::get_cr_biomass_const_f, &qv_forecast::set_cr_biomass_const_f),
-        real_line("control rule lower limit",
-                  "Control rule Biomass level for no F (as frac of Bzero, e.g. 0.10)",
-                  &qv_forecast::get_cr_biomass_no_f, &qv_forecast::set_cr_biomass_no_f),
-        real_line("control rule buffer", "Control rule target as fraction of Flimit (e.g. 0.75)",
-                  &qv_forecast::get_cr_target, &qv_forecast::set_cr_target),
-        int_line("number of loops",
-                 "N forecast loops (1=OFL only; 2=ABC; 3=get F from forecast ABC catch with "
-                 "allocations applied)",
-                 &qv_forecast::get_num_forecast_loops, &qv_forecast::set_num_forecast_loops),
-        int_line("loop with recruitment", "First forecast loop with stochastic recruitment",
-                 &qv_forecast::get_forecast_loop_recruitment,
-                 &qv_forecast::set_forecast_loop_recruitment),
-        int_line("loop control 3", "Forecast loop control #3 (reserved for future bells&whistles)",
-                 &qv_forecast::get_forecast_loop_ctl3, &qv_forecast::set_forecast_loop_ctl3),
-        int_line("loop control 4", "Forecast loop control #4 (reserved for future bells&whistles)",
-                 &qv_forecast::get_forecast_loop_ctl4, &qv_forecast::set_forecast_loop_ctl4),
-        int_line("loop control 5", "Forecast loop control #5 (reserved for future bells&whistles)",
-                 &qv_forecast::get_forecast_loop_ctl5, &qv_forecast::set_forecast_loop_ctl5),
-        int_line("caps and allocs first yr",
-                 "First Year for caps and allocations (should be after years with fixed inputs)",
-                 &qv_forecast::get_caps_alloc_st_year, &qv_forecast::set_caps_alloc_st_year),
-        real_line("std dev log(catch/tgt)",
-                  "stddev of log(realized catch/target catch) in forecast (set value>0.0 to cause "
-                  "active impl_error)",
-                  &qv_forecast::get_log_catch_std_dev, &qv_forecast::set_log_catch_std_dev),
-        rebuilder_line(),
-        int_line("rebuilder: first year",
-                 "Rebuilder: first year catch could have been set to zero (Ydecl)(-1 to set to 1999)",
-                 &qv_forecast::get_rebuilder_first_year, &qv_forecast::set_rebuilder_first_year),
-        int_line("rebuilder: curr year",
-                 "Rebuilder: year for current age structure (Yinit) (-1 to set to endyear+1)",
-                 &qv_forecast::get_rebuilder_curr_year, &qv_forecast::set_rebuilder_curr_year),
-        int_line("fleet relative F",
-                 "fleet relative F: 1=use first-last alloc year; 2=read seas(row) x fleet(col) below",
-                 &qv_forecast::get_fleet_rel_f, &qv_forecast::set_fleet_rel_f),
-    };
+    static const QList<forecast_value> lines = control_values({{
+        {"control rule method", "Control rule method (1=catch=f(SSB) west coast; 2=F=f(SSB))"},
+        {"control rule upper limit",
+         "Control rule Biomass level for constant F (as frac of Bzero, e.g. 0.40); "
+         "(Must be > the no F level below)"},
+        {"control rule lower limit",
+         "Control rule Biomass level for no F (as frac of Bzero, e.g. 0.10)"},
+        {"control rule buffer", "Control rule target as fraction of Flimit (e.g. 0.75)"},
+        {"number of loops",
+         "N forecast loops (1=OFL only; 2=ABC; 3=get F from forecast ABC catch with "
+         "allocations applied)"},
+        {"loop with recruitment", "First forecast loop with stochastic recruitment"},
+        {"loop control 3", "Forecast loop control #3 (reserved for future bells&whistles)"},
+        {"loop control 4", "Forecast loop control #4 (reserved for future bells&whistles)"},
+        {"loop control 5", "Forecast loop control #5 (reserved for future bells&whistles)"},
+        {"caps and allocs first yr",
+         "First Year for caps and allocations (should be after years with fixed inputs)"},
+        {"std dev log(catch/tgt)",
+         "stddev of log(realized catch/target catch) in forecast (set value>0.0 to cause "
+         "active impl_error)"},
+        {"West Coast rebuilder", "Do West Coast gfish rebuilder output (0/1)"},
+        {"rebuilder: first year",
+         "Rebuilder: first year catch could have been set to zero (Ydecl)(-1 to set to 1999)"},
+        {"rebuilder: curr year",
+         "Rebuilder: year for current age structure (Yinit) (-1 to set to endyear+1)"},
+        {"fleet relative F",
+         "fleet relative F: 1=use first-last alloc year; 2=read seas(row) x fleet(col) below"},
+    }});
     return lines;
 }
 
-const QList<value_line> &tuning_lines()
+const QList<forecast_value> &tuning_lines()
 {
-    static const QList<value_line> lines{
-        int_line("max forecast catch basis",
-                 "basis for fcast catch tuning and for fcast catch caps and allocation  "
-                 "(2=deadbio; 3=retainbio; 5=deadnum; 6=retainnum)",
-                 &qv_forecast::get_catch_tuning_basis, &qv_forecast::set_catch_tuning_basis),
-    };
+    static const QList<forecast_value> lines{tuning_basis_value(
+        {"max forecast catch basis",
+         "basis for fcast catch tuning and for fcast catch caps and allocation  "
+         "(2=deadbio; 3=retainbio; 5=deadnum; 6=retainnum)"})};
     return lines;
 }
 
-const QList<value_line> &input_basis_lines()
+const QList<forecast_value> &input_basis_lines()
 {
-    static const QList<value_line> lines{
-        {QStringLiteral("input catch basis"),
-         QStringLiteral("basis for input Fcast catch: -1=read basis with each obs; 2=dead catch; "
-                        "3=retained catch; 99=input Hrate(F)"),
-         [](const qv_forecast &fc) { return QString::number(fc.get_input_catch_basis()); },
-         [](qv_forecast &fc, const QString &value) {
-             int basis = value.toInt();
-             fc.set_input_catch_basis(basis);
-         }},
-    };
+    static const QList<forecast_value> lines{input_catch_basis_value(
+        {"input catch basis",
+         "basis for input Fcast catch: -1=read basis with each obs; 2=dead catch; "
+         "3=retained catch; 99=input Hrate(F)"})};
     return lines;
 }
 
@@ -200,6 +124,7 @@ const year_codes benchmark_years{10, "benchmark year", &qv_forecast::get_benchma
                                  &qv_forecast::set_benchmark_years};
 const year_codes forecast_years{6, "forecast year", &qv_forecast::get_forecast_year,
                                 &qv_forecast::set_forecast_year};
+
 
 int fixed_catch_width(const qv_forecast *fc)
 {
@@ -227,21 +152,9 @@ public:
 
     int fleet_count() const { return model()->get_num_fleets(); }
 
-    void read_lines(const QList<value_line> &lines)
+    void read_lines(const QList<forecast_value> &lines)
     {
-        for (const value_line &line : lines) {
-            const QString value = text(line.label);
-            // Every value line holds a number: "nan" or "inf" stops the read.
-            real_of(value, line.label);
-            if (line.max > 0) {
-                bool ok = false;
-                const qint64 number = value.toLongLong(&ok);
-                if (ok && number > line.max)
-                    stop(QStringLiteral("The %1 is %2, beyond the limit of %3.")
-                             .arg(line.label, quoted_value(value)).arg(line.max));
-            }
-            line.take(*forecast, value);
-        }
+        read_values(*this, *forecast, lines, true);
     }
 
     // The model's list index of the fleet that a value of the file names;
@@ -379,10 +292,9 @@ public:
     {
     }
 
-    void write_lines(const QList<value_line> &lines)
+    void write_lines(const QList<forecast_value> &lines)
     {
-        for (const value_line &line : lines)
-            padded_value(line.text(*forecast), value_width, line.comment);
+        write_values(*this, *forecast, lines, value_width);
     }
 
     qv_forecast *const forecast;

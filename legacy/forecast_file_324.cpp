@@ -1,5 +1,6 @@
 #include "forecast_file_324.h"
 
+#include "forecast_values.h"
 #include "legacy_reader.h"
 #include "legacy_writer.h"
 #include "line_forms.h"
@@ -27,165 +28,93 @@ const int forecast_years = 4;
 // Year, season, fleet, catch: the layout has no basis column.
 const int fixed_catch_width = 4;
 const int fixed_catch_fleet = 2;
-// Ceilings far beyond any real model; larger numbers mean a damaged file.
-const int max_forecast_years = 1000;
+// A ceiling far beyond any real model; a larger number means a damaged file.
 const int max_fixed_catches = 10000000;
 
 // ---- value lines, shared by the reader and the writer -----------------------
 
-// One value line: the reader's label, the writer's comment (with its "#"),
-// the value as written and how the text read goes into the forecast.
-struct value_line {
-    QString label;
-    QString comment;
-    std::function<QString(const qv_forecast &)> text;
-    std::function<void(qv_forecast &, const QString &)> take;
-    int max = 0;     // above 0: a larger whole number stops the read
-};
-
-value_line int_line(const char *label, const char *comment,
-                    int (qv_forecast::*get)() const, void (qv_forecast::*set)(int))
+// The comments bring their own "#".
+const QList<forecast_value> &benchmark_lines()
 {
-    return {QString::fromLatin1(label), QString::fromLatin1(comment),
-            [get](const qv_forecast &fc) { return QString::number((fc.*get)()); },
-            [set](qv_forecast &fc, const QString &value) { (fc.*set)(value.toInt()); }};
-}
-
-value_line real_line(const char *label, const char *comment,
-                     float (qv_forecast::*get)() const, void (qv_forecast::*set)(double))
-{
-    return {QString::fromLatin1(label), QString::fromLatin1(comment),
-            [get](const qv_forecast &fc) { return real_text(double((fc.*get)())); },
-            [set](qv_forecast &fc, const QString &value) { (fc.*set)(value.toFloat()); }};
-}
-
-const QList<value_line> &benchmark_lines()
-{
-    static const QList<value_line> lines{
-        int_line("benchmarks type", "# Benchmarks: 0=skip; 1=calc F_spr, F_btgt, and F_msy ",
-                 &qv_forecast::get_benchmarks, &qv_forecast::set_benchmarks),
-        int_line("MSY", "# MSY: 1=set to F(SPR); 2=calc F(MSY); 3=set to F(Btgt); 4=set to F(endyr) ",
-                 &qv_forecast::get_MSY, &qv_forecast::set_MSY),
-        real_line("SPR target", "# SPR target (e.g. 0.40) ", &qv_forecast::get_spr_target,
-                  &qv_forecast::set_spr_target),
-        real_line("biomass target", "# Biomass target (e.g. 0.40)",
-                  &qv_forecast::get_biomass_target, &qv_forecast::set_biomass_target),
-    };
+    static const QList<forecast_value> lines = benchmark_values({{
+        {"benchmarks type", "# Benchmarks: 0=skip; 1=calc F_spr, F_btgt, and F_msy "},
+        {"MSY", "# MSY: 1=set to F(SPR); 2=calc F(MSY); 3=set to F(Btgt); 4=set to F(endyr) "},
+        {"SPR target", "# SPR target (e.g. 0.40) "},
+        {"biomass target", "# Biomass target (e.g. 0.40)"},
+    }});
     return lines;
 }
 
-value_line forecast_years_line()
+const QList<forecast_value> &forecast_lines()
 {
-    value_line line = int_line("number of forecast years", "# N forecast years",
-                               &qv_forecast::get_num_forecast_years,
-                               &qv_forecast::set_num_forecast_years);
-    line.max = max_forecast_years;
-    return line;
-}
-
-const QList<value_line> &forecast_lines()
-{
-    static const QList<value_line> lines{
-        int_line("rel f basis",
-                 "#_Bmark_relF_Basis: 1 = use year range; 2 = set relF same as forecast below",
-                 &qv_forecast::get_benchmark_rel_f, &qv_forecast::set_benchmark_rel_f),
-        int_line("forecast type",
-                 "# Forecast: 0=none; 1=F(SPR); 2=F(MSY) 3=F(Btgt); 4=Ave F (uses first-last relF "
-                 "yrs); 5=input annual F scalar",
-                 &qv_forecast::get_forecast, &qv_forecast::set_forecast),
-        forecast_years_line(),
-        real_line("F scalar", "# F scalar (only used for Do_Forecast==5)",
-                  &qv_forecast::get_f_scalar, &qv_forecast::set_f_scalar),
-    };
+    static const QList<forecast_value> lines =
+        QList<forecast_value>{benchmark_rel_f_value(
+            {"rel f basis",
+             "#_Bmark_relF_Basis: 1 = use year range; 2 = set relF same as forecast below"})}
+        + forecast_values({{
+            {"forecast type",
+             "# Forecast: 0=none; 1=F(SPR); 2=F(MSY) 3=F(Btgt); 4=Ave F (uses first-last relF "
+             "yrs); 5=input annual F scalar"},
+            {"number of forecast years", "# N forecast years"},
+            {"F scalar", "# F scalar (only used for Do_Forecast==5)"},
+        }});
     return lines;
 }
 
-value_line rebuilder_line()
+const QList<forecast_value> &control_lines()
 {
-    return {QStringLiteral("West Coast rebuilder"),
-            QStringLiteral("# Do West Coast gfish rebuilder output (0/1)"),
-            [](const qv_forecast &fc) { return QString::number(fc.get_do_rebuilder() ? 1 : 0); },
-            [](qv_forecast &fc, const QString &value) { fc.set_do_rebuilder(value.toInt() == 1); }};
-}
-
-const QList<value_line> &control_lines()
-{
-    static const QList<value_line> lines{
-        int_line("control rule method",
-                 "# Control rule method (1=catch=f(SSB) west coast; 2=F=f(SSB) )",
-                 &qv_forecast::get_cr_method, &qv_forecast::set_cr_method),
-        real_line("control rule biomass const f",
-                  "# Control rule Biomass level for constant F (as frac of Bzero, e.g. 0.40); "
-                  "(Must be > the no F level below)",
-                  &qv_forecast::get_cr_biomass_const_f, &qv_forecast::set_cr_biomass_const_f),
-        real_line("control rule biomass no f",
-                  "# Control rule Biomass level for no F (as frac of Bzero, e.g. 0.40)",
-                  &qv_forecast::get_cr_biomass_no_f, &qv_forecast::set_cr_biomass_no_f),
-        real_line("control rule target", "# Control rule target as fraction of Flimit (e.g. 0.75)",
-                  &qv_forecast::get_cr_target, &qv_forecast::set_cr_target),
-        int_line("number of loops",
-                 "#_N forecast loops (1=OFL only; 2=ABC; 3=get F from forecast ABC catch with "
-                 "allocations applied)",
-                 &qv_forecast::get_num_forecast_loops, &qv_forecast::set_num_forecast_loops),
-        int_line("loop with recruitment", "#_First forecast loop with stochastic recruitment",
-                 &qv_forecast::get_forecast_loop_recruitment,
-                 &qv_forecast::set_forecast_loop_recruitment),
-        int_line("loop control 3",
-                 "#_Forecast loop control #3 (reserved for future bells&whistles) ",
-                 &qv_forecast::get_forecast_loop_ctl3, &qv_forecast::set_forecast_loop_ctl3),
-        int_line("loop control 4",
-                 "#_Forecast loop control #4 (reserved for future bells&whistles) ",
-                 &qv_forecast::get_forecast_loop_ctl4, &qv_forecast::set_forecast_loop_ctl4),
-        int_line("loop control 5",
-                 "#_Forecast loop control #5 (reserved for future bells&whistles) ",
-                 &qv_forecast::get_forecast_loop_ctl5, &qv_forecast::set_forecast_loop_ctl5),
-        int_line("caps and allocs first yr",
-                 "# First Year for caps and allocations (should be after years with fixed inputs)",
-                 &qv_forecast::get_caps_alloc_st_year, &qv_forecast::set_caps_alloc_st_year),
-        real_line("std dev log(catch/tgt)",
-                  "# stddev of log (realized catch/target catch) in forecast (set value>0.0 to "
-                  "cause active impl_error)",
-                  &qv_forecast::get_log_catch_std_dev, &qv_forecast::set_log_catch_std_dev),
-        rebuilder_line(),
-        int_line("rebuilder: first year",
-                 "# Rebuilder: first year catch could have been set to zero (Ydecl)(-1 to set to "
-                 "1999)",
-                 &qv_forecast::get_rebuilder_first_year, &qv_forecast::set_rebuilder_first_year),
-        int_line("rebuilder: curr year",
-                 "# Rebuilder: year for current age structure (Yinit) (-1 to set to endyear+1)",
-                 &qv_forecast::get_rebuilder_curr_year, &qv_forecast::set_rebuilder_curr_year),
-        int_line("fleet relative F",
-                 "# fleet relative F: 1=use first-last alloc year; 2=read seas(row) x fleet(col) "
-                 "below",
-                 &qv_forecast::get_fleet_rel_f, &qv_forecast::set_fleet_rel_f),
-    };
+    static const QList<forecast_value> lines = control_values({{
+        {"control rule method", "# Control rule method (1=catch=f(SSB) west coast; 2=F=f(SSB) )"},
+        {"control rule biomass const f",
+         "# Control rule Biomass level for constant F (as frac of Bzero, e.g. 0.40); "
+         "(Must be > the no F level below)"},
+        {"control rule biomass no f",
+         "# Control rule Biomass level for no F (as frac of Bzero, e.g. 0.40)"},
+        {"control rule target", "# Control rule target as fraction of Flimit (e.g. 0.75)"},
+        {"number of loops",
+         "#_N forecast loops (1=OFL only; 2=ABC; 3=get F from forecast ABC catch with "
+         "allocations applied)"},
+        {"loop with recruitment", "#_First forecast loop with stochastic recruitment"},
+        {"loop control 3", "#_Forecast loop control #3 (reserved for future bells&whistles) "},
+        {"loop control 4", "#_Forecast loop control #4 (reserved for future bells&whistles) "},
+        {"loop control 5", "#_Forecast loop control #5 (reserved for future bells&whistles) "},
+        {"caps and allocs first yr",
+         "# First Year for caps and allocations (should be after years with fixed inputs)"},
+        {"std dev log(catch/tgt)",
+         "# stddev of log (realized catch/target catch) in forecast (set value>0.0 to "
+         "cause active impl_error)"},
+        {"West Coast rebuilder", "# Do West Coast gfish rebuilder output (0/1)"},
+        {"rebuilder: first year",
+         "# Rebuilder: first year catch could have been set to zero (Ydecl)(-1 to set to "
+         "1999)"},
+        {"rebuilder: curr year",
+         "# Rebuilder: year for current age structure (Yinit) (-1 to set to endyear+1)"},
+        {"fleet relative F",
+         "# fleet relative F: 1=use first-last alloc year; 2=read seas(row) x fleet(col) "
+         "below"},
+    }});
     return lines;
 }
 
-const value_line &tuning_line()
+const QList<forecast_value> &tuning_lines()
 {
-    static const value_line line = int_line(
-        "catch tuning basis",
-        "# basis for fcast catch tuning and for fcast catch caps and allocation  (2=deadbio; "
-        "3=retainbio; 5=deadnum; 6=retainnum)",
-        &qv_forecast::get_catch_tuning_basis, &qv_forecast::set_catch_tuning_basis);
-    return line;
+    static const QList<forecast_value> lines{tuning_basis_value(
+        {"catch tuning basis",
+         "# basis for fcast catch tuning and for fcast catch caps and allocation  (2=deadbio; "
+         "3=retainbio; 5=deadnum; 6=retainnum)"})};
+    return lines;
 }
 
-const QList<value_line> &catch_input_lines()
+const QList<forecast_value> &catch_input_lines()
 {
-    static const QList<value_line> lines{
-        int_line("number forecast catch levels",
-                 "# Number of forecast catch levels to input (else calc catch from forecast F)",
-                 &qv_forecast::num_catch_levels, &qv_forecast::set_num_catch_levels),
-        {QStringLiteral("input catch basis"),
-         QStringLiteral("# basis for input Fcast catch:  2=dead catch; 3=retained catch; "
-                        "99=input Hrate(F) (units are from fleetunits; note new codes in QVV3.20)"),
-         [](const qv_forecast &fc) { return QString::number(fc.get_input_catch_basis()); },
-         [](qv_forecast &fc, const QString &value) {
-             int basis = value.toInt();
-             fc.set_input_catch_basis(basis);
-         }},
+    static const QList<forecast_value> lines{
+        int_value({"number forecast catch levels",
+                   "# Number of forecast catch levels to input (else calc catch from forecast F)"},
+                  &qv_forecast::num_catch_levels, &qv_forecast::set_num_catch_levels),
+        input_catch_basis_value(
+            {"input catch basis",
+             "# basis for input Fcast catch:  2=dead catch; 3=retained catch; "
+             "99=input Hrate(F) (units are from fleetunits; note new codes in QVV3.20)"}),
     };
     return lines;
 }
@@ -204,6 +133,7 @@ const year_codes benchmark_codes{benchmark_years, "benchmark year",
 const year_codes forecast_codes{forecast_years, "forecast year", &qv_forecast::get_forecast_year,
                                 &qv_forecast::set_forecast_year};
 
+
 // ---- reading ---------------------------------------------------------------
 
 class forecast_reader_324 : public legacy_reader
@@ -214,17 +144,9 @@ public:
     {
     }
 
-    void read_lines(const QList<value_line> &lines)
+    void read_lines(const QList<forecast_value> &lines)
     {
-        for (const value_line &line : lines) {
-            const QString value = text(line.label);
-            // Every value line holds a number: "nan" or "inf" stops the read.
-            real_of(value, line.label);
-            if (line.max > 0 && value.toLongLong() > line.max)
-                stop(QStringLiteral("The %1 is %2, beyond the limit of %3.")
-                         .arg(line.label, value).arg(line.max));
-            line.take(*forecast, value);
-        }
+        read_values(*this, *forecast, lines, false);
     }
 
     // True when the current line holds another value (a comment is none).
@@ -366,10 +288,9 @@ public:
     {
     }
 
-    void write_lines(const QList<value_line> &lines)
+    void write_lines(const QList<forecast_value> &lines)
     {
-        for (const value_line &line : lines)
-            value(line.text(*forecast), line.comment);
+        write_values(*this, *forecast, lines, 0);
     }
 
     // One value per fishery, each from its column of a per-fleet row.
@@ -517,7 +438,7 @@ bool read_forecast_file_324(qv_file *file, qv_model *model)
         in.read_lines(forecast_lines());
         read_years(in, forecast_codes);
         in.read_lines(control_lines());
-        in.read_lines({tuning_line()});
+        in.read_lines(tuning_lines());
         read_relative_f(in);
         read_max_catches(in);
         read_alloc_groups(in);
@@ -553,7 +474,7 @@ int write_forecast_file_324(qv_file *file, qv_model *model)
     out.write_lines(control_lines());
     out.line(QStringLiteral("# Note that fleet allocation is used directly as average F if "
                             "Do_Forecast=4"));
-    out.write_lines({tuning_line()});
+    out.write_lines(tuning_lines());
     write_relative_f(out);
     write_allocations(out);
     write_fixed_catches(out);
