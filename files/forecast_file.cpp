@@ -113,18 +113,8 @@ const QList<forecast_value> &input_basis_lines()
 }
 
 // The benchmark years (10) and the forecast years (6) go on lines of their own.
-struct year_codes {
-    int count;
-    const char *label;
-    int (qv_forecast::*get)(int) const;
-    void (qv_forecast::*set)(int, int);
-};
-
-const year_codes benchmark_years{10, "benchmark year", &qv_forecast::get_benchmark_year,
-                                 &qv_forecast::set_benchmark_years};
-const year_codes forecast_years{6, "forecast year", &qv_forecast::get_forecast_year,
-                                &qv_forecast::set_forecast_year};
-
+const year_codes benchmark_years = benchmark_year_codes(10);
+const year_codes forecast_years = forecast_year_codes(6);
 
 int fixed_catch_width(const qv_forecast *fc)
 {
@@ -172,24 +162,6 @@ public:
 
     qv_forecast *const forecast;
 };
-
-void read_years(forecast_reader &in, const year_codes &years)
-{
-    const QString label = QString::fromLatin1(years.label);
-    for (int i = 0; i < years.count; ++i)
-        (in.forecast->*years.set)(i, in.integer(label));
-}
-
-void read_relative_f(forecast_reader &in)
-{
-    qv_forecast *fc = in.forecast;
-    if (fc->get_fleet_rel_f() != 2)
-        return;
-    for (int s = 0; s < fc->get_num_seasons(); ++s) {
-        for (int f = 0; f < in.fleet_count(); ++f)
-            fc->set_seas_fleet_rel_f(s, f, in.real(QStringLiteral("relative F")));
-    }
-}
 
 void read_max_catch_fleets(forecast_reader &in)
 {
@@ -320,19 +292,6 @@ void write_head(forecast_writer &out)
     out.file_head();
     out.line(QStringLiteral("# for all year entries except rebuilder; enter either: actual year, "
                             "-999 for styr, 0 for endyr, neg number for rel. endyr"));
-}
-
-// The stored codes, then a comment with the years they stand for.
-void write_years(forecast_writer &out, const year_codes &years)
-{
-    QString codes, processed = QStringLiteral("# ");
-    for (int i = 0; i < years.count; ++i) {
-        const int code = (out.forecast->*years.get)(i);
-        codes += QStringLiteral(" %1").arg(code);
-        processed += QStringLiteral(" %1").arg(out.model()->refyearvalue(code));
-    }
-    out.line(codes);
-    out.line(processed + QStringLiteral(" # after processing "));
 }
 
 void write_relative_f(forecast_writer &out)
@@ -511,13 +470,13 @@ bool read_forecast_file_330(qv_file *file, qv_model *model)
     bool complete = false;
     try {
         in.read_lines(benchmark_lines());
-        read_years(in, benchmark_years);
+        read_year_codes(in, *fc, benchmark_years);
         in.read_lines(benchmark_basis_lines());
         in.read_lines(forecast_lines());
-        read_years(in, forecast_years);
+        read_year_codes(in, *fc, forecast_years);
         in.read_lines(control_lines());
         in.read_lines(tuning_lines());
-        read_relative_f(in);
+        read_relative_f(in, *fc);
         read_max_catch_fleets(in);
         read_max_catch_areas(in);
         read_alloc_groups(in);
@@ -542,14 +501,14 @@ int write_forecast_file_330(qv_file *file, qv_model *model)
     out.line(QStringLiteral("#_Bmark_years: beg_bio, end_bio, beg_selex, end_selex, beg_relF, "
                             "end_relF, beg_recr_dist, end_recr_dist, beg_SRparm, end_SRparm")
              + QStringLiteral(" (enter actual year, or values of 0 or -integer to be rel. endyr)"));
-    write_years(out, benchmark_years);
+    write_year_codes(out, *out.forecast, benchmark_years);
     out.write_lines(benchmark_basis_lines());
     out.line(QStringLiteral("#"));
     out.write_lines(forecast_lines());
     out.line(QStringLiteral("#_Fcast_years:  beg_selex, end_selex, beg_relF, end_relF, "
                             "beg_recruits, end_recruits  (enter actual year, or values of 0 or "
                             "-integer to be rel. endyr)"));
-    write_years(out, forecast_years);
+    write_year_codes(out, *out.forecast, forecast_years);
     out.write_lines(control_lines());
     out.line(QStringLiteral("# Note that fleet allocation is used directly as average F if "
                             "Do_Forecast=4"));

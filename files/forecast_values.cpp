@@ -143,3 +143,44 @@ void write_values(model_writer &out, const qv_forecast &fc, const QList<forecast
             out.value(line.text(fc), line.comment);
     }
 }
+
+year_codes benchmark_year_codes(int count)
+{
+    return {count, "benchmark year", &qv_forecast::get_benchmark_year,
+            &qv_forecast::set_benchmark_years};
+}
+
+year_codes forecast_year_codes(int count)
+{
+    return {count, "forecast year", &qv_forecast::get_forecast_year,
+            &qv_forecast::set_forecast_year};
+}
+
+void read_year_codes(model_reader &in, qv_forecast &fc, const year_codes &years)
+{
+    const QString label = latin1(years.label);
+    for (int i = 0; i < years.count; ++i)
+        (fc.*years.set)(i, in.integer(label));
+}
+
+void write_year_codes(model_writer &out, const qv_forecast &fc, const year_codes &years)
+{
+    QString codes, processed = QStringLiteral("# ");
+    for (int i = 0; i < years.count; ++i) {
+        const int code = (fc.*years.get)(i);
+        codes += QStringLiteral(" %1").arg(code);
+        processed += QStringLiteral(" %1").arg(out.model()->refyearvalue(code));
+    }
+    out.line(codes);
+    out.line(processed + QStringLiteral(" # after processing "));
+}
+
+void read_relative_f(model_reader &in, qv_forecast &fc)
+{
+    if (fc.get_fleet_rel_f() != 2)
+        return;
+    for (int s = 0; s < fc.get_num_seasons(); ++s) {
+        for (int f = 0; f < in.model()->get_num_fleets(); ++f)
+            fc.set_seas_fleet_rel_f(s, f, in.real(QStringLiteral("relative F")));
+    }
+}

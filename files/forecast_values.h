@@ -12,7 +12,8 @@ class model_writer;
 class qv_forecast;
 
 // The value lines of the forecast file, which the 3.30 and the 3.24 layouts
-// hold in the same order, each under its own label and comment. Each layout
+// hold in the same order, each under its own label and comment, and the
+// year-code and relative-F lines they read and write alike. Each layout
 // gives its texts; what a line holds is bound here once.
 
 // One line's texts in a layout: the reader's label (the end-of-file box and
@@ -62,5 +63,24 @@ void read_values(model_reader &in, qv_forecast &fc, const QList<forecast_value> 
 // the comment, or with `width` 0 one blank and the comment as given.
 void write_values(model_writer &out, const qv_forecast &fc, const QList<forecast_value> &values,
                   int width);
+
+// A line of year codes: the benchmark or the forecast years.
+struct year_codes {
+    int count;
+    const char *label;
+    int (qv_forecast::*get)(int) const;
+    void (qv_forecast::*set)(int, int);
+};
+
+year_codes benchmark_year_codes(int count);
+year_codes forecast_year_codes(int count);
+
+void read_year_codes(model_reader &in, qv_forecast &fc, const year_codes &years);
+// The codes as stored, then a comment with the years they stand for.
+void write_year_codes(model_writer &out, const qv_forecast &fc, const year_codes &years);
+
+// The season-by-fleet relative F, read only when the fleet relative-F
+// choice is 2: one value per season and fleet of the model's list.
+void read_relative_f(model_reader &in, qv_forecast &fc);
 
 #endif // FORECAST_VALUES_H

@@ -120,19 +120,8 @@ const QList<forecast_value> &catch_input_lines()
 }
 
 // The benchmark years (6) and the forecast years (4) go on lines of their own.
-struct year_codes {
-    int count;
-    const char *label;
-    int (qv_forecast::*get)(int) const;
-    void (qv_forecast::*set)(int, int);
-};
-
-const year_codes benchmark_codes{benchmark_years, "benchmark year",
-                                 &qv_forecast::get_benchmark_year,
-                                 &qv_forecast::set_benchmark_years};
-const year_codes forecast_codes{forecast_years, "forecast year", &qv_forecast::get_forecast_year,
-                                &qv_forecast::set_forecast_year};
-
+const year_codes benchmark_codes = benchmark_year_codes(benchmark_years);
+const year_codes forecast_codes = forecast_year_codes(forecast_years);
 
 // ---- reading ---------------------------------------------------------------
 
@@ -188,24 +177,6 @@ public:
 
     qv_forecast *const forecast;
 };
-
-void read_years(forecast_reader_324 &in, const year_codes &years)
-{
-    const QString label = QString::fromLatin1(years.label);
-    for (int i = 0; i < years.count; ++i)
-        (in.forecast->*years.set)(i, in.integer(label));
-}
-
-void read_relative_f(forecast_reader_324 &in)
-{
-    qv_forecast *fc = in.forecast;
-    if (fc->get_fleet_rel_f() != 2)
-        return;
-    for (int s = 0; s < fc->get_num_seasons(); ++s) {
-        for (int i = 0; i < in.model()->get_num_fleets(); ++i)
-            fc->set_seas_fleet_rel_f(s, i, in.real(QStringLiteral("relative F")));
-    }
-}
 
 void read_max_catches(forecast_reader_324 &in)
 {
@@ -304,20 +275,6 @@ public:
 
     qv_forecast *const forecast;
 };
-
-// The codes as stored, then a comment with the years they stand for.
-void write_years(forecast_writer_324 &out, const year_codes &years)
-{
-    QStringList codes, processed;
-    const int end_year = out.model()->get_end_year();
-    for (int i = 0; i < years.count; ++i) {
-        const int code = (out.forecast->*years.get)(i);
-        codes.append(QString::number(code));
-        processed.append(QString::number(code >= 1 ? code : code + end_year));
-    }
-    out.list_line(codes);
-    out.line(QStringLiteral("# ") + spaced(processed) + QStringLiteral(" # after processing "));
-}
 
 void write_relative_f(forecast_writer_324 &out)
 {
@@ -434,12 +391,12 @@ bool read_forecast_file_324(qv_file *file, qv_model *model)
     bool complete = false;
     try {
         in.read_lines(benchmark_lines());
-        read_years(in, benchmark_codes);
+        read_year_codes(in, *in.forecast, benchmark_codes);
         in.read_lines(forecast_lines());
-        read_years(in, forecast_codes);
+        read_year_codes(in, *in.forecast, forecast_codes);
         in.read_lines(control_lines());
         in.read_lines(tuning_lines());
-        read_relative_f(in);
+        read_relative_f(in, *in.forecast);
         read_max_catches(in);
         read_alloc_groups(in);
         read_alloc_fractions(in);
@@ -466,11 +423,11 @@ int write_forecast_file_324(qv_file *file, qv_model *model)
     out.line(QStringLiteral("#_Bmark_years: beg_bio, end_bio, beg_selex, end_selex, beg_relF, "
                             "end_relF")
              + QStringLiteral("enter actual year, or values of 0 or -integer to be rel. endyr) "));
-    write_years(out, benchmark_codes);
+    write_year_codes(out, *out.forecast, benchmark_codes);
     out.write_lines(forecast_lines());
     out.line(QStringLiteral("#_Fcast_years:  beg_selex, end_selex, beg_relF, end_relF  (enter "
                             "actual year, or values of 0 or -integer to be rel. endyr)"));
-    write_years(out, forecast_codes);
+    write_year_codes(out, *out.forecast, forecast_codes);
     out.write_lines(control_lines());
     out.line(QStringLiteral("# Note that fleet allocation is used directly as average F if "
                             "Do_Forecast=4"));
