@@ -17,6 +17,7 @@
 #include "season.h"
 #include "tableview.h"
 #include "tablemodel.h"
+#include "view_tables.h"
 
 #include <QSignalBlocker>
 
@@ -30,7 +31,7 @@ QString realText(double value)
 // Gives a view its table, `rows` rows high, its columns fitted.
 void showTable(tableview *view, tablemodel *table, int rows)
 {
-    view->setModel(table);
+    show_table(view, table);
     view->setHeight(rows);
     view->resizeColumnsToContents();
 }
@@ -277,7 +278,7 @@ void data_widget::showGenComp(int method)
         ui->spinBox_gen_scale->setValue(0);
         ui->lineEdit_gen_mincomp->setText(QStringLiteral(" "));
         ui->spinBox_gen_num_bins->setValue(0);
-        genBinsView->setModel(nullptr);
+        show_table(genBinsView, nullptr);
         return;
     }
     const int shown = qBound(1, method, n);
@@ -327,7 +328,7 @@ void data_widget::showTags(bool flag)
     if (flag)
         showTable(tagGroupsView, model->get_tag_observations(), model->get_num_tag_groups());
     else
-        tagGroupsView->setModel(nullptr);
+        show_table(tagGroupsView, nullptr);
 }
 
 // ---- block patterns ------------------------------------------------------------------
@@ -354,7 +355,7 @@ void data_widget::showBlockPattern(int num)
     if (patterns <= 0) {
         ui->spinBox_block_pattern_num->setValue(0);
         ui->spinBox_blocks_count->setValue(0);
-        blockYearsView->setModel(nullptr);
+        show_table(blockYearsView, nullptr);
         return;
     }
     const int shown = qBound(1, num, patterns);

@@ -11,6 +11,7 @@
 #include "qv_model.h"
 #include "tablemodel.h"
 #include "tableview.h"
+#include "view_tables.h"
 
 #include <QSignalBlocker>
 
@@ -139,15 +140,15 @@ void forecast_widget::show_rebuilder()
 void forecast_widget::show_catch_tables()
 {
     const qv_forecast *fc = forecast();
-    seas_flt_relf_view->setModel(fc->getSeasFleetRelFTable());
+    show_table(seas_flt_relf_view, fc->getSeasFleetRelFTable());
     seas_flt_relf_view->resizeColumnsToContents();
-    fleet_max_view->setModel(fc->getMaxCatchFleetTable());
+    show_table(fleet_max_view, fc->getMaxCatchFleetTable());
     fleet_max_view->resizeColumnsToContents();
-    area_max_view->setModel(fc->getMaxCatchAreaTable());
+    show_table(area_max_view, fc->getMaxCatchAreaTable());
     area_max_view->resizeColumnsToContents();
 
-    assignment_view->setModel(fc->getAllocGrps());
-    group_fractions_view->setModel(fc->getAllocFractModel());
+    show_table(assignment_view, fc->getAllocGrps());
+    show_table(group_fractions_view, fc->getAllocFractModel());
     set_allocation_groups();
     set_allocation_group_assign();
     assignment_view->setHeight(1);
@@ -155,7 +156,7 @@ void forecast_widget::show_catch_tables()
 
     tablemodel *fixed = fc->getFixedFcastCatchModel();
     show_value(ui->spinBox_fixed_catch_obs, fixed->rowCount());
-    fixed_catch_view->setModel(fixed);
+    show_table(fixed_catch_view, fixed);
     shape_fixed_catch_view();
 }
 

@@ -12,6 +12,7 @@
 #include "qv_growth.h"
 #include "qv_model.h"
 #include "tableview.h"
+#include "view_tables.h"
 
 #include <QSignalBlocker>
 
@@ -26,7 +27,7 @@ void population_widget::changeGrowthPattern(int num)
     const growth_pattern *pattern = pop->Grow()->getPattern(num - 1);
     if (pattern == nullptr)
         return;
-    frac_female_view->setModel(pattern->frac_female);
+    show_table(frac_female_view, pattern->frac_female);
     frac_female_view->setHeight(1);
     const QList<QPair<tableview *, tablemodel *>> fitted = {
         {growth_params_view, pattern->growth_params},
@@ -37,10 +38,10 @@ void population_widget::changeGrowthPattern(int num)
         {mort_params_view, pattern->natmort_params},
         {cohort_tv_view, pattern->natmort_timevary}};
     for (const auto &pair : fitted) {
-        pair.first->setModel(pair.second);
+        show_table(pair.first, pair.second);
         fit(pair.first);
     }
-    mort_age_view->setModel(pattern->age_natmort);
+    show_table(mort_age_view, pattern->age_natmort);
     mort_age_view->setHeight(2);
     mort_age_view->resizeColumnsToContents();
     frac_female_view->resizeColumnsToContents();

@@ -16,6 +16,7 @@
 #include "qvobservation.h"
 #include "spawn_recruit.h"
 #include "tableview.h"
+#include "view_tables.h"
 
 #include <QSignalBlocker>
 
@@ -23,7 +24,7 @@ namespace {
 
 void bind(tableview *view, QAbstractItemModel *table)
 {
-    view->setModel(table);
+    show_table(view, table);
     view->setHeight(table);
 }
 
@@ -73,7 +74,7 @@ void population_widget::fillSeasonal()
     ui->checkBox_seas_maleWtLen2->setChecked(pop->getMalewtlen2());
     ui->checkBox_seas_L1->setChecked(pop->getL1());
     ui->checkBox_seas_K->setChecked(pop->getK());
-    seas_params_view->setModel(pop->getSeasonalParams());
+    show_table(seas_params_view, pop->getSeasonalParams());
     fit(seas_params_view);
 }
 
@@ -135,16 +136,16 @@ void population_widget::fillMovement()
     // Shown as stored: only an edit of the count resizes the tables.
     ui->spinBox_num_move_defs->setValue(move->move_defs->rowCount());
     ui->lineEdit_move_age->setText(realText(move->getFirstAge()));
-    move_defs_view->setModel(move->move_defs);
+    show_table(move_defs_view, move->move_defs);
     fit(move_defs_view);
-    move_params_view->setModel(move->move_params);
+    show_table(move_params_view, move->move_params);
     fit(move_params_view);
 }
 
 void population_widget::fillNaturalMortality()
 {
     const qv_growth *growth = pop->Grow();
-    mort_bkpts_view->setModel(growth->natmort_breakpoints);
+    show_table(mort_bkpts_view, growth->natmort_breakpoints);
     fit(mort_bkpts_view);
     selectItem(ui->comboBox_mort_option, growth->getNatMortType());
     showMortOption(growth->getNatMortType());
@@ -153,9 +154,9 @@ void population_widget::fillNaturalMortality()
 void population_widget::fillFishingMortality()
 {
     const qv_mortality *mort = pop->M();
-    fmort_detail_view->setModel(mort->detailed_f);
+    show_table(fmort_detail_view, mort->detailed_f);
     fit(fmort_detail_view);
-    init_f_view->setModel(mort->init_f);
+    show_table(init_f_view, mort->init_f);
     fit(init_f_view);
 
     ui->lineEdit_fishingMort_bpark->setText(realText(mort->getBallpark()));

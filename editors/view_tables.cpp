@@ -34,6 +34,17 @@ void show_table(QAbstractItemView *view, QAbstractItemModel *table)
     view->setModel(table);
     if (old != nullptr && old != view->selectionModel())
         delete old;
+    // A table view's headers are given the table too, and each makes a
+    // selection model of its own that the view's one replaces at once.
+    if (auto *tableView = qobject_cast<QTableView *>(view)) {
+        for (QHeaderView *header : {tableView->horizontalHeader(), tableView->verticalHeader()}) {
+            const auto owned = header->findChildren<QItemSelectionModel *>(
+                QString(), Qt::FindDirectChildrenOnly);
+            for (QItemSelectionModel *own : owned)
+                if (own != header->selectionModel())
+                    delete own;
+        }
+    }
 }
 
 void fit_columns(QTableView *view, int sample_rows)

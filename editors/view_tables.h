@@ -6,8 +6,9 @@ class QAbstractItemView;
 class QTableView;
 
 // Shows `table` in the view. The view's selection model of the table shown
-// before goes with it: the toolkit keeps every old one, still connected to
-// its table, so a page that moves between fleets would gather them.
+// before goes with it, and so do those a table view's headers make: the
+// toolkit keeps every old one, still connected to its table, so a page that
+// moves between fleets, patterns or blocks would gather them.
 void show_table(QAbstractItemView *view, QAbstractItemModel *table);
 
 // Sizes every column of the view to the wider of its header and its

@@ -199,6 +199,8 @@ private slots:
     void morphsOff();
     void tagsOffAndOn();
     void blockPatterns();
+    void switchingKeepsOneSelectionModel_data();
+    void switchingKeepsOneSelectionModel();
     void sdReportingViewsStayOnTheirTab();
     void observationButtons_data();
     void observationButtons();
@@ -1078,6 +1080,40 @@ void tst_data_widget::blockPatterns()
     QCOMPARE(view->model(), open.model()->getBlockPattern(0)->getBlockTable());
     typeInto(pattern, QStringLiteral("3"));
     QCOMPARE(shown(open.page, "spinBox_blocks_count"), QStringLiteral("101"));
+}
+
+void tst_data_widget::switchingKeepsOneSelectionModel_data()
+{
+    QTest::addColumn<QString>("fixture");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QList<int>>("values");
+    QTest::newRow("block patterns") << "rich" << "spinBox_block_pattern_num"
+                                    << QList<int>{2, 1, 2, 1, 2};
+    QTest::newRow("generalized methods") << "beyond_ranges" << "spinBox_gen_comp"
+                                         << QList<int>{2, 3, 1, 2, 1};
+}
+
+// Each view keeps the selection model of the table it shows, and none of
+// the tables shown before.
+void tst_data_widget::switchingKeepsOneSelectionModel()
+{
+    QFETCH(QString, fixture);
+    QFETCH(QString, box);
+    QFETCH(QList<int>, values);
+    open_page open(fixture);
+    QVERIFY(open.read);
+    auto *spin = control<QSpinBox>(open.page, qPrintable(box));
+    QVERIFY(spin);
+    for (int value : values) {
+        spin->setValue(value);
+        QCOMPARE(spin->value(), value);
+    }
+    open.page->refresh();
+    const QStringList spare = qvtest::spareSelectionModels(open.page);
+    QVERIFY2(spare.isEmpty(), qPrintable(spare.join(QLatin1Char('\n'))));
+    for (tableview *view : open.page->findChildren<tableview *>())
+        if (view->model() != nullptr)
+            QCOMPARE(view->selectionModel()->model(), view->model());
 }
 
 void tst_data_widget::sdReportingViewsStayOnTheirTab()

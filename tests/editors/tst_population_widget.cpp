@@ -175,6 +175,8 @@ private slots:
 
     void subMorphs();
     void patternCountLowered();
+    void switchingKeepsOneSelectionModel_data();
+    void switchingKeepsOneSelectionModel();
     void spawnRecruitRows();
     void fishingMethodFrames_data();
     void fishingMethodFrames();
@@ -643,6 +645,41 @@ void tst_population_widget::patternCountLowered()
     QCOMPARE(params->model(), growth->getPattern(0)->growth_params);
     QVERIFY(viewOf(page, growth->getPattern(0)->natmort_params) != nullptr);
     QVERIFY(viewOf(page, growth->getPattern(0)->frac_female) != nullptr);
+}
+
+void tst_population_widget::switchingKeepsOneSelectionModel_data()
+{
+    QTest::addColumn<page_edit>("moves");
+    QTest::newRow("growth patterns back and forth") << page_edit([](population_widget &page) {
+        QSpinBox *shown = control<QSpinBox>(page, "spinBox_growth_pattern");
+        for (int num : {2, 3, 1, 2, 1, 3})
+            shown->setValue(num);
+    });
+    QTest::newRow("refreshed between patterns") << page_edit([](population_widget &page) {
+        for (int round = 0; round < 3; ++round) {
+            spin(page, "spinBox_growth_pattern", 3);
+            page.refresh();
+        }
+    });
+}
+
+// Each view keeps the selection model of the table it shows, and none of
+// the tables shown before.
+void tst_population_widget::switchingKeepsOneSelectionModel()
+{
+    QFETCH(page_edit, moves);
+    message_recorder messages;
+    opened_page opened(QStringLiteral("rich"));
+    QVERIFY(opened.ok);
+    population_widget &page = *opened.page;
+    spin(page, "spinBox_growth_num_patterns", 3);
+    moves(page);
+    const QStringList spare = qvtest::spareSelectionModels(&page);
+    QVERIFY2(spare.isEmpty(), qPrintable(spare.join(QLatin1Char('\n'))));
+    for (tableview *view : page.findChildren<tableview *>())
+        if (view->model() != nullptr)
+            QCOMPARE(view->selectionModel()->model(), view->model());
+    QCOMPARE(messages.count(), 0);
 }
 
 void tst_population_widget::spawnRecruitRows()

@@ -8,8 +8,10 @@
 #include <QApplication>
 #include <QDir>
 #include <QImage>
+#include <QItemSelectionModel>
 #include <QMutex>
 #include <QPixmap>
+#include <QTableView>
 #include <QtTest>
 
 namespace qvtest {
@@ -115,6 +117,21 @@ QString setDifference(const QMap<QString, QByteArray> &a, const QMap<QString, QB
         }
     }
     return QString();
+}
+
+QStringList spareSelectionModels(QWidget *page)
+{
+    QStringList spare;
+    const QList<QTableView *> views = page->findChildren<QTableView *>();
+    for (int i = 0; i < views.size(); ++i) {
+        int count = 0;
+        for (const QItemSelectionModel *held : views.at(i)->findChildren<QItemSelectionModel *>())
+            if (held != views.at(i)->selectionModel())
+                ++count;
+        if (count > 0)
+            spare << QStringLiteral("view %1: %2").arg(i).arg(count);
+    }
+    return spare;
 }
 
 QString screenshotDir()

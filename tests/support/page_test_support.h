@@ -69,6 +69,12 @@ QMap<QString, QByteArray> savedAfter(const QString &source,
 // when they are the same.
 QString setDifference(const QMap<QString, QByteArray> &a, const QMap<QString, QByteArray> &b);
 
+// The table views of `page` that hold a live selection model besides the
+// one they use (their headers' counted with them), as "view n: count";
+// empty when none does. The toolkit keeps the old one of a view given
+// another table until its table goes, unless the page removes it.
+QStringList spareSelectionModels(QWidget *page);
+
 // Shows `widget` at `size` (its own size when empty), lets it lay out and
 // paint, and saves its picture as <build>/screenshots/<name>.png. False, with
 // a warning naming the reason, when the picture is blank (one colour) or
