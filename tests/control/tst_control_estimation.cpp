@@ -1127,13 +1127,6 @@ void tst_control_estimation::mirrorsFollowWrittenNumbers()
 
 namespace {
 
-int typeOfName(const QString &name)
-{
-    if (name.startsWith(QLatin1String("SURVEY")))
-        return Fleet::Survey;
-    return name.startsWith(QLatin1String("BYCATCH")) ? Fleet::Bycatch : Fleet::Fishing;
-}
-
 // A fleet list as the data file gives it: types by name, an equilibrium
 // catch for the fishing and bycatch fleets.
 void shapeFleets(qv_model *model, const QStringList &names)
@@ -1142,7 +1135,7 @@ void shapeFleets(qv_model *model, const QStringList &names)
     for (int i = 0; i < names.count(); ++i) {
         Fleet *fleet = model->getFleet(i);
         fleet->setName(names.at(i));
-        fleet->setTypeInt(typeOfName(names.at(i)));
+        fleet->setTypeInt(qvtest::fleetTypeOfName(names.at(i)));
         fleet->set_catch_equil(fleet->getTypeInt() == Fleet::Survey ? 0.0 : 10.0);
     }
     model->assignFleetNumbers();
@@ -1169,7 +1162,7 @@ QByteArray fleetSections(const QStringList &names)
     for (int i = 0; i < names.count(); ++i) {
         const QString k = QString::number(i + 1);
         const QString code = QString::number(0.01 * (i + 1));
-        if (typeOfName(names.at(i)) == Fleet::Survey) {
+        if (qvtest::fleetTypeOfName(names.at(i)) == Fleet::Survey) {
             const bool mirror = firstSurvey > 0;
             if (!mirror)
                 firstSurvey = i + 1;
@@ -1257,11 +1250,7 @@ void tst_control_estimation::fleetListsInAnyOrder_data()
     QTest::newRow("survey first") << QStringList{"SURVEY1", "FISHERY1", "SURVEY2"};
     QTest::newRow("mixed types")
         << QStringList{"SURVEY1", "BYCATCH1", "FISHERY1", "SURVEY2", "FISHERY2", "SURVEY3"};
-    QStringList thirty;
-    const QStringList kinds = {"SURVEY", "BYCATCH", "FISHERY"};
-    for (int i = 0; i < 30; ++i)
-        thirty.append(kinds.at((i * 7) % 3) + QString::number(i + 1));
-    QTest::newRow("30 fleets") << thirty;
+    QTest::newRow("30 fleets") << qvtest::mixedFleetNames(30);
 }
 
 // The fleet sections read into a list not in type order keep each value on

@@ -1,5 +1,6 @@
 #include "data_file.h"
 #include "message_presenter.h"
+#include "model_test_support.h"
 #include "qv_file.h"
 #include "qv_version.h"
 #include "test_support.h"
@@ -125,13 +126,6 @@ QByteArray writeData(qv_file &file, const QString &path, qv_model &model)
     return written;
 }
 
-int typeOfName(const QString &name)
-{
-    if (name.startsWith(QLatin1String("SURVEY")))
-        return Fleet::Survey;
-    return name.startsWith(QLatin1String("BYCATCH")) ? Fleet::Bycatch : Fleet::Fishing;
-}
-
 // A data file that lists the fleets of `names` in that order; fleet i's
 // values carry i.
 QString dataFileFor(const QStringList &names)
@@ -139,7 +133,7 @@ QString dataFileFor(const QStringList &names)
     QString table, catches, setups, surveys, lengthOptions, lengths, ageOptions, ages;
     for (int i = 0; i < names.count(); ++i) {
         const int k = i + 1;
-        const int type = typeOfName(names.at(i));
+        const int type = qvtest::fleetTypeOfName(names.at(i));
         table += QStringLiteral("%1 0.5 1 1 0 %2\n").arg(type).arg(names.at(i));
         if (type != Fleet::Survey)
             catches += QStringLiteral("1980 1 %1 %2 0.01\n").arg(k).arg(100 + i);
@@ -170,7 +164,7 @@ void checkFleetValues(const qv_model &model, const QStringList &names)
         const QString name = fleet->getName();
         const int i = int(names.indexOf(name));
         QVERIFY2(i >= 0, qPrintable(name));
-        QCOMPARE(fleet->getTypeInt(), typeOfName(name));
+        QCOMPARE(fleet->getTypeInt(), qvtest::fleetTypeOfName(name));
         const QString cell = fleet->getTypeInt() == Fleet::Survey
                 ? fleet->getAbundanceObs(0).value(3) : fleet->getCatchObservation(0).value(3);
         QCOMPARE(cell + name, (fleet->getTypeInt() == Fleet::Survey ? QString::number(i + 0.5)
@@ -510,11 +504,7 @@ void tst_data_file::fleetListsInAnyOrder_data()
     QTest::newRow("survey first") << QStringList{"SURVEY1", "FISHERY1", "SURVEY2"};
     QTest::newRow("mixed types")
         << QStringList{"SURVEY1", "BYCATCH1", "FISHERY1", "SURVEY2", "FISHERY2"};
-    QStringList thirty;
-    const QStringList kinds = {"SURVEY", "BYCATCH", "FISHERY"};
-    for (int i = 0; i < 30; ++i)
-        thirty.append(kinds.at((i * 7) % 3) + QString::number(i + 1));
-    QTest::newRow("30 fleets") << thirty;
+    QTest::newRow("30 fleets") << qvtest::mixedFleetNames(30);
 }
 
 // Read in any order, every value is on the fleet of its name; written (in

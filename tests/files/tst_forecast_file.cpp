@@ -1,6 +1,7 @@
 #include "fleet_numbering.h"
 #include "forecast_file.h"
 #include "message_presenter.h"
+#include "model_test_support.h"
 #include "qv_file.h"
 #include "qv_version.h"
 #include "test_support.h"
@@ -17,16 +18,6 @@ namespace {
 
 const QString fixtureName = QStringLiteral("forecast/forecast.qv");
 
-// The type a fleet of these tests has by its name.
-int typeOfName(const QString &name)
-{
-    if (name.startsWith(QLatin1String("SURVEY")))
-        return Fleet::Survey;
-    if (name.startsWith(QLatin1String("BYCATCH")))
-        return Fleet::Bycatch;
-    return Fleet::Fishing;
-}
-
 // The fixture's model: two seasons, two areas, two fishing fleets and a survey.
 void shapeModel(qv_model &model, const QStringList &names = {QStringLiteral("FISHERY1"),
                                                              QStringLiteral("FISHERY2"),
@@ -40,7 +31,7 @@ void shapeModel(qv_model &model, const QStringList &names = {QStringLiteral("FIS
         Fleet *fleet = model.getFleet(i);
         fleet->setName(names.at(i));
         fleet->setActive(true);
-        fleet->setTypeInt(typeOfName(names.at(i)));
+        fleet->setTypeInt(qvtest::fleetTypeOfName(names.at(i)));
     }
     model.assignFleetNumbers();
 }
@@ -430,11 +421,7 @@ void tst_forecast_file::fleetFieldsNameListPositions_data()
     QTest::newRow("survey first") << QStringList{"SURVEY1", "FISHERY1", "FISHERY2"};
     QTest::newRow("mixed types")
         << QStringList{"SURVEY1", "BYCATCH1", "FISHERY1", "SURVEY2", "FISHERY2"};
-    QStringList thirty;
-    const QStringList kinds = {"SURVEY", "BYCATCH", "FISHERY"};
-    for (int i = 0; i < 30; ++i)
-        thirty.append(kinds.at((i * 7) % 3) + QString::number(i + 1));
-    QTest::newRow("30 fleets") << thirty;
+    QTest::newRow("30 fleets") << qvtest::mixedFleetNames(30);
 }
 
 // A file names fleet k for the k-th fleet of the data file, whatever its

@@ -1,5 +1,6 @@
 #include "model_test_support.h"
 
+#include "fleet.h"
 #include "tablemodel.h"
 
 namespace qvtest {
@@ -18,6 +19,22 @@ QStringList rowLabels(const tablemodel *table)
     for (int r = 0; r < table->rowCount(); ++r)
         labels << table->getRowHeader(r);
     return labels;
+}
+
+int fleetTypeOfName(const QString &name)
+{
+    if (name.startsWith(QLatin1String("SURVEY")))
+        return Fleet::Survey;
+    return name.startsWith(QLatin1String("BYCATCH")) ? Fleet::Bycatch : Fleet::Fishing;
+}
+
+QStringList mixedFleetNames(int count)
+{
+    QStringList names;
+    const QStringList kinds = {"SURVEY", "BYCATCH", "FISHERY"};
+    for (int i = 0; i < count; ++i)
+        names.append(kinds.at((i * 7) % 3) + QString::number(i + 1));
+    return names;
 }
 
 test_host::test_host(const QString &dataFile, const QString &controlFile)

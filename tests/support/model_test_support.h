@@ -14,6 +14,13 @@ QStringList columnLabels(const tablemodel *table);
 // The headers of a table's rows, in order.
 QStringList rowLabels(const tablemodel *table);
 
+// The type the tests give a fleet by its name: SURVEY.. a survey, BYCATCH..
+// a bycatch fleet, any other a fishing fleet.
+int fleetTypeOfName(const QString &name);
+// `count` fleet names of the three types mixed, in no type order
+// (SURVEY1 BYCATCH2 FISHERY3 SURVEY4 ...).
+QStringList mixedFleetNames(int count);
+
 // A stand-in for the main window: a model parented to it gets these file names.
 class test_host : public QWidget, public model_host
 {
