@@ -764,14 +764,9 @@ void tst_data_file::truncatedAnywhere()
     const QString path = temp(QStringLiteral("cut.dat"));
     message_recorder rec;
     qv_model model;
-    for (int cut = 0; cut < marker; cut += 3) {
-        QVERIFY(qvtest::writeAll(path, whole.left(cut)));
-        rec.clear();
-        const bool read = readData(path, model);
-        if (read || rec.count() != 1)
-            QFAIL(qPrintable(QStringLiteral("cut at byte %1: result %2, %3 messages")
-                                 .arg(cut).arg(read).arg(rec.count())));
-    }
+    const auto read = [&model](const QString &cut) { return readData(cut, model); };
+    const QString failure = qvtest::cutThatReads(whole, marker, 3, path, rec, read);
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
     QVERIFY(qvtest::writeAll(path, whole.left(marker + 3)));
     rec.clear();
     QVERIFY(readData(path, model));

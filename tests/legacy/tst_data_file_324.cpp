@@ -384,16 +384,13 @@ void tst_data_file_324::truncatedAnywhere()
     QVERIFY(marker > 2);
     const QString path = temp(QStringLiteral("cut.dat"));
     message_recorder rec;
-    for (int cut = 0; cut < marker; cut += 7) {
-        QVERIFY(qvtest::writeAll(path, whole.left(cut)));
-        rec.clear();
+    const auto read = [](const QString &cut) {
         qv_model model;
         model.reset();
-        const bool read = readData(path, model);
-        if (read || rec.count() != 1)
-            QFAIL(qPrintable(QStringLiteral("cut at byte %1: result %2, %3 messages")
-                                 .arg(cut).arg(read).arg(rec.count())));
-    }
+        return readData(cut, model);
+    };
+    const QString failure = qvtest::cutThatReads(whole, marker, 7, path, rec, read);
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
 }
 
 void tst_data_file_324::unreadableAndUnwritable()

@@ -313,14 +313,9 @@ void tst_forecast_file_324::truncatedAnywhere()
     qv_model model;
     readRichData(model);
     message_recorder rec;
-    for (int cut = 0; cut < marker; cut += 5) {
-        QVERIFY(qvtest::writeAll(path, whole.left(cut)));
-        rec.clear();
-        const bool read = readForecast(path, model);
-        if (read || rec.count() != 1)
-            QFAIL(qPrintable(QStringLiteral("cut at byte %1: result %2, %3 messages")
-                                 .arg(cut).arg(read).arg(rec.count())));
-    }
+    const auto read = [&model](const QString &cut) { return readForecast(cut, model); };
+    const QString failure = qvtest::cutThatReads(whole, marker, 5, path, rec, read);
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
 }
 
 void tst_forecast_file_324::unreadableAndUnwritable()

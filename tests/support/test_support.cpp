@@ -1,5 +1,7 @@
 #include "test_support.h"
 
+#include "message_presenter.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -83,6 +85,21 @@ QString firstDifference(const QByteArray &a, const QByteArray &b)
     for (int i = 0; i < qMax(la.count(), lb.count()); ++i) {
         if (la.value(i) != lb.value(i))
             return QStringLiteral("line %1:\n[%2]\n[%3]").arg(i + 1).arg(la.value(i), lb.value(i));
+    }
+    return QString();
+}
+
+QString cutThatReads(const QByteArray &whole, int end, int step, const QString &path,
+                     message_recorder &rec, const std::function<bool(const QString &)> &read)
+{
+    for (int cut = 0; cut < end; cut += step) {
+        if (!writeAll(path, whole.left(cut)))
+            return QStringLiteral("cannot write %1").arg(path);
+        rec.clear();
+        const bool done = read(path);
+        if (done || rec.count() != 1)
+            return QStringLiteral("cut at byte %1: result %2, %3 messages")
+                .arg(cut).arg(done).arg(rec.count());
     }
     return QString();
 }

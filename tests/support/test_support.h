@@ -6,7 +6,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class QTemporaryDir;
+class message_recorder;
 
 namespace qvtest {
 // Path of a file or folder under tests/fixtures.
@@ -34,6 +37,13 @@ QStringList linesOf(const QByteArray &bytes);
 QString firstDifference(const QByteArray &a, const QByteArray &b);
 // The lines of `edited` that `before` does not hold (counted, not placed).
 QStringList newLines(const QByteArray &before, const QByteArray &edited);
+
+// Writes `whole` cut at every `step` bytes before `end` (from 0) to `path`,
+// and reads each cut with `read`, which must fail with exactly one message.
+// The first cut that does not, as "cut at byte n: result r, m messages";
+// empty when every one does.
+QString cutThatReads(const QByteArray &whole, int end, int step, const QString &path,
+                     message_recorder &rec, const std::function<bool(const QString &)> &read);
 
 // `count` empty texts.
 QStringList empties(int count);
