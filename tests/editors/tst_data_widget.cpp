@@ -63,16 +63,7 @@ QString shown(QWidget *page, const QString &name)
     return QStringLiteral("<no control %1>").arg(name);
 }
 
-// Types into a box or field as the user does and ends with Return.
-void typeInto(QWidget *w, const QString &text)
-{
-    if (auto *spin = qobject_cast<QAbstractSpinBox *>(w))
-        spin->selectAll();
-    else if (auto *line = qobject_cast<QLineEdit *>(w))
-        line->selectAll();
-    QTest::keyClicks(w, text);
-    QTest::keyClick(w, Qt::Key_Return);
-}
+using qvtest::typeInto;
 
 // A fixture model opened as the editor opens it, with its page.
 struct open_page {
@@ -563,14 +554,7 @@ void tst_data_widget::editReachesOnlyItsSetting()
         page.refresh();
         QWidget *w = page.findChild<QWidget *>(control);
         QVERIFY2(w, qPrintable(control));
-        if (auto *combo = qobject_cast<QComboBox *>(w))
-            combo->setCurrentIndex(input.toInt());
-        else if (auto *check = qobject_cast<QCheckBox *>(w))
-            check->click();
-        else if (auto *group = qobject_cast<QGroupBox *>(w))
-            group->setChecked(!group->isChecked());
-        else
-            typeInto(w, input);
+        qvtest::editControl(w, input);
     }, &ok);
     QVERIFY(ok);
     QCOMPARE(after.keys(), before.keys());

@@ -60,20 +60,7 @@ struct opened_page
     }
 };
 
-void typeInto(QWidget *box, const QString &text, bool byReturn = true)
-{
-    if (auto *spin = qobject_cast<QAbstractSpinBox *>(box))
-        spin->selectAll();
-    else if (auto *edit = qobject_cast<QLineEdit *>(box))
-        edit->selectAll();
-    QTest::keyClicks(box, text);
-    if (byReturn) {
-        QTest::keyClick(box, Qt::Key_Return);
-    } else {
-        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
-        QApplication::sendEvent(box, &out);
-    }
-}
+using qvtest::typeInto;
 
 tableview *viewOf(const QWidget *page, const QAbstractItemModel *table)
 {
@@ -484,14 +471,7 @@ void tst_forecast_widget::editReachesOnlyItsSetting()
     QVERIFY(p.open(QStringLiteral("rich")));
     QWidget *w = p.find<QWidget>(control);
     QVERIFY2(w, qPrintable(control));
-    if (auto *combo = qobject_cast<QComboBox *>(w))
-        combo->setCurrentIndex(input.toInt());
-    else if (auto *check = qobject_cast<QCheckBox *>(w))
-        check->click();
-    else if (auto *group = qobject_cast<QGroupBox *>(w))
-        group->setChecked(!group->isChecked());
-    else
-        typeInto(w, input);
+    qvtest::editControl(w, input);
 
     QVERIFY(p.window.save());
     const auto after = qvtest::dirContents(p.tmp.path() + QStringLiteral("/model"));

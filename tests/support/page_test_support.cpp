@@ -5,10 +5,15 @@
 #include "qv_model.h"
 #include "test_support.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
+#include <QGroupBox>
 #include <QImage>
 #include <QItemSelectionModel>
+#include <QLineEdit>
 #include <QMutex>
 #include <QPixmap>
 #include <QTableView>
@@ -117,6 +122,33 @@ QString setDifference(const QMap<QString, QByteArray> &a, const QMap<QString, QB
         }
     }
     return QString();
+}
+
+void typeInto(QWidget *box, const QString &text, bool byReturn)
+{
+    if (auto *spin = qobject_cast<QAbstractSpinBox *>(box))
+        spin->selectAll();
+    else if (auto *edit = qobject_cast<QLineEdit *>(box))
+        edit->selectAll();
+    QTest::keyClicks(box, text);
+    if (byReturn) {
+        QTest::keyClick(box, Qt::Key_Return);
+    } else {
+        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(box, &out);
+    }
+}
+
+void editControl(QWidget *control, const QString &input)
+{
+    if (auto *combo = qobject_cast<QComboBox *>(control))
+        combo->setCurrentIndex(input.toInt());
+    else if (auto *check = qobject_cast<QCheckBox *>(control))
+        check->click();
+    else if (auto *group = qobject_cast<QGroupBox *>(control))
+        group->setChecked(!group->isChecked());
+    else
+        typeInto(control, input);
 }
 
 QStringList spareSelectionModels(QWidget *page)

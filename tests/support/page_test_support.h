@@ -69,6 +69,14 @@ QMap<QString, QByteArray> savedAfter(const QString &source,
 // when they are the same.
 QString setDifference(const QMap<QString, QByteArray> &a, const QMap<QString, QByteArray> &b);
 
+// Types into a box or field as the user does, over what it held, and ends
+// with Return, or else with the focus leaving it.
+void typeInto(QWidget *box, const QString &text, bool byReturn = true);
+// An edit of a control as the user makes it: a combo box set to the index
+// `input`, a check box clicked, a group box's check turned over, anything
+// else typed into.
+void editControl(QWidget *control, const QString &input);
+
 // The table views of `page` that hold a live selection model besides the
 // one they use (their headers' counted with them), as "view n: count";
 // empty when none does. The toolkit keeps the old one of a view given
