@@ -15,10 +15,7 @@ namespace {
 
 using contents = QMap<QString, QByteArray>;
 
-qv_model *modelOf(MainWindow &window)
-{
-    return window.findChild<qv_model *>();
-}
+using qvtest::modelOf;
 
 // The start year as the Configuration page shows it.
 int startYearShown(MainWindow &window)

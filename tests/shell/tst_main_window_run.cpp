@@ -51,10 +51,7 @@ std::function<int(QDialog *)> runOnce(QString *output = nullptr, QString *option
     };
 }
 
-qv_model *modelOf(MainWindow &window)
-{
-    return window.findChild<qv_model *>();
-}
+using qvtest::modelOf;
 
 QString runNumberShown(MainWindow &window)
 {

@@ -7,6 +7,7 @@
 
 #include "file_widget.h"
 #include "mainwindow.h"
+#include "qv_model.h"
 #include "qv_resources.h"
 #include "settings_keys.h"
 #include "test_support.h"
@@ -107,6 +108,12 @@ template <class T> T *child(QObject &parent, const char *name)
         QTest::qFail(qPrintable(QStringLiteral("no %1").arg(QLatin1String(name))), __FILE__,
                      __LINE__);
     return found;
+}
+
+// The model the window holds.
+inline qv_model *modelOf(MainWindow &window)
+{
+    return window.findChild<qv_model *>();
 }
 
 inline QAction *action(MainWindow &window, const char *name)
