@@ -236,9 +236,11 @@ void write_general_compositions(legacy_writer &out)
         for (int j = 0; j < methods; ++j) {
             const int width = first_width(out,
                                           [j](const Fleet *f) { return f->getGenObsLength(j); });
-            QList<legacy_row> method_rows = out.rows(
-                [j](const Fleet *fleet) { return fleet->getGenModel(j); }, width, general_season,
-                general_fleet);
+            // Fleets without rows of the method get no table of it.
+            const auto table = [j](const Fleet *fleet) {
+                return fleet->getGenNumObs(j) > 0 ? fleet->getGenModel(j) : nullptr;
+            };
+            QList<legacy_row> method_rows = out.rows(table, width, general_season, general_fleet);
             // A row is read back into the method it is written under.
             for (legacy_row &row : method_rows)
                 row.values[0] = QString::number(j + 1);

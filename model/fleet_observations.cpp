@@ -360,8 +360,13 @@ void Fleet::setGenNumBins(int index, int num)
 
 int Fleet::getGenObsLength(int index) const
 {
-    const fleet_comp_general *comp = madeGenComp(index);
-    return comp ? comp->obsModel->columnCount() : 0;
+    if (index < 0 || index >= genComps.count())
+        return 0;
+    if (const fleet_comp_general *comp = genComp(index))
+        return comp->obsModel->columnCount();
+    // Asking makes no table: the width a new one would have (setGenderBins).
+    const int bins = qMax(0, genComps.at(index).bins);
+    return genSettings(index).obsModel->columnCount() + (numGenders == 2 ? 2 * bins : bins);
 }
 
 void Fleet::setGenNumObs(int index, int num)

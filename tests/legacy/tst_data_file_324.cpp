@@ -6,8 +6,10 @@
 #include "qv_version.h"
 #include "test_support.h"
 
+#include "compositiongeneral.h"
 #include "compositionlength.h"
 #include "fleet.h"
+#include "fleet_composition.h"
 #include "qv_model.h"
 #include "tablemodel.h"
 
@@ -33,6 +35,7 @@ private slots:
     void everyAbundanceRowCounted();
     void seasonsAndMonths();
     void manyFisheries();
+    void savingMakesNoSizeFrequencyTables();
 
     void readingRules_data();
     void readingRules();
@@ -290,6 +293,46 @@ void tst_data_file_324::manyFisheries()
     QCOMPARE(read.get_num_fleets(), 40);
     QCOMPARE(read.getFleet(39)->getCatchObservation(1), (QStringList{"1990", "1", "40", "139", "0.1"}));
     QCOMPARE(rec.count(), 0);
+}
+
+// Saving asks every fleet about every size-frequency method; the answers
+// make no tables, so the model holds the same tables after the save.
+void tst_data_file_324::savingMakesNoSizeFrequencyTables()
+{
+    qv_model model;
+    model.reset();
+    model.set_num_fleets(3);
+    model.assignFleetNumbers();
+    for (int k = 1; k <= 2; ++k) {
+        auto *method = new compositionGeneral(nullptr);
+        model.addGeneralCompMethod(method);
+        method->setAltBinMethod(k);
+        method->setNumberBins(2);
+    }
+    for (int i = 0; i < 3; ++i) {
+        model.getFleet(i)->setGenModelTotal(2);
+        for (int j = 0; j < 2; ++j)
+            model.getFleet(i)->setGenNumBins(j, 2);
+    }
+    const auto tables = [&model] {
+        int made = 0;
+        for (int i = 0; i < model.get_num_fleets(); ++i)
+            made += model.getFleet(i)->findChildren<fleet_comp_general *>().count();
+        return made;
+    };
+    QCOMPARE(tables(), 0);
+    written(write_data_file_324, temp(QStringLiteral("no_tables.dat")), model);
+    QCOMPARE(tables(), 0);
+
+    // A row of the second fleet, fitted to the width the first fleet's
+    // table would have.
+    model.getFleet(1)->addGenObservation(1, {"2", "1990", "1", "2", "3", "0", "10", "1", "2",
+                                             "3", "4"});
+    QCOMPARE(tables(), 1);
+    const QByteArray text = written(write_data_file_324, temp(QStringLiteral("one_table.dat")),
+                                    model);
+    QCOMPARE(tables(), 1);
+    QVERIFY(text.contains(" 2 1990 1 2 3 0 10 1 2 3 4\n"));
 }
 
 void tst_data_file_324::readingRules_data()
