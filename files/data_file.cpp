@@ -14,18 +14,8 @@ using namespace data_file;
 
 bool read_data_file_330(qv_file *file, qv_model *model)
 {
-    if (file == nullptr || model == nullptr)
-        return false;
-    if (!file->open(QIODevice::ReadOnly)) {
-        file->error(QStringLiteral("File is unreadable."));
-        return false;
-    }
-    file->seek(0);
-    file->read_comments();
-
-    data_reader in(file, model);
-    bool complete = true;
-    try {
+    return read_model_file(file, model, [file, model] {
+        data_reader in(file, model);
         read_dimensions(in);
         read_fleet_table(in);
         read_catch(in);
@@ -41,38 +31,32 @@ bool read_data_file_330(qv_file *file, qv_model *model)
         read_tags(in);
         read_morph_compositions(in);
         read_end(in);
-    } catch (const read_stopped &) {
-        complete = false;
-    }
-    file->close();
-    return complete;
+        return true;
+    });
 }
 
 int write_data_file_330(qv_file *file, qv_model *model)
 {
-    if (file == nullptr || model == nullptr || !file->open(QIODevice::WriteOnly))
-        return 0;
-
-    data_writer out(file, model);
-    write_head(out);
-    write_dimensions(out);
-    write_fleet_table(out);
-    write_catch(out);
-    write_abundance(out);
-    write_discards(out);
-    write_mean_body_size(out);
-    write_length_bins(out);
-    write_length_compositions(out);
-    write_age_compositions(out);
-    write_size_at_age(out);
-    write_environment(out);
-    write_size_frequencies(out);
-    write_tags(out);
-    write_morph_compositions(out);
-    write_end(out);
-    file->close();
-    // Not put in place (the old file stays): nothing was saved.
-    return file->write_ok() ? out.bytes() : 0;
+    return write_model_file(file, model, [file, model] {
+        data_writer out(file, model);
+        write_head(out);
+        write_dimensions(out);
+        write_fleet_table(out);
+        write_catch(out);
+        write_abundance(out);
+        write_discards(out);
+        write_mean_body_size(out);
+        write_length_bins(out);
+        write_length_compositions(out);
+        write_age_compositions(out);
+        write_size_at_age(out);
+        write_environment(out);
+        write_size_frequencies(out);
+        write_tags(out);
+        write_morph_compositions(out);
+        write_end(out);
+        return out.bytes();
+    });
 }
 
 namespace data_file {

@@ -233,3 +233,24 @@ qint64 model_reader::not_whole(const QString &name, const QString &value, qint64
 {
     stop(out_of_range(name, value, min, max));
 }
+
+bool read_model_file(qv_file *file, qv_model *model, const std::function<bool()> &sections)
+{
+    if (file == nullptr || model == nullptr)
+        return false;
+    if (!file->open(QIODevice::ReadOnly)) {
+        file->error(QStringLiteral("File is unreadable."));
+        return false;
+    }
+    file->seek(0);
+    file->read_comments();
+
+    bool complete = false;
+    try {
+        complete = sections();
+    } catch (const model_reader::stopped &) {
+        complete = false;
+    }
+    file->close();
+    return complete;
+}

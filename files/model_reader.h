@@ -111,4 +111,11 @@ private:
     table_row::builder m_row;
 };
 
+// Opens a model file and reads it from its start, past its first comments:
+// `sections` makes the format's reader and reads the rest. False when the
+// file cannot be opened (after the message "File is unreadable."), when a
+// problem stopped the read, or when `sections` answers false. The file is
+// closed after.
+bool read_model_file(qv_file *file, qv_model *model, const std::function<bool()> &sections);
+
 #endif // MODEL_READER_H

@@ -65,3 +65,13 @@ void model_writer::warn(const QString &message)
     if (!shown.isEmpty())
         writing_message(shown);
 }
+
+int write_model_file(qv_file *file, qv_model *model, const std::function<int()> &sections)
+{
+    if (file == nullptr || model == nullptr || !file->open(QIODevice::WriteOnly))
+        return 0;
+    const int bytes = sections();
+    file->close();
+    // Not put in place (the old file stays): nothing was saved.
+    return file->write_ok() ? bytes : 0;
+}

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class qv_file;
 class qv_model;
 
@@ -54,5 +56,10 @@ private:
     int m_bytes = 0;
     bool m_failed = false;
 };
+
+// Opens a model file for writing and has `sections` make the format's
+// writer and write the model, answering its bytes. Returns them, or 0 when
+// the file cannot be opened or written: the file that was there stays.
+int write_model_file(qv_file *file, qv_model *model, const std::function<int()> &sections);
 
 #endif // MODEL_WRITER_H
