@@ -93,20 +93,6 @@ void write_code_comments(data_writer &out)
     out.line(QStringLiteral("# partition codes:  (0=combined; 1=discard; 2=retained"));
 }
 
-compositionLength *length_composition(qv_model *model)
-{
-    if (model->get_length_composition() == nullptr)
-        model->set_length_composition(new compositionLength(nullptr));
-    return model->get_length_composition();
-}
-
-compositionAge *age_composition(qv_model *model)
-{
-    if (model->get_age_composition() == nullptr)
-        model->set_age_composition(new compositionAge(nullptr));
-    return model->get_age_composition();
-}
-
 // The data bins as one line, a blank before each.
 QString bins_line(const composition *comp)
 {
@@ -153,21 +139,41 @@ void read_generated_bins(data_reader &in, compositionLength *comp)
 
 } // namespace
 
-// ---- reading --------------------------------------------------------------
+// ---- shared with the 3.24 layout --------------------------------------------
 
-void read_length_bins(data_reader &in)
+compositionLength *length_composition(qv_model *model)
 {
-    compositionLength *comp = length_composition(in.model());
+    if (model->get_length_composition() == nullptr)
+        model->set_length_composition(new compositionLength(nullptr));
+    return model->get_length_composition();
+}
+
+compositionAge *age_composition(qv_model *model)
+{
+    if (model->get_age_composition() == nullptr)
+        model->set_age_composition(new compositionAge(nullptr));
+    return model->get_age_composition();
+}
+
+void read_population_bins(data_reader &in, compositionLength *comp, const QString &count_name)
+{
     const int method = in.integer();
     comp->setAltBinMethod(method);
     if (method == 2) {
         read_generated_bins(in, comp);
     } else if (method == 3) {
-        const int bins = in.count(QStringLiteral("number of population size bins"),
-                                  0, max_dimension);
+        const int bins = in.count(count_name, 0, max_dimension);
         comp->getAltBinsModel()->setColumnCount(bins);
         comp->getAltBinsModel()->setRowData(0, in.values(bins));
     }
+}
+
+// ---- reading --------------------------------------------------------------
+
+void read_length_bins(data_reader &in)
+{
+    read_population_bins(in, length_composition(in.model()),
+                         QStringLiteral("number of population size bins"));
 }
 
 void read_length_compositions(data_reader &in)

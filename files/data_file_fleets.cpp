@@ -24,7 +24,6 @@ const QStringList observation_labels = {QStringLiteral("year"), QStringLiteral("
                                         QStringLiteral("err")};
 // The fleet is the third value of these rows.
 const int fleet_column = 2;
-const int max_year = 1000000;
 
 QString fleet_name(int position)
 {
@@ -33,12 +32,11 @@ QString fleet_name(int position)
 
 } // namespace
 
-// ---- reading --------------------------------------------------------------
+// ---- shared with the 3.24 layout --------------------------------------------
 
-void read_dimensions(data_reader &in)
+void read_years_and_seasons(data_reader &in)
 {
     qv_model *model = in.model();
-    // Bounded so that the number of years stays an int.
     model->set_start_year(in.count(QStringLiteral("start year"), QStringLiteral("start year"),
                                    -max_year, max_year));
     model->set_end_year(in.count(QStringLiteral("end year"), QStringLiteral("end year"),
@@ -48,16 +46,34 @@ void read_dimensions(data_reader &in)
     for (int season = 1; season <= model->get_num_seasons(); ++season)
         model->set_months_per_season(season, in.real(QStringLiteral("months per season")));
     model->rescale_months_per_season();
-    model->set_num_subseasons(in.integer(QStringLiteral("subseasons")));
-    model->set_spawn_season(in.integer(QStringLiteral("spawning season")));
-    model->set_num_genders(in.count(QStringLiteral("number of genders"),
-                                    QStringLiteral("number of genders"), 1, 2));
-    model->set_num_ages(in.count(QStringLiteral("number of ages"),
-                                 QStringLiteral("number of ages"), 0, max_dimension));
+}
+
+void read_areas(data_reader &in)
+{
     const int areas = in.count(QStringLiteral("number of areas"),
                                QStringLiteral("number of areas"), 1, max_dimension);
-    model->set_num_areas(areas);
-    model->getPopulation()->Move()->setNumAreas(areas);
+    in.model()->set_num_areas(areas);
+    in.model()->getPopulation()->Move()->setNumAreas(areas);
+}
+
+void read_genders_and_ages(data_reader &in)
+{
+    in.model()->set_num_genders(in.count(QStringLiteral("number of genders"),
+                                         QStringLiteral("number of genders"), 1, 2));
+    in.model()->set_num_ages(in.count(QStringLiteral("number of ages"),
+                                      QStringLiteral("number of ages"), 0, max_dimension));
+}
+
+// ---- reading --------------------------------------------------------------
+
+void read_dimensions(data_reader &in)
+{
+    qv_model *model = in.model();
+    read_years_and_seasons(in);
+    model->set_num_subseasons(in.integer(QStringLiteral("subseasons")));
+    model->set_spawn_season(in.integer(QStringLiteral("spawning season")));
+    read_genders_and_ages(in);
+    read_areas(in);
     model->set_num_fleets(in.count(QStringLiteral("number of fleets"),
                                    QStringLiteral("number of fleets"), 1, max_dimension));
 }

@@ -62,6 +62,40 @@ void read_size_frequency_rows(data_reader &in, qint64 total)
 
 } // namespace
 
+// ---- shared with the 3.24 layout --------------------------------------------
+
+void make_size_frequency_methods(qv_model *model, int methods)
+{
+    while (model->getNumGeneralCompMethods() > 0)
+        model->deleteGeneralCompMethod(0);
+    for (int k = 1; k <= methods; ++k) {
+        auto *method = new compositionGeneral(nullptr);
+        model->addGeneralCompMethod(method);
+        method->setAltBinMethod(k);
+    }
+    for (int i = 0; i < model->get_num_fleets(); ++i)
+        model->getFleet(i)->setGenModelTotal(methods);
+}
+
+void read_size_frequency_setup(data_reader &in, QString (*method_name)(int), bool claim_bins)
+{
+    qv_model *model = in.model();
+    const int methods = model->getNumGeneralCompMethods();
+    for (int j = 0; j < methods; ++j) {
+        const int bins = in.count(QStringLiteral("number of bins of ") + method_name(j), 0,
+                                  max_dimension);
+        if (claim_bins)
+            in.claim_cells(bins, QStringLiteral("bins of the size-frequency methods"));
+        model->getGeneralCompMethod(j)->setNumberBins(bins);
+        for (int i = 0; i < model->get_num_fleets(); ++i)
+            model->getFleet(i)->setGenNumBins(j, bins);
+    }
+    for (int j = 0; j < methods; ++j)
+        model->getGeneralCompMethod(j)->setUnits(in.integer());
+    for (int j = 0; j < methods; ++j)
+        model->getGeneralCompMethod(j)->setScale(in.integer());
+}
+
 // ---- reading --------------------------------------------------------------
 
 void read_environment(data_reader &in)
@@ -85,30 +119,9 @@ void read_size_frequencies(data_reader &in)
     if (methods == 0)
         return;
     // Method k must stand at index k - 1.
-    while (model->getNumGeneralCompMethods() > 0)
-        model->deleteGeneralCompMethod(0);
-    for (int k = 1; k <= methods; ++k) {
-        auto *method = new compositionGeneral(nullptr);
-        model->addGeneralCompMethod(method);
-        method->setAltBinMethod(k);
-    }
-    const int fleets = model->get_num_fleets();
-    for (int i = 0; i < fleets; ++i)
-        model->getFleet(i)->setGenModelTotal(methods);
-
+    make_size_frequency_methods(model, methods);
     // A fleet's table of a method is made with its first row.
-    for (int j = 0; j < methods; ++j) {
-        const int bins = in.count(QStringLiteral("number of bins of ") + method_name(j),
-                                  0, max_dimension);
-        in.claim_cells(bins, QStringLiteral("bins of the size-frequency methods"));
-        model->getGeneralCompMethod(j)->setNumberBins(bins);
-        for (int i = 0; i < fleets; ++i)
-            model->getFleet(i)->setGenNumBins(j, bins);
-    }
-    for (int j = 0; j < methods; ++j)
-        model->getGeneralCompMethod(j)->setUnits(in.integer());
-    for (int j = 0; j < methods; ++j)
-        model->getGeneralCompMethod(j)->setScale(in.integer());
+    read_size_frequency_setup(in, method_name, true);
     for (int j = 0; j < methods; ++j)
         model->getGeneralCompMethod(j)->setMinComp(in.real());
     qint64 total = 0;

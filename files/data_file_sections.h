@@ -17,6 +17,8 @@
 
 class Fleet;
 class composition;
+class compositionAge;
+class compositionLength;
 class qv_model;
 class tablemodel;
 
@@ -25,6 +27,8 @@ namespace data_file {
 // Ceilings far beyond any real model; larger counts mean a damaged file.
 const int max_dimension = 1000;       // fleets, seasons, areas, ages, bins ...
 const int max_rows = 10000000;        // rows of one observation list
+// Bounded so that the number of years stays an int.
+const int max_year = 1000000;
 
 using read_stopped = model_reader::stopped;
 
@@ -90,6 +94,27 @@ public:
 int gender_columns(const qv_model *model);
 // The data bins of a composition; 0 without one.
 int bin_count(const composition *comp);
+
+// The start and end years, the seasons and the months of each season.
+void read_years_and_seasons(data_reader &in);
+// The number of areas, which the movement takes too.
+void read_areas(data_reader &in);
+// The number of genders, then of ages.
+void read_genders_and_ages(data_reader &in);
+// The model's length or age composition, made when it has none.
+compositionLength *length_composition(qv_model *model);
+compositionAge *age_composition(qv_model *model);
+// The population length bins: their method, then what the method reads
+// (the width, minimum and maximum, or a count named `count_name` and the
+// bins).
+void read_population_bins(data_reader &in, compositionLength *comp, const QString &count_name);
+// Makes `methods` size-frequency methods afresh, method k at index k - 1,
+// and gives every fleet a place for each.
+void make_size_frequency_methods(qv_model *model, int methods);
+// The bins of each method (given to every fleet too), then their units and
+// their scales, one value per method each; `method_name` names a method by
+// its index in messages. With `claim_bins` the bins are claimed as cells.
+void read_size_frequency_setup(data_reader &in, QString (*method_name)(int), bool claim_bins);
 
 // Sections, in file order.
 void read_dimensions(data_reader &in);

@@ -11,12 +11,12 @@
 #include "qv_model.h"
 #include "tablemodel.h"
 
-#include <climits>
-
 namespace legacy {
 
 namespace {
 
+using data_file::age_composition;
+using data_file::length_composition;
 using data_file::max_dimension;
 using data_file::max_rows;
 
@@ -24,52 +24,9 @@ using data_file::max_rows;
 const int season_column = 1;
 const int fleet_column = 2;
 
-compositionLength *length_composition(qv_model *model)
-{
-    if (model->get_length_composition() == nullptr)
-        model->set_length_composition(new compositionLength(nullptr));
-    return model->get_length_composition();
-}
-
-compositionAge *age_composition(qv_model *model)
-{
-    if (model->get_age_composition() == nullptr)
-        model->set_age_composition(new compositionAge(nullptr));
-    return model->get_age_composition();
-}
-
 void read_bins(data_reader_324 &in, composition *comp, int bins)
 {
     comp->getBinsModel()->setRowData(0, in.values(bins));
-}
-
-void read_generated_bins(data_reader_324 &in, compositionLength *comp)
-{
-    const int width = in.truncated(QStringLiteral("population length bin width"), 1, INT_MAX);
-    const int min = in.truncated(QStringLiteral("minimum population length"), INT_MIN, INT_MAX);
-    const int max = in.truncated(QStringLiteral("maximum population length"), INT_MIN, INT_MAX);
-    if ((qint64(max) - min) / width + 1 > max_dimension) {
-        in.stop(QStringLiteral("The population length bins from %1 to %2 by %3 are more than %4 bins.")
-                    .arg(min).arg(max).arg(width).arg(max_dimension));
-    }
-    comp->setAltBinWidth(width);
-    comp->setAltBinMin(min);
-    comp->setAltBinMax(max);
-    comp->generateAltBins();
-}
-
-void read_population_bins(data_reader_324 &in, compositionLength *comp)
-{
-    const int method = in.integer();
-    comp->setAltBinMethod(method);
-    if (method == 2) {
-        read_generated_bins(in, comp);
-    } else if (method == 3) {
-        const int bins = in.count(QStringLiteral("number of population length bins"), 0,
-                                  max_dimension);
-        comp->getAltBinsModel()->setColumnCount(bins);
-        comp->getAltBinsModel()->setRowData(0, in.values(bins));
-    }
 }
 
 // Rows of `width` values appended to the fleets they name.
@@ -139,7 +96,7 @@ void read_length_compositions(data_reader_324 &in)
 {
     qv_model *model = in.model();
     compositionLength *comp = length_composition(model);
-    read_population_bins(in, comp);
+    data_file::read_population_bins(in, comp, QStringLiteral("number of population length bins"));
 
     // One tail compression and one added value for every length and age
     // composition; the combining bin for the length compositions.

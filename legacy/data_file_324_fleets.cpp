@@ -6,9 +6,7 @@
 #include "qv_file.h"
 
 #include "fleet.h"
-#include "population.h"
 #include "qv_model.h"
-#include "qv_movement.h"
 #include "season.h"
 #include "tablemodel.h"
 
@@ -162,29 +160,15 @@ uint qHash(const catch_key &key, uint seed = 0)
 void read_dimensions(data_reader_324 &in)
 {
     qv_model *model = in.model();
-    model->set_start_year(in.count(QStringLiteral("start year"), QStringLiteral("start year"),
-                                   -max_year, max_year));
-    model->set_end_year(in.count(QStringLiteral("end year"), QStringLiteral("end year"),
-                                 -max_year, max_year));
-    model->set_num_seasons(in.count(QStringLiteral("seasons per year"),
-                                    QStringLiteral("number of seasons"), 1, max_dimension));
-    for (int season = 1; season <= model->get_num_seasons(); ++season)
-        model->set_months_per_season(season, in.real(QStringLiteral("months per season")));
-    model->rescale_months_per_season();
+    data_file::read_years_and_seasons(in);
     model->set_num_subseasons(2);
     model->set_spawn_season(in.integer(QStringLiteral("spawning season")));
 
     build_fleets(in, read_fleet_counts(in));
-    const int areas = in.count(QStringLiteral("number of areas"),
-                               QStringLiteral("number of areas"), 1, max_dimension);
-    model->set_num_areas(areas);
-    model->getPopulation()->Move()->setNumAreas(areas);
+    data_file::read_areas(in);
     read_fleet_lists(in);
 
-    model->set_num_genders(in.count(QStringLiteral("number of genders"),
-                                    QStringLiteral("number of genders"), 1, 2));
-    model->set_num_ages(in.count(QStringLiteral("number of ages"),
-                                 QStringLiteral("number of ages"), 0, max_dimension));
+    data_file::read_genders_and_ages(in);
     // Each equilibrium catch is also a catch row of year -999, season 1.
     for (int i = 0; i < in.fisheries; ++i) {
         Fleet *fleet = model->getFleet(i);

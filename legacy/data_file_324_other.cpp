@@ -60,21 +60,6 @@ int first_width(const legacy_writer &out, const std::function<int(const Fleet *)
     return fleets.isEmpty() ? 0 : width(fleets.first());
 }
 
-void read_general_methods(data_reader_324 &in, int methods)
-{
-    qv_model *model = in.model();
-    while (model->getNumGeneralCompMethods() > 0)
-        model->deleteGeneralCompMethod(0);
-    for (int k = 1; k <= methods; ++k) {
-        auto *method = new compositionGeneral(nullptr);
-        model->addGeneralCompMethod(method);
-        // The method's number.
-        method->setAltBinMethod(k);
-    }
-    for (int i = 0; i < model->get_num_fleets(); ++i)
-        model->getFleet(i)->setGenModelTotal(methods);
-}
-
 } // namespace
 
 // ---- reading --------------------------------------------------------------
@@ -96,19 +81,9 @@ void read_general_compositions(data_reader_324 &in)
     qv_model *model = in.model();
     const int methods = in.count(QStringLiteral("number of generalized size-composition methods"),
                                  0, max_dimension);
-    read_general_methods(in, methods);
+    data_file::make_size_frequency_methods(model, methods);
+    data_file::read_size_frequency_setup(in, method_name, false);
     const int fleets = model->get_num_fleets();
-    for (int j = 0; j < methods; ++j) {
-        const int bins = in.count(QStringLiteral("number of bins of ") + method_name(j), 0,
-                                  max_dimension);
-        model->getGeneralCompMethod(j)->setNumberBins(bins);
-        for (int i = 0; i < fleets; ++i)
-            model->getFleet(i)->setGenNumBins(j, bins);
-    }
-    for (int j = 0; j < methods; ++j)
-        model->getGeneralCompMethod(j)->setUnits(in.integer());
-    for (int j = 0; j < methods; ++j)
-        model->getGeneralCompMethod(j)->setScale(in.integer());
     // The method's value, which every fleet's composition of it also keeps.
     for (int j = 0; j < methods; ++j) {
         const QString min_comp = in.text();

@@ -11,7 +11,7 @@ class Fleet;
 namespace legacy {
 
 // Years far beyond any real model; larger ones mean a damaged file.
-const int max_year = 1000000;
+using data_file::max_year;
 
 // The reader of the 3.24 files: the data file's checks and fleets (a fleet
 // number n names list index |n| - 1), and the seasons the layout holds
