@@ -4,37 +4,20 @@
 #include "control_file_324.h"
 #include "data_file.h"
 #include "data_file_324.h"
-#include "file_widget.h"
+#include "file_set_host.h"
 #include "forecast_file.h"
 #include "forecast_file_324.h"
 #include "message_presenter.h"
-#include "model_host.h"
 #include "qv_file.h"
-#include "qv_model.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QWidget>
 
 namespace {
 
 // The first version of the newer layout, which the file set reads itself.
 const int firstNewVersion = 330;
-
-// The window that holds the model and its file set, as the editor's main
-// window does: the model asks it for the bare file names.
-class host_window : public QWidget, public model_host
-{
-public:
-    file_widget *files = nullptr;
-
-    QString getDataFile() const override { return files ? files->getDataFileName() : QString(); }
-    QString getControlFile() const override
-    {
-        return files ? files->getControlFileName() : QString();
-    }
-};
 
 void problem(const QString &text)
 {
@@ -99,10 +82,9 @@ model_conversion_324::names model_conversion_324::new_names()
 bool model_conversion_324::convert(const QString &source_dir, const QString &target_dir,
                                    const names &out)
 {
-    host_window window;
-    auto *model = new qv_model(&window);
-    auto *files = new file_widget(model, &window);
-    window.files = files;
+    file_set_host window;
+    qv_model *model = window.model;
+    file_widget *files = window.files;
     const QDir source(source_dir);
     const QDir target(target_dir);
 

@@ -11,16 +11,13 @@
 // answered No, so a failed read never leads to a write.
 
 #include "control_file.h"
-#include "file_widget.h"
+#include "file_set_host.h"
 #include "message_presenter.h"
-#include "model_host.h"
-#include "qv_model.h"
 #include "tool_support.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QWidget>
 
 #include <cstdio>
 
@@ -29,34 +26,9 @@ namespace {
 const int exitProblem = 1;
 const int exitUsage = 2;
 
-// The window that holds the model and its Files page, as the editor's main
-// window does: the model asks it for the bare file names.
-class host_window : public QWidget, public model_host
-{
-public:
-    file_widget *files = nullptr;
-
-    QString getDataFile() const override { return files ? files->getDataFileName() : QString(); }
-    QString getControlFile() const override
-    {
-        return files ? files->getControlFileName() : QString();
-    }
-};
-
 void complain(const QString &text)
 {
     std::fprintf(stderr, "model_roundtrip: %s\n", qPrintable(text));
-}
-
-// One line per message: its title, then its text with the line breaks
-// folded.
-void printMessages(const message_recorder &rec)
-{
-    for (const message_presenter::request &req : rec.messages()) {
-        QString text = req.text;
-        text.replace(QLatin1Char('\n'), QLatin1Char(' '));
-        std::printf("%s: %s\n", qPrintable(req.title), qPrintable(text.trimmed()));
-    }
 }
 
 } // namespace
@@ -91,10 +63,9 @@ int main(int argc, char *argv[])
     file_widget::set_file_chooser(tool_support::noFile);
     file_widget::set_control_file_io(read_control_file_330, write_control_file_330);
 
-    host_window window;
-    auto *model = new qv_model(&window);
-    auto *files = new file_widget(model, &window);
-    window.files = files;
+    file_set_host window;
+    qv_model *model = window.model;
+    file_widget *files = window.files;
 
     // Opening, as the main window opens a starter.
     files->set_starter_file(QDir(out).filePath(QStringLiteral("starter.qv")));
@@ -112,7 +83,7 @@ int main(int argc, char *argv[])
     // Saving, as the main window saves.
     const bool saved = files->write_files();
 
-    printMessages(rec);
+    tool_support::printMessages(rec);
     if (!read)
         complain(QStringLiteral("the model was not read whole (file version %1)")
                      .arg(files->getDatafileVersion()));

@@ -34,16 +34,6 @@ void complain(const QString &text)
     std::fprintf(stderr, "qv_convert: %s\n", qPrintable(text));
 }
 
-// One line per message: its title, then its text with the line breaks folded.
-void printMessages(const message_recorder &rec)
-{
-    for (const message_presenter::request &req : rec.messages()) {
-        QString text = req.text;
-        text.replace(QLatin1Char('\n'), QLatin1Char(' '));
-        std::printf("%s: %s\n", qPrintable(req.title), qPrintable(text.trimmed()));
-    }
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
@@ -86,7 +76,7 @@ int main(int argc, char *argv[])
     file_widget::set_file_chooser(tool_support::noFile);
     model_conversion_324 conversion;
     const bool converted = conversion.convert(source, target, names);
-    printMessages(rec);
+    tool_support::printMessages(rec);
     if (!converted) {
         // A directory of our own making holds no half-converted model.
         if (!inPlace)

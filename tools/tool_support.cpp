@@ -1,10 +1,14 @@
 #include "tool_support.h"
 
+#include "message_presenter.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QList>
+
+#include <cstdio>
 
 namespace tool_support {
 
@@ -47,6 +51,15 @@ bool copyTree(const QString &from, const QString &to)
             return false;
     }
     return true;
+}
+
+void printMessages(const message_recorder &rec)
+{
+    for (const message_presenter::request &req : rec.messages()) {
+        QString text = req.text;
+        text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+        std::printf("%s: %s\n", qPrintable(req.title), qPrintable(text.trimmed()));
+    }
 }
 
 }

@@ -5,6 +5,7 @@
 #include <QtGlobal>
 
 class QWidget;
+class message_recorder;
 
 namespace tool_support {
 // A field of /proc/self/status in kB (VmRSS, VmHWM); -1 when it cannot be read.
@@ -16,6 +17,9 @@ void offscreenByDefault();
 // Copies the directory `from` with everything in it to `to` (made when
 // missing); false when something could not be copied.
 bool copyTree(const QString &from, const QString &to);
+// Prints one line per message recorded: its title, then its text with the
+// line breaks folded.
+void printMessages(const message_recorder &rec);
 }
 
 #endif // TOOL_SUPPORT_H
