@@ -46,11 +46,10 @@ QList<QStringList> written_detailed_rows(const fleet_numbering &fleets,
 
 } // namespace
 
-void read_fishing_mortality(control_reader &in)
+void read_fishing_method(control_reader &in)
 {
-    qv_model *model = in.model();
     qv_mortality *mort = in.pop()->M();
-    mort->num_fisheries = model->get_num_fisheries();
+    mort->num_fisheries = in.model()->get_num_fisheries();
 
     mort->setBallpark(in.real());
     mort->setBallparkYear(in.integer());
@@ -74,7 +73,14 @@ void read_fishing_mortality(control_reader &in)
     } else if (mort->getMethod() == methodHybrid) {
         mort->setNumTuningIters(in.integer());
     }
+}
 
+void read_fishing_mortality(control_reader &in)
+{
+    read_fishing_method(in);
+
+    qv_model *model = in.model();
+    qv_mortality *mort = in.pop()->M();
     // One line per fleet with an initial equilibrium catch, in list order.
     mort->init_f->setRowCount(0);
     int row = 0;

@@ -3,6 +3,8 @@
 
 #include "control_file_324.h"
 
+#include "control_estimation.h"
+
 #include "fleet.h"
 #include "parametermodel.h"
 #include "population.h"
@@ -15,12 +17,6 @@
 namespace control_324 {
 
 namespace {
-
-const int methodInstantaneous = 2;
-const int methodHybrid = 3;
-const int detailedValues = 6;
-// One per fleet, year and season at most, far beyond any real model.
-const int maxDetailedInputs = 1000000;
 
 // The fisheries (fishing and bycatch fleets) have one initial-F line each:
 // read in list order, the file's; written in the file's order, each
@@ -72,36 +68,12 @@ void write_spawn_recruit(writer &out)
 
 void read_fishing_mortality(reader &in)
 {
-    qv_model *model = in.model();
+    control_file::read_fishing_method(in);
+
     qv_mortality *mort = in.pop()->M();
-    mort->num_fisheries = model->get_num_fisheries();
-
-    mort->setBallpark(in.real());
-    mort->setBallparkYear(in.integer());
-    mort->setMethod(in.integer());
-    mort->setMaxF(in.real());
-
-    mort->setStartF(0.0f);
-    mort->setPhase(0);
-    mort->detailed_f->setRowCount(0);
-    mort->num_detailed_inputs = 0;
-    mort->setNumTuningIters(0);
-    if (mort->getMethod() == methodInstantaneous) {
-        mort->setStartF(in.real());
-        mort->setPhase(in.integer());
-        const int inputs = in.count(QStringLiteral("number of detailed F inputs"), 0,
-                                    maxDetailedInputs);
-        mort->num_detailed_inputs = inputs;
-        // Row by row as read: a count the file does not hold ends at its end.
-        for (int row = 0; row < inputs; ++row)
-            mort->detailed_f->setRowData(row, in.values(detailedValues));
-    } else if (mort->getMethod() == methodHybrid) {
-        mort->setNumTuningIters(in.integer());
-    }
-
     // Every fishing fleet's line is kept, named after its fleet.
     mort->init_f->setRowCount(0);
-    const QList<int> positions = fishery_positions(model);
+    const QList<int> positions = fishery_positions(in.model());
     for (int i = 0; i < positions.size(); ++i)
         control_file::store_row(mort->init_f, i, in.short_line(),
                                 qv_mortality::initFLineName(positions.at(i)));
