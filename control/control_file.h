@@ -105,6 +105,35 @@ void write_biology_timevary(control_writer &out);
 void write_seasonal_effects(control_writer &out);
 void write_end(control_writer &out);
 
+// The structure sections as the 3.24 layout reads and writes them too:
+// where the layouts differ only in the words of a comment line or in
+// whether a value is in the file, the caller says which.
+// `unread`: the reader takes no ratio and distribution for the count, so
+// both are written as comments, the distribution as `unread_dist_line`.
+void write_platoons(control_writer &out, const QString &count_comment, bool unread,
+                    const QString &unread_dist_line);
+// The 3.24 layout holds the first age of movement whatever the count.
+void read_movement(control_reader &in, bool first_age_always);
+void write_movement(control_writer &out, const QString &count_comment,
+                    const QString &columns_comment, bool first_age_always);
+// `numbered`: each pattern's years end with " # pattern N", else with " #".
+void write_block_patterns(control_writer &out, const QString &counts_comment, bool numbered);
+// `named_vectors`: the age vectors of types 3 and 4 end with their gender
+// and growth pattern.
+void write_natural_mortality(control_writer &out, const QString &breakpoints_comment,
+                             bool named_vectors);
+// Without `decay_read` the file holds neither the decay nor the reserved
+// value after it, and the decay is the fixed 0.2.
+void read_growth(control_reader &in, bool decay_read);
+void write_growth(control_writer &out, const QString &model_comment, bool with_decay);
+// From the maturity option to the parameter offset approach. The 3.24
+// layout takes the read of wtatage.qv from maturity option 5, writes the
+// age-maturity vector as stored with a blank line after it (else each
+// value as a real) and the hermaphroditism option as 0 or 1.
+void read_maturity(control_reader &in, bool option_sets_wtatage);
+void write_maturity(control_writer &out, bool vector_as_reals, const QString &hermaph_comment,
+                    bool hermaph_as_flag);
+
 // The length of the age vectors of natural-mortality types 3 and 4 and of
 // maturity options 3 and 4: one value per age of the model. Reader and
 // writer both use it.

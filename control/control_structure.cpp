@@ -25,6 +25,7 @@ namespace {
 const char wtAtAgeComment[] = " 0 means do not read wtatage.qv; 1 means read and use wtatage.qv "
                               "and also read and use growth parameters";
 const char ratioComment[] = "#_Morph_between/within_stdev_ratio (no read if N_morphs=1)";
+const char distComment[] = "#vector_Morphdist_(-1_in_first_val_gives_normal_approx)";
 const char interactionComment[] = "# year_x_area_x_settlement_event interaction requested "
                                   "(only for recr_dist_method=1)";
 const char firstAgeComment[] = "# first age that moves (real age at begin of season, not integer)";
@@ -56,7 +57,9 @@ int length_bins(const qv_model *model)
     return qMax(model->get_length_composition()->getNumberBins(), 0);
 }
 
-void write_age_natmort(control_writer &out)
+// Types 3 and 4: one line per growth pattern and gender, a value per age
+// as stored, the female lines first, as they are read.
+void write_age_natmort(control_writer &out, bool named)
 {
     const qv_growth *growth = out.growth();
     const int length = age_vector_length(out.model());
@@ -66,7 +69,7 @@ void write_age_natmort(control_writer &out)
                                          : QStringLiteral(" #_Male_M_GP%1");
         for (int g = 0; g < growth->getNumGrowthPatterns(); ++g) {
             const QStringList cells = growth->getPattern(g)->age_natmort->getRowData(row);
-            out.line(spaced(fitted_row(cells, length)) + comment.arg(g + 1));
+            out.line(spaced(fitted_row(cells, length)) + (named ? comment.arg(g + 1) : QString()));
         }
     }
 }
@@ -155,18 +158,26 @@ void read_platoons(control_reader &in)
 
 void write_platoons(control_writer &out)
 {
+    const int platoons = out.growth()->getNumMorphs();
+    write_platoons(out, QStringLiteral("#_N_platoons_Within_GrowthPattern "), platoons == 1,
+                   QStringLiteral("#_Cond 1 # vector_Morphdist_(-1_in_first_val_gives_normal_approx)"));
+}
+
+void write_platoons(control_writer &out, const QString &count_comment, bool unread,
+                    const QString &unread_dist_line)
+{
     const qv_growth *growth = out.growth();
     const int platoons = growth->getNumMorphs();
-    out.value(platoons, QStringLiteral("#_N_platoons_Within_GrowthPattern "));
-    if (platoons == 1) {
+    out.value(platoons, count_comment);
+    if (unread) {
         out.line(QStringLiteral("#_Cond 1 ") + QLatin1String(ratioComment));
-        out.line(QStringLiteral("#_Cond 1 # vector_Morphdist_(-1_in_first_val_gives_normal_approx)"));
+        out.line(unread_dist_line);
     } else {
         out.value(double(growth->getMorphStdevRatio()), QLatin1String(ratioComment));
         QString shares;
         for (int i = 0; i < platoons; ++i)
             shares += real_text(double(growth->getMorphDist(i))) + QLatin1Char(' ');
-        out.line(shares + QStringLiteral("#vector_Morphdist_(-1_in_first_val_gives_normal_approx)"));
+        out.line(shares + QLatin1String(distComment));
     }
     out.line(QStringLiteral("#"));
 }
@@ -212,6 +223,11 @@ void write_recruitment_distribution(control_writer &out)
 
 void read_movement(control_reader &in)
 {
+    read_movement(in, false);
+}
+
+void read_movement(control_reader &in, bool first_age_always)
+{
     qv_movement *move = in.pop()->Move();
     move->move_defs->setRowCount(0);
     move->setFirstAge(0.0f);
@@ -219,8 +235,10 @@ void read_movement(control_reader &in)
         return;
     const int definitions =
         in.count(QStringLiteral("number of movement definitions"), 0, max_list);
+    if (first_age_always)
+        move->setFirstAge(in.real());
     move->move_defs->setRowCount(definitions);
-    if (definitions > 0)
+    if (!first_age_always && definitions > 0)
         move->setFirstAge(in.real());
     for (int i = 0; i < definitions; ++i)
         move->setMoveDef(i, in.values(6));
@@ -228,22 +246,30 @@ void read_movement(control_reader &in)
 
 void write_movement(control_writer &out)
 {
+    write_movement(out, QStringLiteral("#_N_movement_definitions"),
+                   QStringLiteral("# seas,GP,source_area,dest_area,minage,maxage"), false);
+}
+
+void write_movement(control_writer &out, const QString &count_comment,
+                    const QString &columns_comment, bool first_age_always)
+{
     const qv_movement *move = out.pop()->Move();
     if (out.model()->get_num_areas() < 2) {
-        out.line(QStringLiteral("#_Cond 0 #_N_movement_definitions goes here if N_areas > 1"));
+        out.line(QStringLiteral("#_Cond 0 ") + count_comment
+                 + QStringLiteral(" goes here if N_areas > 1"));
         out.line(QStringLiteral("#_Cond 1.0 ") + QLatin1String(firstAgeComment)
                  + QStringLiteral(" also cond on do_migration>0"));
         out.line(QStringLiteral("#_Cond 1 1 1 2 4 10 # example move definition for seas=1, "
                                 "morph=1, source=1 dest=2, age1=4, age2=10"));
     } else {
         const int definitions = move->move_defs->rowCount();
-        out.value(definitions, QStringLiteral("#_N_movement_definitions"));
-        if (definitions > 0)
+        out.value(definitions, count_comment);
+        if (first_age_always || definitions > 0)
             out.value(double(move->getFirstAge()), QLatin1String(firstAgeComment));
         else
             out.line(QStringLiteral("#_Cond 1.0 ") + QLatin1String(firstAgeComment)
                      + QStringLiteral(" also cond on do_migration>0"));
-        out.line(QStringLiteral("# seas,GP,source_area,dest_area,minage,maxage"));
+        out.line(columns_comment);
         for (int i = 0; i < definitions; ++i)
             out.line(spaced(fitted_row(move->getMoveDef(i), 6)));
     }
@@ -270,6 +296,11 @@ void read_block_patterns(control_reader &in)
 
 void write_block_patterns(control_writer &out)
 {
+    write_block_patterns(out, QStringLiteral("#_N_blocks_per_pattern "), true);
+}
+
+void write_block_patterns(control_writer &out, const QString &counts_comment, bool numbered)
+{
     const qv_model *model = out.model();
     QList<const BlockPattern *> patterns;
     for (int k = 0; k < model->getNumBlockPatterns(); ++k) {
@@ -280,13 +311,14 @@ void write_block_patterns(control_writer &out)
     QString counts = patterns.isEmpty() ? QStringLiteral("#_Cond 0 ") : QString();
     for (const BlockPattern *pattern : patterns)
         counts += QString::number(pattern->getNumBlocks()) + QLatin1Char(' ');
-    out.line(counts + QStringLiteral("#_N_blocks_per_pattern "));
+    out.line(counts + counts_comment);
     out.line(QStringLiteral("# begin and end years of blocks"));
     for (int k = 0; k < patterns.size(); ++k) {
         QString years;
         for (int m = 0; m < patterns.at(k)->getNumBlocks(); ++m)
             years += spaced(fitted_row(patterns.at(k)->getBlock(m), 2));
-        out.line(years + QStringLiteral(" # pattern %1").arg(k + 1));
+        out.line(years + (numbered ? QStringLiteral(" # pattern %1").arg(k + 1)
+                                   : QStringLiteral(" #")));
     }
     out.line(QStringLiteral("#"));
 }
@@ -344,6 +376,12 @@ void read_natural_mortality(control_reader &in)
 
 void write_natural_mortality(control_writer &out)
 {
+    write_natural_mortality(out, QStringLiteral("#_N_breakpoints"), true);
+}
+
+void write_natural_mortality(control_writer &out, const QString &breakpoints_comment,
+                             bool named_vectors)
+{
     const qv_growth *growth = out.growth();
     const int type = growth->getNatMortType();
     out.value(type, QStringLiteral("#_natM_type:_0=1Parm; 1=N_breakpoints;_2=Lorenzen;"
@@ -354,7 +392,7 @@ void write_natural_mortality(control_writer &out)
         break;
     case 1: {
         const int breakpoints = growth->getNumNatMortBreakpoints();
-        out.value(breakpoints, QStringLiteral("#_N_breakpoints"));
+        out.value(breakpoints, breakpoints_comment);
         out.line(spaced(fitted_row(growth->getNatMortBreakpoints(), breakpoints))
                  + QStringLiteral(" # age(real) at M breakpoints"));
         break;
@@ -364,7 +402,7 @@ void write_natural_mortality(control_writer &out)
         break;
     case 3:
     case 4:
-        write_age_natmort(out);
+        write_age_natmort(out, named_vectors);
         break;
     default:
         break;
@@ -375,6 +413,11 @@ void write_natural_mortality(control_writer &out)
 
 void read_growth(control_reader &in)
 {
+    read_growth(in, true);
+}
+
+void read_growth(control_reader &in, bool decay_read)
+{
     qv_growth *growth = in.growth();
     growth->setGrowthModel(in.integer());
     growth->setAmin(in.real());
@@ -383,28 +426,39 @@ void read_growth(control_reader &in)
         growth->k_age_min = in.real();
         growth->k_age_max = in.real();
     }
-    growth->setExpDecay(in.real());
-    in.real();      // reserved for a future feature
+    if (decay_read) {
+        growth->setExpDecay(in.real());
+        in.real();      // reserved for a future feature
+    } else {
+        // No decay in the file: it is the fixed value the model used then.
+        growth->setExpDecay(0.2f);
+    }
     growth->setSDadd(in.real());
     growth->setCVmethod(in.integer());
 }
 
 void write_growth(control_writer &out)
 {
+    write_growth(out, QStringLiteral("# GrowthModel: 1=vonBert with L1&L2; 2=Richards with L1&L2; "
+                                     "3=age_specific_K; 4=not implemented"), true);
+}
+
+void write_growth(control_writer &out, const QString &model_comment, bool with_decay)
+{
     const qv_growth *growth = out.growth();
-    out.value(growth->getGrowthModel(),
-              QStringLiteral("# GrowthModel: 1=vonBert with L1&L2; 2=Richards with L1&L2; "
-                             "3=age_specific_K; 4=not implemented"));
+    out.value(growth->getGrowthModel(), model_comment);
     out.value(double(growth->getAmin()), QStringLiteral("#_Growth_Age_for_L1"));
     out.value(double(growth->getAmax()), QStringLiteral("#_Growth_Age_for_L2 (999 to use as Linf)"));
     if (growth->getGrowthModel() == 3) {
         out.value(double(growth->k_age_min), QStringLiteral("#_Min age for age-specific K"));
         out.value(double(growth->k_age_max), QStringLiteral("#_Max age for age-specific K"));
     }
-    out.value(double(growth->getExpDecay()),
-              QStringLiteral("#_exponential decay for growth above maxage (fixed at 0.2 in 3.24; "
-                             "value should approx initial Z; -999 replicates 3.24)"));
-    out.value(0, QStringLiteral("#_placeholder for future growth feature"));
+    if (with_decay) {
+        out.value(double(growth->getExpDecay()),
+                  QStringLiteral("#_exponential decay for growth above maxage (fixed at 0.2 in "
+                                 "3.24; value should approx initial Z; -999 replicates 3.24)"));
+        out.value(0, QStringLiteral("#_placeholder for future growth feature"));
+    }
     out.value(double(growth->getSDadd()),
               QStringLiteral("#_SD_add_to_LAA (set to 0.1 for DE2 V1.x compatibility)"));
     out.value(growth->getCVmethod(),
@@ -416,10 +470,18 @@ void write_growth(control_writer &out)
 
 void read_maturity(control_reader &in)
 {
+    read_maturity(in, false);
+}
+
+void read_maturity(control_reader &in, bool option_sets_wtatage)
+{
     qv_growth *growth = in.growth();
     qv_fecundity *fecundity = in.pop()->Fec();
     const int option = in.integer();
     growth->setMaturityOpt(option);
+    // Option 5 alone takes its values from wtatage.qv.
+    if (option_sets_wtatage)
+        in.model()->setReadWtAtAge(option == 5);
     const int length = maturity_vector_length(in.model(), option);
     if (length >= 0) {
         growth->maturity_vector->setColumnCount(length);
@@ -437,15 +499,29 @@ void read_maturity(control_reader &in)
 
 void write_maturity(control_writer &out)
 {
+    write_maturity(out, true,
+                   QStringLiteral("#_hermaphroditism option:  0=none; 1=female-to-male "
+                                  "age-specific fxn; -1=male-to-female age-specific fxn"),
+                   false);
+    out.line(QStringLiteral("#"));
+}
+
+void write_maturity(control_writer &out, bool vector_as_reals, const QString &hermaph_comment,
+                    bool hermaph_as_flag)
+{
     const qv_growth *growth = out.growth();
     const qv_fecundity *fecundity = out.pop()->Fec();
     const int option = growth->getMaturityOpt();
     out.value(option, QStringLiteral("#_maturity_option:  1=length logistic; 2=age logistic; "
                                      "3=read age-maturity matrix by growth_pattern; 4=read "
                                      "age-fecundity; 5=read fec and wt from wtatage.qv"));
+    // As many values as the reader takes for the option.
     const int length = maturity_vector_length(out.model(), option);
-    if (length >= 0)
+    if (length >= 0 && vector_as_reals)
         out.line(real_cells(fitted_row(growth->maturity_vector->getRowData(0), length)));
+    else if (length >= 0)
+        out.line(spaced(fitted_row(growth->maturity_vector->getRowData(0), length))
+                 + QLatin1Char('\n'));
     else
         out.line(QStringLiteral("#_placeholder for empirical age-maturity by growth pattern"));
     out.value(double(growth->getFirstMatureAge()), QStringLiteral("#_First_Mature_Age"));
@@ -453,9 +529,7 @@ void write_maturity(control_writer &out)
               QStringLiteral("#_fecundity option:(1)eggs=Wt*(a+b*Wt);(2)eggs=a*L^b;(3)eggs=a*Wt^b; "
                              "(4)eggs=a+b*L; (5)eggs=a+b*W"));
     const int hermaphroditism = fecundity->getHermaphOption();
-    out.value(hermaphroditism,
-              QStringLiteral("#_hermaphroditism option:  0=none; 1=female-to-male age-specific "
-                             "fxn; -1=male-to-female age-specific fxn"));
+    out.value(hermaph_as_flag && hermaphroditism != 0 ? 1 : hermaphroditism, hermaph_comment);
     if (hermaphroditism != 0) {
         out.value(fecundity->getHermaphSeason(),
                   QStringLiteral("#_hermaphroditism Season:  -1 trans at end of each seas; or "
@@ -467,7 +541,6 @@ void write_maturity(control_writer &out)
     out.value(growth->getParamOffsetApproach(),
               QStringLiteral("#_parameter_offset_approach (1=none, 2= M, G, CV_G as offset from "
                              "female-GP1, 3=like DE2 V1.x)"));
-    out.line(QStringLiteral("#"));
 }
 
 } // namespace control_file
