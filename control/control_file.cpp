@@ -8,49 +8,31 @@
 
 using namespace control_file;
 
-bool read_control_file_330(qv_file *file, qv_model *model)
-{
-    if (file == nullptr || model == nullptr)
-        return false;
-    if (!file->open(QIODevice::ReadOnly)) {
-        file->error(QStringLiteral("Control file is unreadable."));
-        return false;
-    }
-    file->seek(0);
+namespace {
 
-    control_reader in(file, model);
-    bool complete = true;
-    try {
-        read_head(in);
-        read_weight_at_age(in);
-        read_growth_patterns(in);
-        read_platoons(in);
-        read_recruitment_distribution(in);
-        read_movement(in);
-        read_block_patterns(in);
-        read_timevary_controls(in);
-        read_natural_mortality(in);
-        read_growth(in);
-        read_maturity(in);
-        read_biology_lines(in);
-        read_biology_timevary(in);
-        read_seasonal_effects(in);
-        read_recruitment_to_reporting(in);
-        read_end(in);
-    } catch (const read_stopped &) {
-        complete = false;
-    }
-    file->close();
-    return complete;
+// The sections, in file order.
+void read_sections(control_reader &in)
+{
+    read_head(in);
+    read_weight_at_age(in);
+    read_growth_patterns(in);
+    read_platoons(in);
+    read_recruitment_distribution(in);
+    read_movement(in);
+    read_block_patterns(in);
+    read_timevary_controls(in);
+    read_natural_mortality(in);
+    read_growth(in);
+    read_maturity(in);
+    read_biology_lines(in);
+    read_biology_timevary(in);
+    read_seasonal_effects(in);
+    read_recruitment_to_reporting(in);
+    read_end(in);
 }
 
-int write_control_file_330(qv_file *file, qv_model *model)
+void write_sections(control_writer &out)
 {
-    if (file == nullptr || model == nullptr
-        || !file->open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return 0;
-
-    control_writer out(file, model);
     write_head(out);
     write_weight_at_age(out);
     write_growth_patterns(out);
@@ -67,12 +49,62 @@ int write_control_file_330(qv_file *file, qv_model *model)
     write_seasonal_effects(out);
     write_recruitment_to_reporting(out);
     write_end(out);
-    file->close();
-    // The old file stays in place when the new one could not be written whole.
-    return file->write_ok() ? out.bytes() : 0;
+}
+
+} // namespace
+
+bool read_control_file_330(qv_file *file, qv_model *model)
+{
+    return read_whole(file, model, [file, model] {
+        control_reader in(file, model);
+        read_sections(in);
+    });
+}
+
+int write_control_file_330(qv_file *file, qv_model *model)
+{
+    return write_whole(file, model, [file, model] {
+        control_writer out(file, model);
+        write_sections(out);
+        return out.bytes();
+    });
 }
 
 namespace control_file {
+
+// ---- whole file -------------------------------------------------------------
+
+bool read_whole(qv_file *file, qv_model *model, const std::function<void()> &sections)
+{
+    if (file == nullptr || model == nullptr)
+        return false;
+    if (!file->open(QIODevice::ReadOnly)) {
+        file->error(QStringLiteral("Control file is unreadable."));
+        return false;
+    }
+    file->seek(0);
+
+    bool complete = true;
+    try {
+        sections();
+    } catch (const read_stopped &) {
+        complete = false;
+    }
+    file->close();
+    return complete;
+}
+
+int write_whole(qv_file *file, qv_model *model, const std::function<int()> &sections)
+{
+    if (file == nullptr || model == nullptr
+        || !file->open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return 0;
+
+    const int bytes = sections();
+    file->close();
+    // The old file stays in place when the new one could not be written whole.
+    return file->write_ok() ? bytes : 0;
+}
 
 // ---- reader and writer ------------------------------------------------------
 

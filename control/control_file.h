@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class qv_file;
 class qv_model;
 class population;
@@ -36,6 +38,16 @@ const int max_growth_patterns = 100;
 const int max_list = 10000;     // settlement assignments, movement definitions
 
 using read_stopped = model_reader::stopped;
+
+// The frame of a whole read in either layout: opens the file, runs
+// `sections` (which make their own reader) and closes the file again.
+// False when the file cannot be opened or a reading problem stopped the
+// read.
+bool read_whole(qv_file *file, qv_model *model, const std::function<void()> &sections);
+// The frame of a whole write: opens the file, runs `sections`, which answer
+// the bytes they wrote, and closes it. Answers those bytes, 0 when the file
+// cannot be opened or a write failed.
+int write_whole(qv_file *file, qv_model *model, const std::function<int()> &sections);
 
 // Takes the values of the control file; a count that is no whole number
 // reads as 0 before its range is checked.

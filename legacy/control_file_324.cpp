@@ -7,54 +7,36 @@
 
 using namespace control_324;
 
-bool read_control_file_324(qv_file *file, qv_model *model)
-{
-    if (file == nullptr || model == nullptr)
-        return false;
-    if (!file->open(QIODevice::ReadOnly)) {
-        file->error(QStringLiteral("Control file is unreadable."));
-        return false;
-    }
-    file->seek(0);
+namespace {
 
-    reader in(file, model);
-    bool complete = true;
-    try {
-        read_head(in);
-        read_growth_patterns(in);
-        read_recruitment_designs(in);
-        read_movement(in);
-        read_block_patterns(in);
-        read_fraction_female(in);
-        read_natural_mortality(in);
-        read_growth_settings(in);
-        read_biology_lines(in);
-        read_custom_biology_lines(in);
-        read_seasonal_effects(in);
-        read_biology_devs(in);
-        read_spawn_recruit(in);
-        read_fishing_mortality(in);
-        read_catchability(in);
-        read_selectivity(in);
-        read_tag_loss(in);
-        read_variance_adjustments(in);
-        read_lambdas(in);
-        read_sd_reporting(in);
-        read_end(in);
-    } catch (const read_stopped &) {
-        complete = false;
-    }
-    file->close();
-    return complete;
+// The sections, in file order.
+void read_sections(reader &in)
+{
+    read_head(in);
+    read_growth_patterns(in);
+    read_recruitment_designs(in);
+    read_movement(in);
+    read_block_patterns(in);
+    read_fraction_female(in);
+    read_natural_mortality(in);
+    read_growth_settings(in);
+    read_biology_lines(in);
+    read_custom_biology_lines(in);
+    read_seasonal_effects(in);
+    read_biology_devs(in);
+    read_spawn_recruit(in);
+    read_fishing_mortality(in);
+    read_catchability(in);
+    read_selectivity(in);
+    read_tag_loss(in);
+    read_variance_adjustments(in);
+    read_lambdas(in);
+    read_sd_reporting(in);
+    read_end(in);
 }
 
-int write_control_file_324(qv_file *file, qv_model *model)
+void write_sections(writer &out)
 {
-    if (file == nullptr || model == nullptr
-        || !file->open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return 0;
-
-    writer out(file, model);
     write_head(out);
     write_growth_patterns(out);
     write_recruitment_designs(out);
@@ -76,9 +58,25 @@ int write_control_file_324(qv_file *file, qv_model *model)
     write_lambdas(out);
     write_sd_reporting(out);
     write_end(out);
-    file->close();
-    // The old file stays in place when the new one could not be written whole.
-    return file->write_ok() ? out.bytes() : 0;
+}
+
+} // namespace
+
+bool read_control_file_324(qv_file *file, qv_model *model)
+{
+    return control_file::read_whole(file, model, [file, model] {
+        reader in(file, model);
+        read_sections(in);
+    });
+}
+
+int write_control_file_324(qv_file *file, qv_model *model)
+{
+    return control_file::write_whole(file, model, [file, model] {
+        writer out(file, model);
+        write_sections(out);
+        return out.bytes();
+    });
 }
 
 namespace control_324 {
