@@ -34,6 +34,18 @@ QString editorText(const QWidget *editor)
     return QString();
 }
 
+// The editor's value as it stands: an integer, a real number or the text.
+QVariant editorValue(const QWidget *editor)
+{
+    if (auto *spin = qobject_cast<const QSpinBox *>(editor))
+        return spin->value();
+    if (auto *real = qobject_cast<const QDoubleSpinBox *>(editor))
+        return real->value();
+    if (auto *line = qobject_cast<const QLineEdit *>(editor))
+        return line->text();
+    return QVariant();
+}
+
 // Loads a cell into whichever editor was made for it.
 void loadEditor(QWidget *editor, const QModelIndex &index)
 {
@@ -74,6 +86,13 @@ void cellDelegate::setEditorData(QWidget *editor, const QModelIndex &index) cons
     loadEditor(editor, index);
 }
 
+void cellDelegate::setModelData(QWidget *editor, QAbstractItemModel *model,
+                                const QModelIndex &index) const
+{
+    if (userChanged(editor))
+        model->setData(index, editorValue(editor), Qt::EditRole);
+}
+
 void cellDelegate::updateEditorGeometry(QWidget *editor, const QStyleOptionViewItem &option,
                                         const QModelIndex &) const
 {
@@ -105,27 +124,10 @@ QWidget *cellDelegate::textEditor(QWidget *parent)
     return new QLineEdit(parent);
 }
 
-spinBoxDelegate::spinBoxDelegate(QWidget *parent)
-    : cellDelegate(parent)
-{
-}
-
 QWidget *spinBoxDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &,
                                        const QModelIndex &) const
 {
     return intEditor(parent, minimum, maximum);
-}
-
-void spinBoxDelegate::setModelData(QWidget *editor, QAbstractItemModel *model,
-                                   const QModelIndex &index) const
-{
-    if (userChanged(editor))
-        model->setData(index, static_cast<QSpinBox *>(editor)->value(), Qt::EditRole);
-}
-
-doubleSpinBoxDelegate::doubleSpinBoxDelegate(QWidget *parent)
-    : cellDelegate(parent)
-{
 }
 
 QWidget *doubleSpinBoxDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &,
@@ -134,34 +136,10 @@ QWidget *doubleSpinBoxDelegate::createEditor(QWidget *parent, const QStyleOption
     return realEditor(parent, minimum, maximum);
 }
 
-void doubleSpinBoxDelegate::setModelData(QWidget *editor, QAbstractItemModel *model,
-                                         const QModelIndex &index) const
-{
-    if (userChanged(editor))
-        model->setData(index, static_cast<QDoubleSpinBox *>(editor)->value(), Qt::EditRole);
-}
-
-lineEditDelegate::lineEditDelegate(QWidget *parent)
-    : cellDelegate(parent)
-{
-}
-
 QWidget *lineEditDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &,
                                         const QModelIndex &) const
 {
     return textEditor(parent);
-}
-
-void lineEditDelegate::setModelData(QWidget *editor, QAbstractItemModel *model,
-                                    const QModelIndex &index) const
-{
-    if (userChanged(editor))
-        model->setData(index, static_cast<QLineEdit *>(editor)->text(), Qt::EditRole);
-}
-
-intEditDelegate::intEditDelegate(QWidget *parent)
-    : lineEditDelegate(parent)
-{
 }
 
 void intEditDelegate::setMinimum(int value)
@@ -226,11 +204,6 @@ QString yearEditDelegate::checkText(const QString &text) const
     return QString::number(value);
 }
 
-doubleEditDelegate::doubleEditDelegate(QWidget *parent)
-    : lineEditDelegate(parent)
-{
-}
-
 void doubleEditDelegate::setDecimals(int n)
 {
     decimals = n;
@@ -281,9 +254,16 @@ void doubleEditDelegate::setModelData(QWidget *editor, QAbstractItemModel *model
         model->setData(index, checkText(text), Qt::EditRole);
 }
 
-columnDelegate::columnDelegate(QWidget *parent)
-    : cellDelegate(parent)
+QWidget *columnDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &,
+                                      const QModelIndex &index) const
 {
+    const QVector<columnEditor> editors = columnEditors();
+    if (index.column() < 0 || index.column() >= editors.size())
+        return textEditor(parent);
+    const columnEditor &column = editors.at(index.column());
+    if (column.integer)
+        return intEditor(parent, int(column.minimum), int(column.maximum));
+    return realEditor(parent, column.minimum, column.maximum, column.decimals);
 }
 
 // Integers as decimal text, reals in six significant digits, text as typed;
@@ -294,101 +274,32 @@ void columnDelegate::setModelData(QWidget *editor, QAbstractItemModel *model,
 {
     if (!userChanged(editor))
         return;
-    QString text;
-    if (auto *spin = qobject_cast<QSpinBox *>(editor))
-        text = QString::number(spin->value());
-    else if (auto *real = qobject_cast<QDoubleSpinBox *>(editor))
-        text = realText(real->value());
-    else if (auto *line = qobject_cast<QLineEdit *>(editor))
-        text = line->text();
+    const QVariant value = editorValue(editor);
+    const QString text = value.type() == QVariant::Double ? realText(value.toDouble())
+                                                          : value.toString();
     model->setData(index, text, Qt::EditRole);
 }
 
-lambdaDelegate::lambdaDelegate(QWidget *parent)
-    : columnDelegate(parent)
+QVector<columnDelegate::columnEditor> lambdaDelegate::columnEditors() const
 {
+    return {intColumn(0, 99), intColumn(0, 99), intColumn(0, 99), realColumn(0.0, 99.99),
+            intColumn(0, 99)};
 }
 
-QWidget *lambdaDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &,
-                                      const QModelIndex &index) const
+QVector<columnDelegate::columnEditor> catchdelegate::columnEditors() const
 {
-    switch (index.column()) {
-    case 0:
-    case 1:
-    case 2:
-    case 4:
-        return intEditor(parent, 0, 99);
-    case 3:
-        return realEditor(parent, 0.0, 99.99);
-    default:
-        return textEditor(parent);
-    }
+    return {intColumn(minYear, maxYear), intColumn(1, maxSeason), realColumn(0.0, maxCatch)};
 }
 
-catchdelegate::catchdelegate(QWidget *parent)
-    : columnDelegate(parent)
+QVector<columnDelegate::columnEditor> abundancedelegate::columnEditors() const
 {
+    return {intColumn(minYear, maxYear), realColumn(1.0, 12.999), realColumn(minValue, maxValue),
+            realColumn(0.0, 1.0, 3)};
 }
 
-QWidget *catchdelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &,
-                                     const QModelIndex &index) const
+QVector<columnDelegate::columnEditor> mbweightdelegate::columnEditors() const
 {
-    switch (index.column()) {
-    case 0:
-        return intEditor(parent, minYear, maxYear);
-    case 1:
-        return intEditor(parent, 1, maxSeason);
-    case 2:
-        return realEditor(parent, 0.0, maxCatch);
-    default:
-        return textEditor(parent);
-    }
-}
-
-abundancedelegate::abundancedelegate(QWidget *parent)
-    : columnDelegate(parent)
-{
-}
-
-QWidget *abundancedelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &,
-                                         const QModelIndex &index) const
-{
-    switch (index.column()) {
-    case 0:
-        return intEditor(parent, minYear, maxYear);
-    case 1:
-        return realEditor(parent, 1.0, 12.999);
-    case 2:
-        return realEditor(parent, minValue, maxValue);
-    case 3:
-        return realEditor(parent, 0.0, 1.0, 3);
-    default:
-        return textEditor(parent);
-    }
-}
-
-mbweightdelegate::mbweightdelegate(QWidget *parent)
-    : columnDelegate(parent)
-{
-}
-
-QWidget *mbweightdelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &,
-                                        const QModelIndex &index) const
-{
-    switch (index.column()) {
-    case 0:
-        return intEditor(parent, minYear, maxYear);
-    case 1:
-        return realEditor(parent, 1.0, 12.999);
-    case 2:
-        return intEditor(parent, col2Min, col2Max);
-    case 3:
-        return intEditor(parent, col3Min, col3Max);
-    case 4:
-        return realEditor(parent, valueMin, valueMax);
-    case 5:
-        return realEditor(parent, fractionMin, fractionMax, 3);
-    default:
-        return textEditor(parent);
-    }
+    return {intColumn(minYear, maxYear),   realColumn(1.0, 12.999),
+            intColumn(col2Min, col2Max),   intColumn(col3Min, col3Max),
+            realColumn(valueMin, valueMax), realColumn(fractionMin, fractionMax, 3)};
 }

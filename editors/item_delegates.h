@@ -7,18 +7,22 @@
 // editors read and show numbers in the C locale's syntax.
 
 #include <QItemDelegate>
+#include <QVector>
 
 class QLineEdit;
 
 // What every delegate shares: a cell is loaded into whichever editor was
 // made for it, the editor covers the cell, and an editor the user left
-// unchanged writes nothing back.
+// unchanged writes nothing back. A changed editor writes its value as it
+// stands: an integer, a real number or the text as typed.
 class cellDelegate : public QItemDelegate
 {
 public:
     explicit cellDelegate(QWidget *parent = nullptr);
 
     void setEditorData(QWidget *editor, const QModelIndex &index) const override;
+    void setModelData(QWidget *editor, QAbstractItemModel *model,
+                      const QModelIndex &index) const override;
     void updateEditorGeometry(QWidget *editor, const QStyleOptionViewItem &option,
                               const QModelIndex &index) const override;
 
@@ -36,12 +40,10 @@ class spinBoxDelegate : public cellDelegate
     Q_OBJECT
 
 public:
-    explicit spinBoxDelegate(QWidget *parent = nullptr);
+    using cellDelegate::cellDelegate;
 
     QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
                           const QModelIndex &index) const override;
-    void setModelData(QWidget *editor, QAbstractItemModel *model,
-                      const QModelIndex &index) const override;
 
     int minimum = 0;
     int maximum = 100;
@@ -53,12 +55,10 @@ class doubleSpinBoxDelegate : public cellDelegate
     Q_OBJECT
 
 public:
-    explicit doubleSpinBoxDelegate(QWidget *parent = nullptr);
+    using cellDelegate::cellDelegate;
 
     QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
                           const QModelIndex &index) const override;
-    void setModelData(QWidget *editor, QAbstractItemModel *model,
-                      const QModelIndex &index) const override;
 
     double minimum = 0.0;
     double maximum = 100.0;
@@ -68,19 +68,17 @@ public:
 class lineEditDelegate : public cellDelegate
 {
 public:
-    explicit lineEditDelegate(QWidget *parent = nullptr);
+    using cellDelegate::cellDelegate;
 
     QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
                           const QModelIndex &index) const override;
-    void setModelData(QWidget *editor, QAbstractItemModel *model,
-                      const QModelIndex &index) const override;
 };
 
 // A line edit whose checkText keeps an integer within its limits.
 class intEditDelegate : public lineEditDelegate
 {
 public:
-    explicit intEditDelegate(QWidget *parent = nullptr);
+    using lineEditDelegate::lineEditDelegate;
 
     void setMinimum(int value);
     void setMaximum(int value);
@@ -115,7 +113,7 @@ public:
 class doubleEditDelegate : public lineEditDelegate
 {
 public:
-    explicit doubleEditDelegate(QWidget *parent = nullptr);
+    using lineEditDelegate::lineEditDelegate;
 
     void setModelData(QWidget *editor, QAbstractItemModel *model,
                       const QModelIndex &index) const override;
@@ -137,66 +135,86 @@ private:
     double maximum = 0.0;
 };
 
-// The shared frame of the delegates whose editor follows the column: a
-// column without an editor of its own gets a line edit; every value is
-// written back as text.
+// The shared frame of the delegates whose editor follows the column: each
+// lists the spin box of its columns in order, a column past the list (or
+// before it) gets a line edit; every value is written back as text.
 class columnDelegate : public cellDelegate
 {
 public:
-    explicit columnDelegate(QWidget *parent = nullptr);
+    using cellDelegate::cellDelegate;
 
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
+                          const QModelIndex &index) const override;
     void setModelData(QWidget *editor, QAbstractItemModel *model,
                       const QModelIndex &index) const override;
+
+protected:
+    // A column's spin box, integer or real, and its limits.
+    struct columnEditor
+    {
+        bool integer;
+        double minimum;
+        double maximum;
+        int decimals;
+    };
+    static columnEditor intColumn(int min, int max) { return {true, double(min), double(max), 0}; }
+    static columnEditor realColumn(double min, double max, int decimals = 2)
+    {
+        return {false, min, max, decimals};
+    }
+
+    // Listed anew for each editor: the limits may have changed since.
+    virtual QVector<columnEditor> columnEditors() const = 0;
 };
 
 // Lambdas: component, phase, lambda, size-frequency method.
 class lambdaDelegate : public columnDelegate
 {
 public:
-    explicit lambdaDelegate(QWidget *parent = nullptr);
+    using columnDelegate::columnDelegate;
 
-    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
-                          const QModelIndex &index) const override;
+protected:
+    QVector<columnEditor> columnEditors() const override;
 };
 
 // Catch rows: year, season, catch.
 class catchdelegate : public columnDelegate
 {
 public:
-    explicit catchdelegate(QWidget *parent = nullptr);
-
-    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
-                          const QModelIndex &index) const override;
+    using columnDelegate::columnDelegate;
 
     int minYear = 1950;
     int maxYear = 2020;
     int maxSeason = 1;
     float maxCatch = 19999;
+
+protected:
+    QVector<columnEditor> columnEditors() const override;
 };
 
 // Abundance rows: year, month, value, error.
 class abundancedelegate : public columnDelegate
 {
 public:
-    explicit abundancedelegate(QWidget *parent = nullptr);
-
-    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
-                          const QModelIndex &index) const override;
+    using columnDelegate::columnDelegate;
 
     int minYear = 1950;
     int maxYear = 2020;
     double minValue = 0;
     double maxValue = 199999;
+
+protected:
+    QVector<columnEditor> columnEditors() const override;
 };
 
 // Mean body-weight rows: year, month, two small integers, value, fraction.
 class mbweightdelegate : public columnDelegate
 {
 public:
-    explicit mbweightdelegate(QWidget *parent = nullptr);
+    using columnDelegate::columnDelegate;
 
-    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
-                          const QModelIndex &index) const override;
+protected:
+    QVector<columnEditor> columnEditors() const override;
 
 private:
     int minYear = 1950;
