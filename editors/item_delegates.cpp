@@ -158,22 +158,6 @@ void intEditDelegate::setMaximum(int value)
         minimum = value - 100;
 }
 
-void intEditDelegate::setRange(int a, int b)
-{
-    limited = true;
-    minimum = qMin(a, b);
-    maximum = qMax(a, b);
-}
-
-int intEditDelegate::limitedValue(int value) const
-{
-    if (value < minimum)
-        value = minimum;
-    if (value > maximum)
-        value = maximum;
-    return value;
-}
-
 QString intEditDelegate::checkText(const QString &text) const
 {
     bool ok = false;
@@ -225,25 +209,12 @@ void doubleEditDelegate::setMaximum(double value)
         minimum = value - 1.0;
 }
 
-void doubleEditDelegate::setRange(double a, double b)
-{
-    limited = true;
-    minimum = qMin(a, b);
-    maximum = qMax(a, b);
-}
-
 QString doubleEditDelegate::checkText(const QString &text) const
 {
     double value = 0;
     if (!readsAsFloat(text, &value))
         return text;
-    if (limited) {
-        if (value < minimum)
-            value = minimum;
-        if (value > maximum)
-            value = maximum;
-    }
-    return realText(value, decimals);
+    return realText(limited ? limitedValue(value) : value, decimals);
 }
 
 void doubleEditDelegate::setModelData(QWidget *editor, QAbstractItemModel *model,

@@ -74,28 +74,50 @@ public:
                           const QModelIndex &index) const override;
 };
 
-// A line edit whose checkText keeps an integer within its limits.
-class intEditDelegate : public lineEditDelegate
+// A line edit with limits its checkText keeps a number within, once any
+// limit is set.
+template <typename Number>
+class limitedEditDelegate : public lineEditDelegate
 {
 public:
     using lineEditDelegate::lineEditDelegate;
 
-    void setMinimum(int value);
-    void setMaximum(int value);
-    void setRange(int a, int b);
-    QString checkText(const QString &text) const;
+    void setRange(Number a, Number b)
+    {
+        limited = true;
+        minimum = qMin(a, b);
+        maximum = qMax(a, b);
+    }
 
-    int getMinimum() const { return minimum; }
-    int getMaximum() const { return maximum; }
+    Number getMinimum() const { return minimum; }
+    Number getMaximum() const { return maximum; }
     bool isLimited() const { return limited; }
 
 protected:
     // The value raised to the minimum and lowered to the maximum.
-    int limitedValue(int value) const;
+    Number limitedValue(Number value) const
+    {
+        if (value < minimum)
+            value = minimum;
+        if (value > maximum)
+            value = maximum;
+        return value;
+    }
 
     bool limited = false;
-    int minimum = 0;
-    int maximum = 0;
+    Number minimum = 0;
+    Number maximum = 0;
+};
+
+// A line edit whose checkText keeps an integer within its limits.
+class intEditDelegate : public limitedEditDelegate<int>
+{
+public:
+    using limitedEditDelegate::limitedEditDelegate;
+
+    void setMinimum(int value);
+    void setMaximum(int value);
+    QString checkText(const QString &text) const;
 };
 
 // A year: a value of 0 or less counts back from the maximum.
@@ -110,10 +132,10 @@ public:
 // A line edit whose checkText keeps a real number within its limits. It
 // writes the checked number back; a text that is no number, or none that a
 // 32-bit real holds, leaves the cell.
-class doubleEditDelegate : public lineEditDelegate
+class doubleEditDelegate : public limitedEditDelegate<double>
 {
 public:
-    using lineEditDelegate::lineEditDelegate;
+    using limitedEditDelegate::limitedEditDelegate;
 
     void setModelData(QWidget *editor, QAbstractItemModel *model,
                       const QModelIndex &index) const override;
@@ -121,18 +143,10 @@ public:
     void setDecimals(int n);
     void setMinimum(double value);
     void setMaximum(double value);
-    void setRange(double a, double b);
     QString checkText(const QString &text) const;
-
-    double getMinimum() const { return minimum; }
-    double getMaximum() const { return maximum; }
-    bool isLimited() const { return limited; }
 
 private:
     int decimals = 6;
-    bool limited = false;
-    double minimum = 0.0;
-    double maximum = 0.0;
 };
 
 // The shared frame of the delegates whose editor follows the column: each
