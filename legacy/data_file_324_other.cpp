@@ -82,15 +82,11 @@ void read_general_compositions(data_reader_324 &in)
     const int methods = in.count(QStringLiteral("number of generalized size-composition methods"),
                                  0, max_dimension);
     data_file::make_size_frequency_methods(model, methods);
-    data_file::read_size_frequency_setup(in, method_name, false);
-    const int fleets = model->get_num_fleets();
-    // The method's value, which every fleet's composition of it also keeps.
-    for (int j = 0; j < methods; ++j) {
-        const QString min_comp = in.text();
-        model->getGeneralCompMethod(j)->setMinComp(min_comp.toFloat());
-        for (int i = 0; i < fleets; ++i)
-            model->getFleet(i)->setGenMinTailComp(j, min_comp);
-    }
+    // A fleet's table of a method is made with its first row, so that many
+    // fleets and methods without rows cost no tables.
+    data_file::read_size_frequency_setup(in, method_name, true);
+    for (int j = 0; j < methods; ++j)
+        model->getGeneralCompMethod(j)->setMinComp(in.text().toFloat());
     QList<int> lines;
     for (int j = 0; j < methods; ++j) {
         lines.append(in.count(QStringLiteral("number of observations of ") + method_name(j), 0,

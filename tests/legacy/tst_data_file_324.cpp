@@ -18,6 +18,62 @@
 
 using namespace legacytest;
 
+namespace {
+
+// A data file of many surveys and size-frequency methods; size-frequency
+// rows are given as {method, fleet}, grouped by method as the layout holds
+// them.
+struct many_methods_file {
+    int fleets = 1;
+    int lengthBins = 1;
+    int methods = 0;
+    int methodBins = 1;
+    QList<QPair<int, int>> sizeRows;
+
+    QString text() const
+    {
+        const auto repeat = [](const QString &value, int count) {
+            return QStringList(QVector<QString>(count, value).toList()).join(QLatin1Char(' '));
+        };
+        QStringList l{"1990", "1991", "1", "12", "1", "0", QString::number(fleets), "1", "S",
+                      repeat("0.5", fleets), repeat("1", fleets), "2", "1", "0", "0"};
+        for (int i = 1; i <= fleets; ++i)
+            l << QStringLiteral("%1 1 0").arg(i);
+        l << "0" << "0" << "0" << "30" << "1" << "0" << "0.0001" << "0"
+          << QString::number(lengthBins) << repeat("10", lengthBins) << "0";
+        l << "1" << "1" << "0" << "0" << "1" << "0" << "0" << "0" << "0";
+        l << QString::number(methods);
+        if (methods > 0) {
+            QVector<int> counts(methods);
+            for (const auto &row : sizeRows)
+                ++counts[row.first - 1];
+            QStringList countTexts;
+            for (int c : counts)
+                countTexts << QString::number(c);
+            l << repeat(QString::number(methodBins), methods) << repeat("2", methods)
+              << repeat("3", methods) << repeat("0.001", methods) << countTexts.join(' ');
+            // Beyond the allowance the read stops before the bins are read.
+            for (int j = 0; j < methods && qint64(methods) * methodBins < 100000; ++j)
+                l << repeat("2", methodBins);
+            for (const auto &row : sizeRows)
+                l << QStringLiteral("%1 1990 1 %2 3 0 10 ").arg(row.first).arg(row.second)
+                         + repeat("1", 2 * methodBins);
+        }
+        l << "0" << "0" << "999";
+        return l.join(QLatin1Char('\n')) + QLatin1Char('\n');
+    }
+};
+
+int madeSizeFrequencyTables(const qv_model &model)
+{
+    int made = 0;
+    for (int i = 0; i < model.get_num_fleets(); ++i)
+        made += model.getFleet(i)->findChildren<fleet_comp_general *>().count();
+    return made;
+}
+
+} // namespace
+
 class tst_data_file_324 : public QObject
 {
     Q_OBJECT
@@ -36,6 +92,8 @@ private slots:
     void seasonsAndMonths();
     void manyFisheries();
     void savingMakesNoSizeFrequencyTables();
+    void sizeFrequencyTablesOnFirstUse_data();
+    void sizeFrequencyTablesOnFirstUse();
 
     void readingRules_data();
     void readingRules();
@@ -335,6 +393,67 @@ void tst_data_file_324::savingMakesNoSizeFrequencyTables()
     QVERIFY(text.contains(" 2 1990 1 2 3 0 10 1 2 3 4\n"));
 }
 
+void tst_data_file_324::sizeFrequencyTablesOnFirstUse_data()
+{
+    QTest::addColumn<int>("fleets");
+    QTest::addColumn<int>("methods");
+    QTest::addColumn<int>("methodBins");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<int>("tables");
+    QTest::newRow("many fleets and methods, few rows") << 200 << 200 << 20 << QString() << 2;
+}
+
+// Many fleets and size-frequency methods cost tables only where there are
+// rows; the others still answer, and the rows go back where they were.
+void tst_data_file_324::sizeFrequencyTablesOnFirstUse()
+{
+    QFETCH(int, fleets);
+    QFETCH(int, methods);
+    QFETCH(int, methodBins);
+    QFETCH(QString, message);
+    QFETCH(int, tables);
+    many_methods_file file;
+    file.fleets = fleets;
+    file.methods = methods;
+    file.methodBins = methodBins;
+    if (message.isEmpty())
+        file.sizeRows = {{3, 2}, {3, 2}, {methods, fleets}};
+    QVERIFY(writeText(temp(QStringLiteral("methods.dat")), file.text()));
+
+    message_recorder rec;
+    qv_model model;
+    model.reset();
+    const bool read = readData(temp(QStringLiteral("methods.dat")), model);
+    QCOMPARE(madeSizeFrequencyTables(model), tables);
+    if (!message.isEmpty()) {
+        QVERIFY(!read);
+        QCOMPARE(rec.count(), 1);
+        QVERIFY2(rec.texts().first().startsWith(message), qPrintable(rec.texts().first()));
+        return;
+    }
+    QVERIFY(read);
+    QCOMPARE(rec.texts(), QStringList());
+    const Fleet *unused = model.getFleet(fleets / 2);
+    QCOMPARE(unused->getGenNumObs(methods / 2), 0);
+    QCOMPARE(unused->getGenObsLength(methods / 2), 7 + 2 * methodBins);
+    QCOMPARE(unused->getGenMinTailComp(methods / 2), model.getFleet(1)->getGenMinTailComp(2));
+    QCOMPARE(model.getGeneralCompMethod(methods / 2)->getMinComp(), 0.001f);
+    QCOMPARE(madeSizeFrequencyTables(model), tables);
+    QCOMPARE(model.getFleet(1)->getGenNumObs(2), 2);
+    // Season 1 is kept as the month at the survey's timing, 7.
+    QCOMPARE(model.getFleet(fleets - 1)->getGenObservation(methods - 1, 0).mid(0, 4),
+             (QStringList{QString::number(methods), "1990", "7", QString::number(fleets)}));
+
+    const QByteArray text = written(write_data_file_324, temp(QStringLiteral("methods_out.dat")),
+                                    model);
+    qv_model again;
+    again.reset();
+    QVERIFY(readData(temp(QStringLiteral("methods_out.dat")), again));
+    QCOMPARE(madeSizeFrequencyTables(again), tables);
+    QCOMPARE(written(write_data_file_324, temp(QStringLiteral("methods_again.dat")), again), text);
+    QCOMPARE(rec.count(), 0);
+}
+
 void tst_data_file_324::readingRules_data()
 {
     QTest::addColumn<QString>("line");
@@ -452,4 +571,6 @@ void tst_data_file_324::unreadableAndUnwritable()
 }
 
 QTEST_MAIN(tst_data_file_324)
+
+
 #include "tst_data_file_324.moc"
