@@ -92,6 +92,19 @@ void write_population_bins(legacy_writer &out, const compositionLength *comp)
 
 // ---- reading --------------------------------------------------------------
 
+void size_fleet_tables(data_reader_324 &in, const QString &what,
+                       const std::function<void(Fleet *)> &size, int (*width)(const Fleet *))
+{
+    qv_model *model = in.model();
+    const int fleets = model->get_num_fleets();
+    if (fleets == 0)
+        return;
+    size(model->getFleet(0));
+    in.claim_per_fleet(width(model->getFleet(0)), what);
+    for (int i = 1; i < fleets; ++i)
+        size(model->getFleet(i));
+}
+
 void read_length_compositions(data_reader_324 &in)
 {
     qv_model *model = in.model();
@@ -115,8 +128,9 @@ void read_length_compositions(data_reader_324 &in)
 
     const int bins = in.count(QStringLiteral("number of length bins"), 0, max_dimension);
     comp->setNumberBins(bins);
-    for (int i = 0; i < fleets; ++i)
-        model->getFleet(i)->setLengthNumBins(bins);
+    size_fleet_tables(in, QStringLiteral("length compositions"),
+                      [bins](Fleet *fleet) { fleet->setLengthNumBins(bins); },
+                      [](const Fleet *fleet) { return fleet->getLengthObsLength(); });
     read_bins(in, comp, bins);
 
     const int lines = in.count(QStringLiteral("number of length observations"), 0, max_rows);
@@ -130,11 +144,15 @@ void read_age_compositions(data_reader_324 &in)
     compositionAge *comp = age_composition(model);
     const int bins = in.count(QStringLiteral("number of age bins"), 0, max_dimension);
     comp->setNumberBins(bins);
-    const int fleets = model->get_num_fleets();
-    for (int i = 0; i < fleets; ++i) {
-        model->getFleet(i)->setAgeNumBins(bins);
-        model->getFleet(i)->setSaaNumBins(bins);
-    }
+    // Each fleet has an age composition and a size-at-age table.
+    size_fleet_tables(in, QStringLiteral("age compositions"),
+                      [bins](Fleet *fleet) {
+                          fleet->setAgeNumBins(bins);
+                          fleet->setSaaNumBins(bins);
+                      },
+                      [](const Fleet *fleet) {
+                          return fleet->getAgeObsLength() + fleet->getSaaModel()->columnCount();
+                      });
     read_bins(in, comp, bins);
 
     const int definitions = in.count(QStringLiteral("number of age-error definitions"), 0,
@@ -149,7 +167,7 @@ void read_age_compositions(data_reader_324 &in)
     const int lines = in.count(QStringLiteral("number of age observations"), 0, max_rows);
     comp->setAltBinMethod(in.integer());
     const int combine = in.integer();
-    for (int i = 0; i < fleets; ++i)
+    for (int i = 0; i < model->get_num_fleets(); ++i)
         model->getFleet(i)->setAgeCombineGen(combine);
     read_rows(in, lines, model->getFleet(0)->getAgeObsLength(),
               QStringLiteral("age composition"), &Fleet::addAgeObservation);

@@ -156,11 +156,11 @@ void read_morph_compositions(data_reader_324 &in)
     const int morphs = in.count(QStringLiteral("number of morphs"), 0, max_dimension);
     morph->setNumberMorphs(morphs);
     const QString min_comp = in.text();
-    const int fleets = model->get_num_fleets();
-    for (int i = 0; i < fleets; ++i) {
-        model->getFleet(i)->setMorphNumMorphs(morphs);
+    size_fleet_tables(in, QStringLiteral("morph compositions"),
+                      [morphs](Fleet *fleet) { fleet->setMorphNumMorphs(morphs); },
+                      [](const Fleet *fleet) { return fleet->getMorphObsLength(); });
+    for (int i = 0; i < model->get_num_fleets(); ++i)
         model->getFleet(i)->setMorphMinTailComp(min_comp);
-    }
     const int width = model->getFleet(0)->getMorphObsLength();
     for (int line = 0; line < lines; ++line) {
         QStringList row;

@@ -9,6 +9,10 @@
 
 #include <QStringList>
 
+#include <functional>
+
+class Fleet;
+
 namespace legacy {
 
 class data_reader_324 : public legacy_reader
@@ -21,6 +25,11 @@ public:
     // Each fishery's se of log(catch) as read: the error of its catch rows.
     QStringList catch_se;
 };
+
+// Sizes a table of every fleet with `size`, once the cells of that table
+// (`width` of the first fleet's, sized first) are claimed for every fleet.
+void size_fleet_tables(data_reader_324 &in, const QString &what,
+                       const std::function<void(Fleet *)> &size, int (*width)(const Fleet *));
 
 void read_dimensions(data_reader_324 &in);
 void read_catch(data_reader_324 &in);

@@ -20,12 +20,15 @@ using namespace legacytest;
 
 namespace {
 
-// A data file of many surveys and size-frequency methods; size-frequency
+// A data file of many surveys, large compositions and many size-frequency
+// methods, with morph compositions when `morphs` is set; size-frequency
 // rows are given as {method, fleet}, grouped by method as the layout holds
 // them.
 struct many_methods_file {
     int fleets = 1;
     int lengthBins = 1;
+    int ageBins = 1;
+    int morphs = 0;
     int methods = 0;
     int methodBins = 1;
     QList<QPair<int, int>> sizeRows;
@@ -41,7 +44,8 @@ struct many_methods_file {
             l << QStringLiteral("%1 1 0").arg(i);
         l << "0" << "0" << "0" << "30" << "1" << "0" << "0.0001" << "0"
           << QString::number(lengthBins) << repeat("10", lengthBins) << "0";
-        l << "1" << "1" << "0" << "0" << "1" << "0" << "0" << "0" << "0";
+        l << QString::number(ageBins) << repeat("1", ageBins) << "0" << "0" << "1" << "0" << "0"
+          << "0" << "0";
         l << QString::number(methods);
         if (methods > 0) {
             QVector<int> counts(methods);
@@ -59,7 +63,12 @@ struct many_methods_file {
                 l << QStringLiteral("%1 1990 1 %2 3 0 10 ").arg(row.first).arg(row.second)
                          + repeat("1", 2 * methodBins);
         }
-        l << "0" << "0" << "999";
+        l << "0";
+        if (morphs > 0)
+            l << "1" << "0" << QString::number(morphs) << "0.0001";
+        else
+            l << "0";
+        l << "999";
         return l.join(QLatin1Char('\n')) + QLatin1Char('\n');
     }
 };
@@ -92,8 +101,8 @@ private slots:
     void seasonsAndMonths();
     void manyFisheries();
     void savingMakesNoSizeFrequencyTables();
-    void sizeFrequencyTablesOnFirstUse_data();
-    void sizeFrequencyTablesOnFirstUse();
+    void tablesBeyondTheFile_data();
+    void tablesBeyondTheFile();
 
     void readingRules_data();
     void readingRules();
@@ -393,27 +402,48 @@ void tst_data_file_324::savingMakesNoSizeFrequencyTables()
     QVERIFY(text.contains(" 2 1990 1 2 3 0 10 1 2 3 4\n"));
 }
 
-void tst_data_file_324::sizeFrequencyTablesOnFirstUse_data()
+void tst_data_file_324::tablesBeyondTheFile_data()
 {
     QTest::addColumn<int>("fleets");
+    QTest::addColumn<int>("lengthBins");
+    QTest::addColumn<int>("ageBins");
+    QTest::addColumn<int>("morphs");
     QTest::addColumn<int>("methods");
     QTest::addColumn<int>("methodBins");
     QTest::addColumn<QString>("message");
     QTest::addColumn<int>("tables");
-    QTest::newRow("many fleets and methods, few rows") << 200 << 200 << 20 << QString() << 2;
+    const QString beyond = QStringLiteral(" would make the model hold more than");
+    QTest::newRow("many fleets and methods, few rows")
+        << 200 << 1 << 1 << 0 << 200 << 20 << QString() << 2;
+    QTest::newRow("every count at its cap") << 1000 << 100 << 1 << 0 << 1000 << 1000
+        << "The bins of the size-frequency methods" + beyond << 0;
+    QTest::newRow("fleets x length bins") << 1000 << 1000 << 1 << 0 << 0 << 1
+        << "The length compositions of 1000 fleets" + beyond << 0;
+    QTest::newRow("fleets x age bins") << 1000 << 1 << 400 << 0 << 0 << 1
+        << "The age compositions of 1000 fleets" + beyond << 0;
+    QTest::newRow("fleets x morphs, after the lengths") << 1000 << 100 << 1 << 1000 << 0 << 1
+        << "The morph compositions of 1000 fleets" + beyond << 0;
 }
 
 // Many fleets and size-frequency methods cost tables only where there are
 // rows; the others still answer, and the rows go back where they were.
-void tst_data_file_324::sizeFrequencyTablesOnFirstUse()
+// Counts each in range that multiply into tables far larger than the file
+// stop the read before those are made.
+void tst_data_file_324::tablesBeyondTheFile()
 {
     QFETCH(int, fleets);
+    QFETCH(int, lengthBins);
+    QFETCH(int, ageBins);
+    QFETCH(int, morphs);
     QFETCH(int, methods);
     QFETCH(int, methodBins);
     QFETCH(QString, message);
     QFETCH(int, tables);
     many_methods_file file;
     file.fleets = fleets;
+    file.lengthBins = lengthBins;
+    file.ageBins = ageBins;
+    file.morphs = morphs;
     file.methods = methods;
     file.methodBins = methodBins;
     if (message.isEmpty())
