@@ -833,6 +833,17 @@ void tst_control_file_324::settingsRoundTrip_data()
                                   QString::number(f->detailed_f->rowCount())};
            })
         << t("4 0");
+    // The model holds no fewer than one platoon, so the lines the writer
+    // leaves out for one are the lines the reader skips.
+    QTest::newRow("no platoons held as one")
+        << change([](qv_model &m) { m.getPopulation()->Grow()->setNumMorphs(0); })
+        << value_of([](qv_model &m) {
+               const qv_growth *g = m.getPopulation()->Grow();
+               return QStringList{QString::number(g->getNumMorphs()),
+                                  real_text(double(g->getMorphStdevRatio()))}
+                   + g->getMorphDistRow();
+           })
+        << t("1 1 1");
     // Without them the layout holds no specified deviations.
     QTest::newRow("no advanced recruitment options")
         << change([](qv_model &m) { m.getPopulation()->SR()->advanced_opts = false; })
