@@ -8,8 +8,10 @@
 //                          (bench_model_io --generate, beside this program)
 //   bench_open_model DIR   measures the model directory DIR
 //
-// Each figure is the best of five runs; the settings go to a temporary
-// directory, so that the user's own are not touched.
+// Each figure is the best of five rounds, every way of opening taken in
+// turn within a round, so that a slow moment of the machine falls on all of
+// them alike; the settings go to a temporary directory, so that the user's
+// own are not touched.
 
 #include "control_file.h"
 #include "file_widget.h"
@@ -28,6 +30,7 @@
 #include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QVector>
 
 #include <algorithm>
 #include <cstdio>
@@ -63,16 +66,6 @@ double elapsedMs(const std::function<bool()> &work, bool &ok)
 // yet, and over a model read before, which is freed on the way.
 enum class opening { fresh, again };
 
-double best(const std::function<double()> &round)
-{
-    double ms = -1;
-    for (int i = 0; i < rounds; ++i) {
-        const double t = round();
-        ms = ms < 0 ? t : std::min(ms, t);
-    }
-    return ms;
-}
-
 // The bare read, as the window's read does it: the starter of the
 // directory, read_files.
 double readAlone(const QString &dir, opening how, bool &ok)
@@ -82,36 +75,32 @@ double readAlone(const QString &dir, opening how, bool &ok)
         page.files->new_directory(dir);
         return page.files->read_files(page.model);
     };
-    return best([&] {
-        std::unique_ptr<host_window> page(new host_window);
-        if (how == opening::again)
-            ok = read(*page) && ok;
-        return elapsedMs([&] { return read(*page); }, ok);
-    });
+    std::unique_ptr<host_window> page(new host_window);
+    if (how == opening::again)
+        ok = read(*page) && ok;
+    return elapsedMs([&] { return read(*page); }, ok);
 }
 
 // Opening through the window's command, with `action`'s page in view.
 double openInWindow(const QString &dir, const char *action, opening how, bool &ok)
 {
     const QString starter = QDir(dir).filePath(QStringLiteral("starter.qv"));
-    return best([&] {
-        MainWindow window;
-        window.show();
-        window.findChild<QAction *>(QLatin1String(action))->trigger();
+    MainWindow window;
+    window.show();
+    window.findChild<QAction *>(QLatin1String(action))->trigger();
+    QApplication::processEvents();
+    if (how == opening::again) {
+        window.openDirectory(starter);
         QApplication::processEvents();
-        if (how == opening::again) {
+    }
+    const double ms = elapsedMs(
+        [&] {
             window.openDirectory(starter);
-            QApplication::processEvents();
-        }
-        const double ms = elapsedMs(
-            [&] {
-                window.openDirectory(starter);
-                return true;
-            },
-            ok);
-        QApplication::processEvents();
-        return ms;
-    });
+            return true;
+        },
+        ok);
+    QApplication::processEvents();
+    return ms;
 }
 
 bool generate(const QString &dir)
@@ -129,33 +118,38 @@ int measure(const QString &dir)
     file_widget::set_file_chooser(tool_support::noFile);
     file_widget::set_control_file_io(read_control_file_330, write_control_file_330);
     bool ok = true;
-    const double readFresh = readAlone(dir, opening::fresh, ok);
-    const double readAgain = readAlone(dir, opening::again, ok);
-    if (!ok || rec.count() > 0) {
-        std::fprintf(stderr, "bench_open_model: %s does not read whole\n", qPrintable(dir));
-        return 1;
-    }
-    std::printf("model directory %s, best of %d runs, in ms:\n", qPrintable(dir), rounds);
-    std::printf("                                  first model   over another\n");
-    std::printf("  file_widget::read_files alone   %9.1f      %9.1f\n", readFresh, readAgain);
     const QList<QPair<const char *, const char *>> pages = {
         {"Files", "action_Files"},
         {"Configuration", "action_Model_Data"},
         {"Forecast", "action_Forecast"},
         {"Populations", "action_Populations"},
         {"Fleets", "action_Fleets"}};
-    double worst = 0;
-    for (const auto &page : pages) {
-        const double fresh = openInWindow(dir, page.second, opening::fresh, ok);
-        const double again = openInWindow(dir, page.second, opening::again, ok);
-        worst = std::max({worst, fresh / readFresh, again / readAgain});
-        std::printf("  opening, %-13s in view   %9.1f %4.2fx %9.1f %4.2fx\n", page.first, fresh,
-                    fresh / readFresh, again, again / readAgain);
-    }
+    // The bare read, then each page in view; each first and over another.
+    QList<std::function<double()>> ways;
+    for (const opening how : {opening::fresh, opening::again})
+        ways << [&, how] { return readAlone(dir, how, ok); };
+    for (const auto &page : pages)
+        for (const opening how : {opening::fresh, opening::again})
+            ways << [&, page, how] { return openInWindow(dir, page.second, how, ok); };
+    QVector<double> best(ways.size(), -1);
+    for (int round = 0; round < rounds && ok; ++round)
+        for (int i = 0; i < ways.size(); ++i) {
+            const double ms = ways.at(i)();
+            best[i] = best.at(i) < 0 ? ms : std::min(best.at(i), ms);
+        }
     if (!ok || rec.count() > 0) {
-        std::fprintf(stderr, "bench_open_model: the window did not open %s without a message\n",
-                     qPrintable(dir));
+        std::fprintf(stderr, "bench_open_model: %s does not open whole\n", qPrintable(dir));
         return 1;
+    }
+    std::printf("model directory %s, best of %d rounds, in ms:\n", qPrintable(dir), rounds);
+    std::printf("                                  first model   over another\n");
+    std::printf("  file_widget::read_files alone   %9.1f      %9.1f\n", best.at(0), best.at(1));
+    double worst = 0;
+    for (int p = 0; p < pages.size(); ++p) {
+        const double fresh = best.at(2 + 2 * p), again = best.at(3 + 2 * p);
+        worst = std::max({worst, fresh / best.at(0), again / best.at(1)});
+        std::printf("  opening, %-13s in view   %9.1f %4.2fx %9.1f %4.2fx\n", pages.at(p).first,
+                    fresh, fresh / best.at(0), again, again / best.at(1));
     }
     std::printf("worst ratio %.2fx (target %.1fx)\n", worst, target);
     return worst <= target ? 0 : 1;
@@ -163,9 +157,22 @@ int measure(const QString &dir)
 
 } // namespace
 
+// The offscreen platform notes every window hint it cannot follow; the
+// figures would drown in them.
+QtMessageHandler standardHandler = nullptr;
+
+void quietPlatform(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    if (type == QtWarningMsg && text.startsWith(QLatin1String("This plugin does not support")))
+        return;
+    if (standardHandler)
+        standardHandler(type, context, text);
+}
+
 int main(int argc, char *argv[])
 {
     tool_support::offscreenByDefault();
+    standardHandler = qInstallMessageHandler(quietPlatform);
     QTemporaryDir settings;
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
     QApplication app(argc, argv);
