@@ -63,7 +63,7 @@ bool read_control_file_330(qv_file *file, qv_model *model)
 
 int write_control_file_330(qv_file *file, qv_model *model)
 {
-    return write_whole(file, model, [file, model] {
+    return write_model_file(file, model, [file, model] {
         control_writer out(file, model);
         write_sections(out);
         return out.bytes();
@@ -76,34 +76,11 @@ namespace control_file {
 
 bool read_whole(qv_file *file, qv_model *model, const std::function<void()> &sections)
 {
-    if (file == nullptr || model == nullptr)
-        return false;
-    if (!file->open(QIODevice::ReadOnly)) {
-        file->error(QStringLiteral("Control file is unreadable."));
-        return false;
-    }
-    file->seek(0);
-
-    bool complete = true;
-    try {
+    const auto read = [&sections] {
         sections();
-    } catch (const read_stopped &) {
-        complete = false;
-    }
-    file->close();
-    return complete;
-}
-
-int write_whole(qv_file *file, qv_model *model, const std::function<int()> &sections)
-{
-    if (file == nullptr || model == nullptr
-        || !file->open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return 0;
-
-    const int bytes = sections();
-    file->close();
-    // The old file stays in place when the new one could not be written whole.
-    return file->write_ok() ? bytes : 0;
+        return true;
+    };
+    return read_model_file(file, model, read, {QStringLiteral("Control file is unreadable."), false});
 }
 
 // ---- reader and writer ------------------------------------------------------

@@ -39,15 +39,11 @@ const int max_list = 10000;     // settlement assignments, movement definitions
 
 using read_stopped = model_reader::stopped;
 
-// The frame of a whole read in either layout: opens the file, runs
-// `sections` (which make their own reader) and closes the file again.
-// False when the file cannot be opened or a reading problem stopped the
-// read.
+// A whole read in either layout, in the model files' frame
+// (read_model_file) with the control file's wording; `sections` make
+// their own reader, which takes the file's comments. False when the file
+// cannot be opened or a reading problem stopped the read.
 bool read_whole(qv_file *file, qv_model *model, const std::function<void()> &sections);
-// The frame of a whole write: opens the file, runs `sections`, which answer
-// the bytes they wrote, and closes it. Answers those bytes, 0 when the file
-// cannot be opened or a write failed.
-int write_whole(qv_file *file, qv_model *model, const std::function<int()> &sections);
 
 // Takes the values of the control file; a count that is no whole number
 // reads as 0 before its range is checked.

@@ -234,16 +234,18 @@ qint64 model_reader::not_whole(const QString &name, const QString &value, qint64
     stop(out_of_range(name, value, min, max));
 }
 
-bool read_model_file(qv_file *file, qv_model *model, const std::function<bool()> &sections)
+bool read_model_file(qv_file *file, qv_model *model, const std::function<bool()> &sections,
+                     const model_file_reading &how)
 {
     if (file == nullptr || model == nullptr)
         return false;
     if (!file->open(QIODevice::ReadOnly)) {
-        file->error(QStringLiteral("File is unreadable."));
+        file->error(how.unreadable);
         return false;
     }
     file->seek(0);
-    file->read_comments();
+    if (how.comments)
+        file->read_comments();
 
     bool complete = false;
     try {

@@ -111,11 +111,19 @@ private:
     table_row::builder m_row;
 };
 
+// How a format opens its file for reading: the message when it cannot be
+// opened, and whether the head of "#C" comments is read before `sections`
+// (the control readers take theirs themselves).
+struct model_file_reading {
+    QString unreadable = QStringLiteral("File is unreadable.");
+    bool comments = true;
+};
+
 // Opens a model file and reads it from its start, past its first comments:
 // `sections` makes the format's reader and reads the rest. False when the
-// file cannot be opened (after the message "File is unreadable."), when a
-// problem stopped the read, or when `sections` answers false. The file is
-// closed after.
-bool read_model_file(qv_file *file, qv_model *model, const std::function<bool()> &sections);
+// file cannot be opened (after the message), when a problem stopped the
+// read, or when `sections` answers false. The file is closed after.
+bool read_model_file(qv_file *file, qv_model *model, const std::function<bool()> &sections,
+                     const model_file_reading &how = model_file_reading());
 
 #endif // MODEL_READER_H

@@ -72,7 +72,7 @@ bool read_control_file_324(qv_file *file, qv_model *model)
 
 int write_control_file_324(qv_file *file, qv_model *model)
 {
-    return control_file::write_whole(file, model, [file, model] {
+    return write_model_file(file, model, [file, model] {
         writer out(file, model);
         write_sections(out);
         return out.bytes();
