@@ -77,15 +77,14 @@ void make_size_frequency_methods(qv_model *model, int methods)
         model->getFleet(i)->setGenModelTotal(methods);
 }
 
-void read_size_frequency_setup(data_reader &in, QString (*method_name)(int), bool claim_bins)
+void read_size_frequency_setup(data_reader &in, QString (*method_name)(int))
 {
     qv_model *model = in.model();
     const int methods = model->getNumGeneralCompMethods();
     for (int j = 0; j < methods; ++j) {
         const int bins = in.count(QStringLiteral("number of bins of ") + method_name(j), 0,
                                   max_dimension);
-        if (claim_bins)
-            in.claim_cells(bins, QStringLiteral("bins of the size-frequency methods"));
+        in.claim_cells(bins, QStringLiteral("bins of the size-frequency methods"));
         model->getGeneralCompMethod(j)->setNumberBins(bins);
         for (int i = 0; i < model->get_num_fleets(); ++i)
             model->getFleet(i)->setGenNumBins(j, bins);
@@ -121,7 +120,7 @@ void read_size_frequencies(data_reader &in)
     // Method k must stand at index k - 1.
     make_size_frequency_methods(model, methods);
     // A fleet's table of a method is made with its first row.
-    read_size_frequency_setup(in, method_name, true);
+    read_size_frequency_setup(in, method_name);
     for (int j = 0; j < methods; ++j)
         model->getGeneralCompMethod(j)->setMinComp(in.real());
     qint64 total = 0;

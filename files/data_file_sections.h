@@ -113,8 +113,8 @@ void read_population_bins(data_reader &in, compositionLength *comp, const QStrin
 void make_size_frequency_methods(qv_model *model, int methods);
 // The bins of each method (given to every fleet too), then their units and
 // their scales, one value per method each; `method_name` names a method by
-// its index in messages. With `claim_bins` the bins are claimed as cells.
-void read_size_frequency_setup(data_reader &in, QString (*method_name)(int), bool claim_bins);
+// its index in messages. The bins are claimed as cells.
+void read_size_frequency_setup(data_reader &in, QString (*method_name)(int));
 
 // Sections, in file order.
 void read_dimensions(data_reader &in);

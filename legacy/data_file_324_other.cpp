@@ -84,7 +84,7 @@ void read_general_compositions(data_reader_324 &in)
     data_file::make_size_frequency_methods(model, methods);
     // A fleet's table of a method is made with its first row, so that many
     // fleets and methods without rows cost no tables.
-    data_file::read_size_frequency_setup(in, method_name, true);
+    data_file::read_size_frequency_setup(in, method_name);
     for (int j = 0; j < methods; ++j)
         model->getGeneralCompMethod(j)->setMinComp(in.text().toFloat());
     QList<int> lines;
