@@ -25,10 +25,16 @@ struct converted_file {
     bool required;
 };
 
-const QStringList convertedNames = {
-    QStringLiteral("starter.qv_new"), QStringLiteral("forecast.qv_new"),
-    QStringLiteral("data.qv_new"), QStringLiteral("control.qv_new"),
-    QStringLiteral("wtatage.qv_new")};
+// The converter's outputs, named as the set names its files.
+QList<converted_file> converterOutputs(file_widget *files, const qv_model *model)
+{
+    return {{QStringLiteral("starter.qv_new"), QStringLiteral("starter.qv"), true},
+            {QStringLiteral("forecast.qv_new"), QStringLiteral("forecast.qv"), true},
+            {QStringLiteral("data.qv_new"), files->getDataFileName(), true},
+            {QStringLiteral("control.qv_new"), files->getControlFileName(), true},
+            {QStringLiteral("wtatage.qv_new"), QStringLiteral("wtatage.qv"),
+             model->getReadWtAtAge()}};
+}
 
 // What a converter output looked like before the run: an output counts as
 // written by the run when it is new or changed, whatever the clocks of the
@@ -85,8 +91,8 @@ void MainWindow::run_trans()
     box.setOptions(QStringLiteral("-nohess"));
     // Outputs that look as they did now were left by an earlier conversion.
     QHash<QString, QString> before;
-    for (const QString &name : convertedNames)
-        before.insert(name, signature(QFileInfo(QDir(currentDir).filePath(name))));
+    for (const converted_file &file : converterOutputs(filesPage, model))
+        before.insert(file.source, signature(QFileInfo(QDir(currentDir).filePath(file.source))));
     user_dialogs::current()->exec(&box);
 
     const QString old = currentDir;
@@ -108,12 +114,7 @@ void MainWindow::run_trans()
 // written by this conversion.
 bool MainWindow::importConverted(const QString &oldDir, const QHash<QString, QString> &before)
 {
-    const QList<converted_file> files = {
-        {QStringLiteral("starter.qv_new"), QStringLiteral("starter.qv"), true},
-        {QStringLiteral("forecast.qv_new"), QStringLiteral("forecast.qv"), true},
-        {QStringLiteral("data.qv_new"), filesPage->getDataFileName(), true},
-        {QStringLiteral("control.qv_new"), filesPage->getControlFileName(), true},
-        {QStringLiteral("wtatage.qv_new"), QStringLiteral("wtatage.qv"), model->getReadWtAtAge()}};
+    const QList<converted_file> files = converterOutputs(filesPage, model);
     const QDir from(oldDir);
     QList<converted_file> fresh;
     QStringList lacking;
