@@ -54,16 +54,22 @@ Fleet *file_fleet(control_reader &in, qint64 number, const QString &line_kind)
     return nullptr;
 }
 
-QString written_mirror(control_writer &out, const QString &field, const Fleet *fleet,
-                       const QString &setting)
+QString written_reference(control_writer &out, const QString &field, const QString &unwritten)
 {
     const QString written = out.numbering().written_field(field);
     if (!written.isEmpty())
         return written;
-    out.warn(QStringLiteral("The %1 of fleet %2 mirrors fleet %3, which is not written; "
-                            "the mirror is written as 0.")
-                 .arg(setting, fleet->getName(), field));
+    out.warn(unwritten);
     return QStringLiteral("0");
+}
+
+QString written_mirror(control_writer &out, const QString &field, const Fleet *fleet,
+                       const QString &setting)
+{
+    return written_reference(out, field,
+                             QStringLiteral("The %1 of fleet %2 mirrors fleet %3, which is not "
+                                            "written; the mirror is written as 0.")
+                                 .arg(setting, fleet->getName(), field));
 }
 
 // ---- rows -----------------------------------------------------------------

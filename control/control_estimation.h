@@ -79,6 +79,9 @@ Fleet *file_fleet(control_reader &in, qint64 number, const QString &line_kind);
 // mirrored fleet that is not written gives "0", after a message.
 QString written_mirror(control_writer &out, const QString &field, const Fleet *fleet,
                        const QString &setting);
+// A field that names a fleet by list position, in the written numbering; a
+// fleet that is not written gives "0", after the message `unwritten`.
+QString written_reference(control_writer &out, const QString &field, const QString &unwritten);
 
 // ---- selectivity lines -------------------------------------------------------
 

@@ -245,13 +245,10 @@ QString written_sd_fleet(control_writer &out, const QString &field)
 {
     if (field.toLongLong() <= 0)
         return field;
-    const QString written = out.numbering().written_field(field);
-    if (!written.isEmpty())
-        return written;
-    out.warn(QStringLiteral("The additional sd reporting names fleet %1, which is not written; "
-                            "it is written as 0.")
-                 .arg(field));
-    return QStringLiteral("0");
+    return written_reference(out, field,
+                             QStringLiteral("The additional sd reporting names fleet %1, which "
+                                            "is not written; it is written as 0.")
+                                 .arg(field));
 }
 
 void write_sd_reporting(control_writer &out)
