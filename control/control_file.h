@@ -134,12 +134,13 @@ void write_natural_mortality(control_writer &out, const QString &breakpoints_com
 // value after it, and the decay is the fixed 0.2.
 void read_growth(control_reader &in, bool decay_read);
 void write_growth(control_writer &out, const QString &model_comment, bool with_decay);
-// From the maturity option to the parameter offset approach. The 3.24
-// layout takes the read of wtatage.qv from maturity option 5, writes the
-// age-maturity vector as stored with a blank line after it (else each
-// value as a real) and the hermaphroditism option as 0 or 1.
+// From the maturity option to the parameter offset approach. Both layouts
+// write the age-maturity vector as stored. The 3.24 layout takes the read
+// of wtatage.qv from maturity option 5, writes a blank line after the
+// vector (not so `without_blank_line`) and the hermaphroditism option as
+// 0 or 1.
 void read_maturity(control_reader &in, bool option_sets_wtatage);
-void write_maturity(control_writer &out, bool vector_as_reals, const QString &hermaph_comment,
+void write_maturity(control_writer &out, bool without_blank_line, const QString &hermaph_comment,
                     bool hermaph_as_flag);
 
 // The length of the age vectors of natural-mortality types 3 and 4 and of

@@ -197,6 +197,8 @@ private slots:
     void writtenCountsFollowEarlierValues();
     void growthPatternAdded();
     void ageVectorsHaveOneLength();
+    void maturityVectorKeepsItsDigits_data();
+    void maturityVectorKeepsItsDigits();
     void longVectorLines();
     void seasonalEffects_data();
     void seasonalEffects();
@@ -1025,17 +1027,58 @@ void TestControlStructure::ageVectorsHaveOneLength()
     growth->getPattern(0)->age_natmort->setColumnCount(7);
     growth->setMaturityOpt(4);
     growth->maturity_vector->setColumnCount(2);
-    growth->maturity_vector->setRowData(0, {QStringLiteral("0.5"), QStringLiteral("x")});
+    growth->maturity_vector->setRowData(0, {QStringLiteral("0.5"), QStringLiteral("0.25")});
     const QStringList natm = writeSection(setup.model, write_natural_mortality);
     QCOMPARE(natm.mid(1), QStringList({QStringLiteral(" 0.3 0.2 0 0 0 #_Fem_M_GP1"),
                                        QStringLiteral(" 0 0 0 0 0 #_Male_M_GP1")}));
-    QCOMPARE(writeSection(setup.model, write_maturity).at(1), QStringLiteral(" 0.5 0 0 0 0"));
+    QCOMPARE(writeSection(setup.model, write_maturity).at(1), QStringLiteral(" 0.5 0.25 0 0 0"));
 
     const section_run run = runSection(setup.model, natm.join(QLatin1Char('\n')) + QStringLiteral("\nEND"),
                                        read_natural_mortality);
     QVERIFY(run.complete);
     QCOMPARE(run.next, QStringLiteral("END"));
     QCOMPARE(growth->getPattern(0)->age_natmort->columnCount(), 5);
+}
+
+void TestControlStructure::maturityVectorKeepsItsDigits_data()
+{
+    QTest::addColumn<int>("option");
+    QTest::addColumn<int>("length");
+    const dimensions d;
+    QTest::newRow("option 3: a value per age") << 3 << d.ages;
+    QTest::newRow("option 4: a value per age") << 4 << d.ages;
+    QTest::newRow("option 6: a value per length bin") << 6 << d.length_bins;
+}
+
+// The vector is written as stored, with all its digits, and reads back
+// the same.
+void TestControlStructure::maturityVectorKeepsItsDigits()
+{
+    QFETCH(int, option);
+    QFETCH(int, length);
+    const QStringList kinds = {QStringLiteral("0.1234567"), QStringLiteral("0.99999999"),
+                               QStringLiteral("1.00000001e-10"), QStringLiteral("123456789"),
+                               QStringLiteral("0.5")};
+    QStringList values;
+    for (int i = 0; i < length; ++i)
+        values.append(kinds.at(i % kinds.size()));
+    message_recorder rec;
+    model_setup setup;
+    qv_growth *growth = setup.model->getPopulation()->Grow();
+    growth->setMaturityOpt(option);
+    growth->maturity_vector->setColumnCount(length);
+    growth->maturity_vector->setRowData(0, values);
+    const QByteArray written = write(setup.model);
+    const QStringList lines = qvtest::linesOf(written);
+    const int at = lines.indexOf(QRegularExpression(QStringLiteral("%1 #_maturity_option.*").arg(option)));
+    QVERIFY(at > 0);
+    QCOMPARE(lines.value(at + 1), QLatin1Char(' ') + values.join(QLatin1Char(' ')));
+
+    model_setup second;
+    QVERIFY(readBytes(written, second.model));
+    QCOMPARE(rec.count(), 0);
+    QCOMPARE(second.model->getPopulation()->Grow()->maturity_vector->getRowData(0), values);
+    QCOMPARE(write(second.model), written);
 }
 
 // Vectors of many ages make lines far longer than a kilobyte; they read
