@@ -116,6 +116,10 @@ void write_end(control_writer &out);
 // The structure sections as the 3.24 layout reads and writes them too:
 // where the layouts differ only in the words of a comment line or in
 // whether a value is in the file, the caller says which.
+// `rounded_count`: any count is taken as the model rounds it (below 2 is
+// 1, 2 is 3, above 3 is 5), as the 3.24 layout reads it; else a count
+// other than 1, 3 or 5 stops the read.
+void read_platoons(control_reader &in, bool rounded_count);
 // `unread`: the reader takes no ratio and distribution for the count, so
 // both are written as comments, the distribution as `unread_dist_line`.
 void write_platoons(control_writer &out, const QString &count_comment, bool unread,

@@ -119,8 +119,20 @@ void write_growth_patterns(control_writer &out)
 
 void read_platoons(control_reader &in)
 {
+    read_platoons(in, false);
+}
+
+// The model holds 1, 3 or 5 platoons and rounds any other count; the
+// distribution read after it would then be out of step with the file.
+void read_platoons(control_reader &in, bool rounded_count)
+{
     qv_growth *growth = in.growth();
-    growth->setNumMorphs(in.count(QStringLiteral("number of platoons"), 0, max_count));
+    const QString name = QStringLiteral("number of platoons");
+    const int count = rounded_count ? in.count(name, 0, max_count) : in.count(name, 1, 5);
+    if (!rounded_count && count != 1 && count != 3 && count != 5)
+        in.stop(QStringLiteral("The number of platoons is %1; a growth pattern has 1, 3 or 5 "
+                               "platoons.").arg(count));
+    growth->setNumMorphs(count);
     const int platoons = growth->getNumMorphs();
     growth->setMorphStdevRatio(1.0f);
     if (platoons == 1)

@@ -182,6 +182,8 @@ private slots:
 
     void platoons_data();
     void platoons();
+    void platoonCountsTheModelCannotHold_data();
+    void platoonCountsTheModelCannotHold();
     void platoonsSummingToZeroKeepDefault();
     void structureReading_data();
     void structureReading();
@@ -563,13 +565,12 @@ void TestControlStructure::platoons_data()
     const QStringList three = {QStringLiteral("0.15"), QStringLiteral("0.7"), QStringLiteral("0.15")};
     const QStringList five = {QStringLiteral("0.031"), QStringLiteral("0.237"), QStringLiteral("0.464"),
                               QStringLiteral("0.237"), QStringLiteral("0.031")};
-    QTest::newRow("0 gives 1, nothing more read") << QStringLiteral("0 END") << 1 << 1.0f << one;
-    QTest::newRow("1") << QStringLiteral("1 END") << 1 << 1.0f << one;
+    QTest::newRow("1: nothing more read") << QStringLiteral("1 END") << 1 << 1.0f << one;
     QTest::newRow("-1 as first share keeps the default") << QStringLiteral("3 0.5 -1 END") << 3 << 0.5f << three;
-    QTest::newRow("-1.5 is cut to -1") << QStringLiteral("4 0.7 -1.5 END") << 5 << 0.7f << five;
-    QTest::newRow("2 gives 3, scaled to sum 1") << QStringLiteral("2 0.5 1 1 2 END") << 3 << 0.5f
-                                                << QStringList({QStringLiteral("0.25"), QStringLiteral("0.25"), QStringLiteral("0.5")});
-    QTest::newRow("summing to 1 stays") << QStringLiteral("7 1 0.125 0.25 0.25 0.25 0.125 END") << 5 << 1.0f
+    QTest::newRow("-1.5 is cut to -1") << QStringLiteral("5 0.7 -1.5 END") << 5 << 0.7f << five;
+    QTest::newRow("scaled to sum 1") << QStringLiteral("3 0.5 1 1 2 END") << 3 << 0.5f
+                                     << QStringList({QStringLiteral("0.25"), QStringLiteral("0.25"), QStringLiteral("0.5")});
+    QTest::newRow("summing to 1 stays") << QStringLiteral("5 1 0.125 0.25 0.25 0.25 0.125 END") << 5 << 1.0f
                                         << QStringList({QStringLiteral("0.125"), QStringLiteral("0.25"), QStringLiteral("0.25"),
                                                         QStringLiteral("0.25"), QStringLiteral("0.125")});
 }
@@ -591,6 +592,33 @@ void TestControlStructure::platoons()
     QCOMPARE(growth->getMorphStdevRatio(), ratio);
     QCOMPARE(growth->getMorphDistRow(), distribution);
     QCOMPARE(rec.count(), 0);
+}
+
+void TestControlStructure::platoonCountsTheModelCannotHold_data()
+{
+    QTest::addColumn<QString>("count");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("0") << QStringLiteral("0") << QStringLiteral("The number of platoons 0 is outside the range 1 to 5.");
+    QTest::newRow("2") << QStringLiteral("2")
+                       << QStringLiteral("The number of platoons is 2; a growth pattern has 1, 3 or 5 platoons.");
+    QTest::newRow("4") << QStringLiteral("4")
+                       << QStringLiteral("The number of platoons is 4; a growth pattern has 1, 3 or 5 platoons.");
+    QTest::newRow("6") << QStringLiteral("6") << QStringLiteral("The number of platoons 6 is outside the range 1 to 5.");
+}
+
+// The model holds 1, 3 or 5 platoons; a file asking for another number
+// would be read on with a distribution of another length, out of step.
+void TestControlStructure::platoonCountsTheModelCannotHold()
+{
+    QFETCH(QString, count);
+    QFETCH(QString, message);
+    const QString fixture = QStringLiteral("one_pattern.ctl");
+    message_recorder rec;
+    model_setup setup(dimensionsOf(fixture));
+    QVERIFY(!readBytes(fixtureWith(fixture, QStringLiteral("1 #_N_platoons_Within_GrowthPattern "), count),
+                       setup.model));
+    QCOMPARE(rec.count(), 1);
+    QVERIFY2(rec.texts().at(0).startsWith(message), qPrintable(rec.texts().at(0)));
 }
 
 void TestControlStructure::platoonsSummingToZeroKeepDefault()
