@@ -194,6 +194,8 @@ private slots:
     void timevaryLineForm();
     void missingBlockPattern();
     void shortLinesFollowEditedBaseLines();
+    void weightLengthCopies_data();
+    void weightLengthCopies();
 
     void biologyRowNames();
     void writtenCountsFollowEarlierValues();
@@ -933,6 +935,65 @@ void TestControlStructure::shortLinesFollowEditedBaseLines()
     const QStringList again = qvtest::linesOf(write(second.model));
     QVERIFY(again.contains(QStringLiteral("-2  2  0  0 -1 99 -2 # L_at_Amin_Fem_GP_1_BLK1add_1990")));
     QVERIFY(again.contains(QStringLiteral("-2  2  0  0 -1 99 -2 # L_at_Amin_Fem_GP_1_BLK1add_2000")));
+}
+
+void TestControlStructure::weightLengthCopies_data()
+{
+    QTest::addColumn<int>("patterns");
+    QTest::addColumn<QList<int>>("changed");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("equal copies") << 2 << QList<int>() << QString();
+    QTest::newRow("the first of two differs") << 2 << QList<int>({1})
+        << QStringLiteral("the values of growth pattern 1 differ from those of growth pattern 2. The model holds "
+                          "the line once and keeps the values of growth pattern 2.");
+    QTest::newRow("the last of two differs") << 2 << QList<int>({2})
+        << QStringLiteral("the values of growth pattern 1 differ from those of growth pattern 2.");
+    QTest::newRow("two of three differ") << 3 << QList<int>({1, 2})
+        << QStringLiteral("the values of growth patterns 1 and 2 differ from those of growth pattern 3.");
+}
+
+// The file holds the weight-length short lines once per growth pattern,
+// the model once: equal copies read and write back byte for byte, and
+// copies that differ are named, the last one kept.
+void TestControlStructure::weightLengthCopies()
+{
+    QFETCH(int, patterns);
+    QFETCH(QList<int>, changed);
+    QFETCH(QString, message);
+    const QString fixture = QStringLiteral("two_patterns.ctl");
+    const QString line = QStringLiteral("-1  1 0.2  0 0.5  6  5 # Wtlen_1_Fem_ENV_add\r\n");
+    const QString other = QStringLiteral("-1  1 0.3  0 0.5  6  5 # Wtlen_1_Fem_ENV_add\r\n");
+    message_recorder rec;
+    model_setup setup(dimensionsOf(fixture));
+    QVERIFY(readBytes(fixtureBytes(fixture), setup.model));
+    setup.model->getPopulation()->Grow()->setNumGrowthPatterns(patterns);
+    QString text = QString::fromUtf8(write(setup.model));
+    QCOMPARE(text.count(line), patterns);
+    // The copies named, counted from 1, get other values.
+    int from = 0;
+    for (int copy = 1; copy <= patterns; ++copy) {
+        from = text.indexOf(line, from);
+        if (changed.contains(copy))
+            text.replace(from, line.size(), other);
+        from += line.size();
+    }
+    QCOMPARE(rec.count(), 0);
+
+    model_setup second(dimensionsOf(fixture));
+    QVERIFY(readBytes(text.toUtf8(), second.model));
+    const QStringList kept = second.model->getPopulation()->Grow()->wtlen_timevary->getRowData(0);
+    QCOMPARE(kept.at(2), changed.contains(patterns) ? QStringLiteral("0.3") : QStringLiteral("0.2"));
+    const QByteArray written = write(second.model);
+    if (message.isEmpty()) {
+        QCOMPARE(rec.texts(), QStringList());
+        QVERIFY2(written == text.toUtf8(), qPrintable(qvtest::firstDifference(written, text.toUtf8())));
+        return;
+    }
+    QCOMPARE(rec.count(), 1);
+    QVERIFY2(rec.texts().at(0).startsWith(QStringLiteral("The time-varying line Wtlen_1_Fem_ENV_add stands once "
+                                                         "for each growth pattern, and ") + message),
+             qPrintable(rec.texts().at(0)));
+    QCOMPARE(QString::fromUtf8(written).count(changed.contains(patterns) ? other : line), patterns);
 }
 
 // ---- biology lines -----------------------------------------------------------
