@@ -270,6 +270,50 @@ QList<timevary_table> timevary_tables(const qv_growth *growth, int gp)
             {growth->wtlen_params, growth->wtlen_timevary}};
 }
 
+QList<QStringList> rows_of(const tablemodel *table)
+{
+    QList<QStringList> rows;
+    for (int row = 0; row < table->rowCount(); ++row)
+        rows.append(table->getRowData(row));
+    return rows;
+}
+
+// "1", "1 and 2", "1, 2 and 4".
+QString listed(const QList<int> &numbers)
+{
+    QStringList texts;
+    for (int number : numbers)
+        texts.append(QString::number(number));
+    const QString last = texts.takeLast();
+    return texts.isEmpty() ? last : texts.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
+}
+
+// The file repeats the weight-length short lines for every growth pattern,
+// the model holds them once and keeps the last copy: a line whose copies
+// differ is named with the patterns whose values are lost. `copies` holds
+// the lines read for each pattern, in pattern order.
+void warn_differing_copies(control_reader &in, const tablemodel *kept,
+                           const QList<QList<QStringList>> &copies)
+{
+    const int last = copies.size() - 1;
+    for (int row = 0; last > 0 && row < kept->rowCount(); ++row) {
+        QList<int> differing;
+        for (int gp = 0; gp < last; ++gp) {
+            if (copies.at(gp).value(row) != copies.at(last).value(row))
+                differing.append(gp + 1);
+        }
+        if (differing.isEmpty())
+            continue;
+        in.warn(QStringLiteral("The time-varying line %1 stands once for each growth pattern, and "
+                               "the values of growth %2 %3 differ from those of growth pattern %4. "
+                               "The model holds the line once and keeps the values of growth "
+                               "pattern %4.")
+                    .arg(kept->getRowHeader(row),
+                         differing.size() == 1 ? QStringLiteral("pattern") : QStringLiteral("patterns"),
+                         listed(differing), QString::number(last + 1)));
+    }
+}
+
 } // namespace
 
 // Section 11
@@ -304,6 +348,7 @@ void read_biology_timevary(control_reader &in)
 {
     const QList<line_group> groups = layout_builder(in.model()).build();
     const qv_growth *growth = in.growth();
+    QList<QList<QStringList>> wtlen_copies;
     for (int gp = 0; gp < growth->getNumGrowthPatterns(); ++gp) {
         for (const timevary_table &pair : timevary_tables(growth, gp)) {
             pair.timevary->setRowCount(0);
@@ -316,7 +361,9 @@ void read_biology_timevary(control_reader &in)
                 }
             }
         }
+        wtlen_copies.append(rows_of(growth->wtlen_timevary));
     }
+    warn_differing_copies(in, growth->wtlen_timevary, wtlen_copies);
 }
 
 void write_biology_timevary(control_writer &out)

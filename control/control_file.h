@@ -116,6 +116,10 @@ void write_end(control_writer &out);
 // The structure sections as the 3.24 layout reads and writes them too:
 // where the layouts differ only in the words of a comment line or in
 // whether a value is in the file, the caller says which.
+// `rounded_count`: any count is taken as the model rounds it (below 2 is
+// 1, 2 is 3, above 3 is 5), as the 3.24 layout reads it; else a count
+// other than 1, 3 or 5 stops the read.
+void read_platoons(control_reader &in, bool rounded_count);
 // `unread`: the reader takes no ratio and distribution for the count, so
 // both are written as comments, the distribution as `unread_dist_line`.
 void write_platoons(control_writer &out, const QString &count_comment, bool unread,
@@ -134,12 +138,13 @@ void write_natural_mortality(control_writer &out, const QString &breakpoints_com
 // value after it, and the decay is the fixed 0.2.
 void read_growth(control_reader &in, bool decay_read);
 void write_growth(control_writer &out, const QString &model_comment, bool with_decay);
-// From the maturity option to the parameter offset approach. The 3.24
-// layout takes the read of wtatage.qv from maturity option 5, writes the
-// age-maturity vector as stored with a blank line after it (else each
-// value as a real) and the hermaphroditism option as 0 or 1.
+// From the maturity option to the parameter offset approach. Both layouts
+// write the age-maturity vector as stored. The 3.24 layout takes the read
+// of wtatage.qv from maturity option 5, writes a blank line after the
+// vector (not so `without_blank_line`) and the hermaphroditism option as
+// 0 or 1.
 void read_maturity(control_reader &in, bool option_sets_wtatage);
-void write_maturity(control_writer &out, bool vector_as_reals, const QString &hermaph_comment,
+void write_maturity(control_writer &out, bool without_blank_line, const QString &hermaph_comment,
                     bool hermaph_as_flag);
 
 // The length of the age vectors of natural-mortality types 3 and 4 and of

@@ -43,15 +43,6 @@ int truncated(float value)
     return int(cut);
 }
 
-// Each cell read as a real and written in the general form.
-QString real_cells(const QStringList &cells)
-{
-    QStringList values;
-    for (const QString &cell : cells)
-        values.append(real_text(double(cell.toFloat())));
-    return spaced(values);
-}
-
 int length_bins(const qv_model *model)
 {
     return qMax(model->get_length_composition()->getNumberBins(), 0);
@@ -128,8 +119,20 @@ void write_growth_patterns(control_writer &out)
 
 void read_platoons(control_reader &in)
 {
+    read_platoons(in, false);
+}
+
+// The model holds 1, 3 or 5 platoons and rounds any other count; the
+// distribution read after it would then be out of step with the file.
+void read_platoons(control_reader &in, bool rounded_count)
+{
     qv_growth *growth = in.growth();
-    growth->setNumMorphs(in.count(QStringLiteral("number of platoons"), 0, max_count));
+    const QString name = QStringLiteral("number of platoons");
+    const int count = rounded_count ? in.count(name, 0, max_count) : in.count(name, 1, 5);
+    if (!rounded_count && count != 1 && count != 3 && count != 5)
+        in.stop(QStringLiteral("The number of platoons is %1; a growth pattern has 1, 3 or 5 "
+                               "platoons.").arg(count));
+    growth->setNumMorphs(count);
     const int platoons = growth->getNumMorphs();
     growth->setMorphStdevRatio(1.0f);
     if (platoons == 1)
@@ -506,7 +509,7 @@ void write_maturity(control_writer &out)
     out.line(QStringLiteral("#"));
 }
 
-void write_maturity(control_writer &out, bool vector_as_reals, const QString &hermaph_comment,
+void write_maturity(control_writer &out, bool without_blank_line, const QString &hermaph_comment,
                     bool hermaph_as_flag)
 {
     const qv_growth *growth = out.growth();
@@ -515,13 +518,12 @@ void write_maturity(control_writer &out, bool vector_as_reals, const QString &he
     out.value(option, QStringLiteral("#_maturity_option:  1=length logistic; 2=age logistic; "
                                      "3=read age-maturity matrix by growth_pattern; 4=read "
                                      "age-fecundity; 5=read fec and wt from wtatage.qv"));
-    // As many values as the reader takes for the option.
+    // As many values as the reader takes for the option, as stored: a
+    // real of 6 digits would cut 0.1234567.
     const int length = maturity_vector_length(out.model(), option);
-    if (length >= 0 && vector_as_reals)
-        out.line(real_cells(fitted_row(growth->maturity_vector->getRowData(0), length)));
-    else if (length >= 0)
+    if (length >= 0)
         out.line(spaced(fitted_row(growth->maturity_vector->getRowData(0), length))
-                 + QLatin1Char('\n'));
+                 + (without_blank_line ? QString() : QStringLiteral("\n")));
     else
         out.line(QStringLiteral("#_placeholder for empirical age-maturity by growth pattern"));
     out.value(double(growth->getFirstMatureAge()), QStringLiteral("#_First_Mature_Age"));

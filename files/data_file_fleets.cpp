@@ -30,6 +30,36 @@ QString fleet_name(int position)
     return QStringLiteral("fleet %1").arg(position + 1);
 }
 
+// The model takes more than 0 and less than 12.1 months, and would keep
+// the months a season had (0 for a new one) for any other value.
+void read_months(data_reader &in, int season)
+{
+    const QString label = QStringLiteral("months per season");
+    const QString value = in.text(label);
+    const float months = in.real_of(value, label);
+    if (!(months > 0 && months < 12.1f)) {
+        in.stop(QStringLiteral("The months of season %1 are %2; a season has more than 0 and "
+                               "less than 12.1 months.").arg(season).arg(quoted_value(value)));
+    }
+    in.model()->set_months_per_season(season, months);
+}
+
+// The model takes a season of its own and keeps its spawning season for
+// any other value; a file of another program may hold a month there.
+void read_spawn_season(data_reader &in)
+{
+    qv_model *model = in.model();
+    const QString label = QStringLiteral("spawning season");
+    const QString value = in.text(label);
+    const int season = in.integer_of(value, label);
+    if (season < 1 || season > model->get_num_seasons()) {
+        in.warn(QStringLiteral("The spawning season %1 is not a season of the model (1 to %2); "
+                               "the spawning season stays as it was.")
+                    .arg(quoted_value(value), QString::number(model->get_num_seasons())));
+    }
+    model->set_spawn_season(season);
+}
+
 } // namespace
 
 // ---- shared with the 3.24 layout --------------------------------------------
@@ -44,7 +74,7 @@ void read_years_and_seasons(data_reader &in)
     model->set_num_seasons(in.count(QStringLiteral("seasons per year"),
                                     QStringLiteral("number of seasons"), 1, max_dimension));
     for (int season = 1; season <= model->get_num_seasons(); ++season)
-        model->set_months_per_season(season, in.real(QStringLiteral("months per season")));
+        read_months(in, season);
     model->rescale_months_per_season();
 }
 
@@ -71,7 +101,7 @@ void read_dimensions(data_reader &in)
     qv_model *model = in.model();
     read_years_and_seasons(in);
     model->set_num_subseasons(in.integer(QStringLiteral("subseasons")));
-    model->set_spawn_season(in.integer(QStringLiteral("spawning season")));
+    read_spawn_season(in);
     read_genders_and_ages(in);
     read_areas(in);
     model->set_num_fleets(in.count(QStringLiteral("number of fleets"),

@@ -55,6 +55,7 @@ QList<forecast_value> forecast_values(const std::array<value_texts, 3> &texts)
     forecast_value years = int_value(texts[1], &qv_forecast::get_num_forecast_years,
                                      &qv_forecast::set_num_forecast_years);
     years.max = max_forecast_years;
+    years.min = 1;
     return {
         int_value(texts[0], &qv_forecast::get_forecast, &qv_forecast::set_forecast),
         years,
@@ -130,6 +131,11 @@ void read_values(model_reader &in, qv_forecast &fc, const QList<forecast_value> 
                             .arg(line.max));
         }
         line.take(fc, value);
+        if (value.toInt() < line.min) {
+            const QString shown = quoted ? quoted_value(value) : value;
+            in.warn(QStringLiteral("The %1 is %2, below %3; it is read as %4.")
+                        .arg(line.label, shown, QString::number(line.min), line.text(fc)));
+        }
     }
 }
 

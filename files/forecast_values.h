@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <array>
+#include <climits>
 #include <functional>
 
 class model_reader;
@@ -31,6 +32,8 @@ struct forecast_value {
     std::function<QString(const qv_forecast &)> text;
     std::function<void(qv_forecast &, const QString &)> take;
     int max = 0;     // above 0: a larger whole number stops the read
+    // A number below it is warned about: the setter takes another.
+    int min = INT_MIN;
 };
 
 forecast_value int_value(const value_texts &texts, int (qv_forecast::*get)() const,
@@ -56,7 +59,8 @@ forecast_value input_catch_basis_value(const value_texts &texts);
 
 // Reads the values into the forecast. A value that is no finite number, or
 // a whole number beyond its line's max, stops the read; the limit message
-// shows the value `quoted` short as messages quote it, or else whole.
+// shows the value `quoted` short as messages quote it, or else whole. A
+// number below its line's min is named in a warning with the value taken.
 void read_values(model_reader &in, qv_forecast &fc, const QList<forecast_value> &values,
                  bool quoted);
 // Writes each value, then its comment: padded to `width` with "# " before

@@ -71,7 +71,7 @@ void read_growth_patterns(reader &in)
         in.file()->error(QStringLiteral("Number of growth patterns doesn't match number of stocks."));
     in.growth()->setNumGrowthPatterns(patterns);
     // The morphs with their ratio and distribution as in the 3.30 layout.
-    control_file::read_platoons(in);
+    control_file::read_platoons(in, true);
 }
 
 void write_growth_patterns(writer &out)

@@ -182,6 +182,8 @@ private slots:
 
     void platoons_data();
     void platoons();
+    void platoonCountsTheModelCannotHold_data();
+    void platoonCountsTheModelCannotHold();
     void platoonsSummingToZeroKeepDefault();
     void structureReading_data();
     void structureReading();
@@ -192,11 +194,15 @@ private slots:
     void timevaryLineForm();
     void missingBlockPattern();
     void shortLinesFollowEditedBaseLines();
+    void weightLengthCopies_data();
+    void weightLengthCopies();
 
     void biologyRowNames();
     void writtenCountsFollowEarlierValues();
     void growthPatternAdded();
     void ageVectorsHaveOneLength();
+    void maturityVectorKeepsItsDigits_data();
+    void maturityVectorKeepsItsDigits();
     void longVectorLines();
     void seasonalEffects_data();
     void seasonalEffects();
@@ -561,13 +567,12 @@ void TestControlStructure::platoons_data()
     const QStringList three = {QStringLiteral("0.15"), QStringLiteral("0.7"), QStringLiteral("0.15")};
     const QStringList five = {QStringLiteral("0.031"), QStringLiteral("0.237"), QStringLiteral("0.464"),
                               QStringLiteral("0.237"), QStringLiteral("0.031")};
-    QTest::newRow("0 gives 1, nothing more read") << QStringLiteral("0 END") << 1 << 1.0f << one;
-    QTest::newRow("1") << QStringLiteral("1 END") << 1 << 1.0f << one;
+    QTest::newRow("1: nothing more read") << QStringLiteral("1 END") << 1 << 1.0f << one;
     QTest::newRow("-1 as first share keeps the default") << QStringLiteral("3 0.5 -1 END") << 3 << 0.5f << three;
-    QTest::newRow("-1.5 is cut to -1") << QStringLiteral("4 0.7 -1.5 END") << 5 << 0.7f << five;
-    QTest::newRow("2 gives 3, scaled to sum 1") << QStringLiteral("2 0.5 1 1 2 END") << 3 << 0.5f
-                                                << QStringList({QStringLiteral("0.25"), QStringLiteral("0.25"), QStringLiteral("0.5")});
-    QTest::newRow("summing to 1 stays") << QStringLiteral("7 1 0.125 0.25 0.25 0.25 0.125 END") << 5 << 1.0f
+    QTest::newRow("-1.5 is cut to -1") << QStringLiteral("5 0.7 -1.5 END") << 5 << 0.7f << five;
+    QTest::newRow("scaled to sum 1") << QStringLiteral("3 0.5 1 1 2 END") << 3 << 0.5f
+                                     << QStringList({QStringLiteral("0.25"), QStringLiteral("0.25"), QStringLiteral("0.5")});
+    QTest::newRow("summing to 1 stays") << QStringLiteral("5 1 0.125 0.25 0.25 0.25 0.125 END") << 5 << 1.0f
                                         << QStringList({QStringLiteral("0.125"), QStringLiteral("0.25"), QStringLiteral("0.25"),
                                                         QStringLiteral("0.25"), QStringLiteral("0.125")});
 }
@@ -589,6 +594,33 @@ void TestControlStructure::platoons()
     QCOMPARE(growth->getMorphStdevRatio(), ratio);
     QCOMPARE(growth->getMorphDistRow(), distribution);
     QCOMPARE(rec.count(), 0);
+}
+
+void TestControlStructure::platoonCountsTheModelCannotHold_data()
+{
+    QTest::addColumn<QString>("count");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("0") << QStringLiteral("0") << QStringLiteral("The number of platoons 0 is outside the range 1 to 5.");
+    QTest::newRow("2") << QStringLiteral("2")
+                       << QStringLiteral("The number of platoons is 2; a growth pattern has 1, 3 or 5 platoons.");
+    QTest::newRow("4") << QStringLiteral("4")
+                       << QStringLiteral("The number of platoons is 4; a growth pattern has 1, 3 or 5 platoons.");
+    QTest::newRow("6") << QStringLiteral("6") << QStringLiteral("The number of platoons 6 is outside the range 1 to 5.");
+}
+
+// The model holds 1, 3 or 5 platoons; a file asking for another number
+// would be read on with a distribution of another length, out of step.
+void TestControlStructure::platoonCountsTheModelCannotHold()
+{
+    QFETCH(QString, count);
+    QFETCH(QString, message);
+    const QString fixture = QStringLiteral("one_pattern.ctl");
+    message_recorder rec;
+    model_setup setup(dimensionsOf(fixture));
+    QVERIFY(!readBytes(fixtureWith(fixture, QStringLiteral("1 #_N_platoons_Within_GrowthPattern "), count),
+                       setup.model));
+    QCOMPARE(rec.count(), 1);
+    QVERIFY2(rec.texts().at(0).startsWith(message), qPrintable(rec.texts().at(0)));
 }
 
 void TestControlStructure::platoonsSummingToZeroKeepDefault()
@@ -905,6 +937,65 @@ void TestControlStructure::shortLinesFollowEditedBaseLines()
     QVERIFY(again.contains(QStringLiteral("-2  2  0  0 -1 99 -2 # L_at_Amin_Fem_GP_1_BLK1add_2000")));
 }
 
+void TestControlStructure::weightLengthCopies_data()
+{
+    QTest::addColumn<int>("patterns");
+    QTest::addColumn<QList<int>>("changed");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("equal copies") << 2 << QList<int>() << QString();
+    QTest::newRow("the first of two differs") << 2 << QList<int>({1})
+        << QStringLiteral("the values of growth pattern 1 differ from those of growth pattern 2. The model holds "
+                          "the line once and keeps the values of growth pattern 2.");
+    QTest::newRow("the last of two differs") << 2 << QList<int>({2})
+        << QStringLiteral("the values of growth pattern 1 differ from those of growth pattern 2.");
+    QTest::newRow("two of three differ") << 3 << QList<int>({1, 2})
+        << QStringLiteral("the values of growth patterns 1 and 2 differ from those of growth pattern 3.");
+}
+
+// The file holds the weight-length short lines once per growth pattern,
+// the model once: equal copies read and write back byte for byte, and
+// copies that differ are named, the last one kept.
+void TestControlStructure::weightLengthCopies()
+{
+    QFETCH(int, patterns);
+    QFETCH(QList<int>, changed);
+    QFETCH(QString, message);
+    const QString fixture = QStringLiteral("two_patterns.ctl");
+    const QString line = QStringLiteral("-1  1 0.2  0 0.5  6  5 # Wtlen_1_Fem_ENV_add\r\n");
+    const QString other = QStringLiteral("-1  1 0.3  0 0.5  6  5 # Wtlen_1_Fem_ENV_add\r\n");
+    message_recorder rec;
+    model_setup setup(dimensionsOf(fixture));
+    QVERIFY(readBytes(fixtureBytes(fixture), setup.model));
+    setup.model->getPopulation()->Grow()->setNumGrowthPatterns(patterns);
+    QString text = QString::fromUtf8(write(setup.model));
+    QCOMPARE(text.count(line), patterns);
+    // The copies named, counted from 1, get other values.
+    int from = 0;
+    for (int copy = 1; copy <= patterns; ++copy) {
+        from = text.indexOf(line, from);
+        if (changed.contains(copy))
+            text.replace(from, line.size(), other);
+        from += line.size();
+    }
+    QCOMPARE(rec.count(), 0);
+
+    model_setup second(dimensionsOf(fixture));
+    QVERIFY(readBytes(text.toUtf8(), second.model));
+    const QStringList kept = second.model->getPopulation()->Grow()->wtlen_timevary->getRowData(0);
+    QCOMPARE(kept.at(2), changed.contains(patterns) ? QStringLiteral("0.3") : QStringLiteral("0.2"));
+    const QByteArray written = write(second.model);
+    if (message.isEmpty()) {
+        QCOMPARE(rec.texts(), QStringList());
+        QVERIFY2(written == text.toUtf8(), qPrintable(qvtest::firstDifference(written, text.toUtf8())));
+        return;
+    }
+    QCOMPARE(rec.count(), 1);
+    QVERIFY2(rec.texts().at(0).startsWith(QStringLiteral("The time-varying line Wtlen_1_Fem_ENV_add stands once "
+                                                         "for each growth pattern, and ") + message),
+             qPrintable(rec.texts().at(0)));
+    QCOMPARE(QString::fromUtf8(written).count(changed.contains(patterns) ? other : line), patterns);
+}
+
 // ---- biology lines -----------------------------------------------------------
 
 void TestControlStructure::biologyRowNames()
@@ -1025,17 +1116,58 @@ void TestControlStructure::ageVectorsHaveOneLength()
     growth->getPattern(0)->age_natmort->setColumnCount(7);
     growth->setMaturityOpt(4);
     growth->maturity_vector->setColumnCount(2);
-    growth->maturity_vector->setRowData(0, {QStringLiteral("0.5"), QStringLiteral("x")});
+    growth->maturity_vector->setRowData(0, {QStringLiteral("0.5"), QStringLiteral("0.25")});
     const QStringList natm = writeSection(setup.model, write_natural_mortality);
     QCOMPARE(natm.mid(1), QStringList({QStringLiteral(" 0.3 0.2 0 0 0 #_Fem_M_GP1"),
                                        QStringLiteral(" 0 0 0 0 0 #_Male_M_GP1")}));
-    QCOMPARE(writeSection(setup.model, write_maturity).at(1), QStringLiteral(" 0.5 0 0 0 0"));
+    QCOMPARE(writeSection(setup.model, write_maturity).at(1), QStringLiteral(" 0.5 0.25 0 0 0"));
 
     const section_run run = runSection(setup.model, natm.join(QLatin1Char('\n')) + QStringLiteral("\nEND"),
                                        read_natural_mortality);
     QVERIFY(run.complete);
     QCOMPARE(run.next, QStringLiteral("END"));
     QCOMPARE(growth->getPattern(0)->age_natmort->columnCount(), 5);
+}
+
+void TestControlStructure::maturityVectorKeepsItsDigits_data()
+{
+    QTest::addColumn<int>("option");
+    QTest::addColumn<int>("length");
+    const dimensions d;
+    QTest::newRow("option 3: a value per age") << 3 << d.ages;
+    QTest::newRow("option 4: a value per age") << 4 << d.ages;
+    QTest::newRow("option 6: a value per length bin") << 6 << d.length_bins;
+}
+
+// The vector is written as stored, with all its digits, and reads back
+// the same.
+void TestControlStructure::maturityVectorKeepsItsDigits()
+{
+    QFETCH(int, option);
+    QFETCH(int, length);
+    const QStringList kinds = {QStringLiteral("0.1234567"), QStringLiteral("0.99999999"),
+                               QStringLiteral("1.00000001e-10"), QStringLiteral("123456789"),
+                               QStringLiteral("0.5")};
+    QStringList values;
+    for (int i = 0; i < length; ++i)
+        values.append(kinds.at(i % kinds.size()));
+    message_recorder rec;
+    model_setup setup;
+    qv_growth *growth = setup.model->getPopulation()->Grow();
+    growth->setMaturityOpt(option);
+    growth->maturity_vector->setColumnCount(length);
+    growth->maturity_vector->setRowData(0, values);
+    const QByteArray written = write(setup.model);
+    const QStringList lines = qvtest::linesOf(written);
+    const int at = lines.indexOf(QRegularExpression(QStringLiteral("%1 #_maturity_option.*").arg(option)));
+    QVERIFY(at > 0);
+    QCOMPARE(lines.value(at + 1), QLatin1Char(' ') + values.join(QLatin1Char(' ')));
+
+    model_setup second;
+    QVERIFY(readBytes(written, second.model));
+    QCOMPARE(rec.count(), 0);
+    QCOMPARE(second.model->getPopulation()->Grow()->maturity_vector->getRowData(0), values);
+    QCOMPARE(write(second.model), written);
 }
 
 // Vectors of many ages make lines far longer than a kilobyte; they read

@@ -211,6 +211,8 @@ private slots:
     void truncatedAnywhere();
     void numbersThatAreNotFinite_data();
     void numbersThatAreNotFinite();
+    void valuesTheModelCannotHold_data();
+    void valuesTheModelCannotHold();
     void tablesBeyondTheFile_data();
     void tablesBeyondTheFile();
     void sizeFrequencyTablesOnFirstUse();
@@ -814,6 +816,53 @@ void tst_data_file::numbersThatAreNotFinite()
                                      QStringLiteral("1980 1 1 nan inf")), model));
     QCOMPARE(rec.count(), 0);
     QCOMPARE(model.getFleet(0)->getCatchObservation(1), QStringList({"1980", "1", "1", "nan", "inf"}));
+}
+
+void tst_data_file::valuesTheModelCannotHold_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("replacement");
+    QTest::addColumn<bool>("complete");
+    QTest::addColumn<QString>("message");
+    const QString months = QStringLiteral(" 12 #_months/season");
+    const QString season = QStringLiteral("; a season has more than 0 and less than 12.1 months.");
+    QTest::newRow("months 0") << months << " 0" << false << "The months of season 1 are 0" + season;
+    QTest::newRow("months 12.1") << months << " 12.1" << false << "The months of season 1 are 12.1" + season;
+    QTest::newRow("months a word") << months << " twelve" << false << "The months of season 1 are twelve" + season;
+    QTest::newRow("months of the second season negative")
+        << "1 #_nseas\n" + months << "2 #_nseas\n 6 -6" << false << "The months of season 2 are -6" + season;
+    QTest::newRow("months just below 12.1") << months << " 12.09" << true << QString();
+    const QString spawn = QStringLiteral("1 #_spawn_month");
+    const QString stays = QStringLiteral(" is not a season of the model (1 to 1); the spawning season stays as it was.");
+    QTest::newRow("spawning season beyond the seasons") << spawn << "2" << true << "The spawning season 2" + stays;
+    QTest::newRow("spawning season 0") << spawn << "0" << true << "The spawning season 0" + stays;
+    QTest::newRow("a month in place of the season") << spawn << "6.5" << true << "The spawning season 6.5" + stays;
+}
+
+// Months the model would not take end the read: the season would keep
+// months it had before. A spawning season the model does not take is
+// named, and the read goes on with the one it had.
+void tst_data_file::valuesTheModelCannotHold()
+{
+    QFETCH(QString, line);
+    QFETCH(QString, replacement);
+    QFETCH(bool, complete);
+    QFETCH(QString, message);
+    message_recorder rec;
+    qv_model model;
+    QCOMPARE(readText(temp(QStringLiteral("held.dat")), smallWith(line, replacement), model), complete);
+    if (message.isEmpty()) {
+        QCOMPARE(rec.texts(), QStringList());
+    } else {
+        QCOMPARE(rec.count(), 1);
+        QVERIFY2(rec.texts().first().startsWith(message + QStringLiteral("\n  File: ")),
+                 qPrintable(rec.texts().first()));
+    }
+    if (!complete)
+        return;
+    QCOMPARE(model.get_num_seasons(), 1);
+    QCOMPARE(model.getSeason(1)->getNumMonths(), 12.0f);
+    QCOMPARE(model.get_spawn_season(), 1);
 }
 
 void tst_data_file::tablesBeyondTheFile_data()

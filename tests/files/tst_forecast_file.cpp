@@ -192,6 +192,8 @@ private slots:
     void writtenRowsHaveTheReadersWidth();
     void allocationFractionsSortByYearValue();
     void readingRules();
+    void forecastYearsBelowOne_data();
+    void forecastYearsBelowOne();
     void endCheck_data();
     void endCheck();
 
@@ -577,6 +579,36 @@ void tst_forecast_file::readingRules()
     QCOMPARE(fc->get_input_catch_basis(), 2);
     QCOMPARE(rowsOf(fc->getFixedFcastCatchModel()), QStringList({"2010|1|1|100", "2011|2|2|50"}));
     QCOMPARE(fc->get_alloc_fractions(7), QStringList({"", "", ""}));
+}
+
+void tst_forecast_file::forecastYearsBelowOne_data()
+{
+    QTest::addColumn<QString>("years");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("1") << "1" << QString();
+    QTest::newRow("0") << "0" << "The number of forecast years is 0, below 1; it is read as 1.";
+    QTest::newRow("negative") << "-3" << "The number of forecast years is -3, below 1; it is read as 1.";
+    QTest::newRow("a word") << "ten" << "The number of forecast years is ten, below 1; it is read as 1.";
+}
+
+// The forecast has at least one year: a number below is named and the
+// read goes on with one year.
+void tst_forecast_file::forecastYearsBelowOne()
+{
+    QFETCH(QString, years);
+    QFETCH(QString, message);
+    message_recorder rec;
+    QVERIFY(saveText(temp("years.qv"), fixtureWith({{"10   # N forecast years", years + " # N forecast years"}})));
+    qv_model model;
+    shapeModel(model);
+    QVERIFY(readForecast(temp("years.qv"), model));
+    QCOMPARE(model.getForecast()->get_num_forecast_years(), 1);
+    if (message.isEmpty()) {
+        QCOMPARE(rec.texts(), QStringList());
+        return;
+    }
+    QCOMPARE(rec.count(), 1);
+    QVERIFY2(rec.texts().first().startsWith(message + QStringLiteral("\n  File: ")), qPrintable(rec.texts().first()));
 }
 
 void tst_forecast_file::endCheck_data()
