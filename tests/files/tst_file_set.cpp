@@ -120,12 +120,22 @@ void edit(const QString &path, const QByteArray &from, const QByteArray &to)
     qvtest::writeAll(path, bytes);
 }
 
-// The files a save failure names: the lines after the first, up to a blank one.
+// The lines of a save failure that name a file and its reason: the lines
+// after the first, up to a blank one.
+QStringList failureLines(const QString &message)
+{
+    QStringList lines = message.split(QLatin1Char('\n')).mid(1);
+    const int blank = lines.indexOf(QString());
+    return blank < 0 ? lines : lines.mid(0, blank);
+}
+
+// The files those lines name.
 QStringList namedFiles(const QString &message)
 {
-    QStringList names = message.split(QLatin1Char('\n')).mid(1);
-    const int blank = names.indexOf(QString());
-    return blank < 0 ? names : names.mid(0, blank);
+    QStringList names = failureLines(message);
+    for (QString &name : names)
+        name = name.section(QStringLiteral(": "), 0, 0);
+    return names;
 }
 
 // Every name in a directory, hidden ones too: no temporary file stays behind.
@@ -142,9 +152,9 @@ void refuseRenames(const QString &target, const QString &restore = QString())
 {
     save_set::faults faults;
     faults.refuse_rename = [target, restore](const QString &from, const QString &to) {
-        if (to == target && from.contains(QStringLiteral(".qvsave-")))
+        if (to == target && from.contains(QStringLiteral("/.qvs")))
             return true;
-        return !restore.isEmpty() && to == restore && from.contains(QStringLiteral(".qvold-"));
+        return !restore.isEmpty() && to == restore && from.contains(QStringLiteral("/.qvo"));
     };
     save_set::set_faults(faults);
 }
@@ -674,7 +684,7 @@ void tst_file_set::failureToPutBackNamesTheKeptCopy()
     QVERIFY(!saved);
 
     const QString text = rec.texts().value(0);
-    QStringList kept = QDir(dir->path()).entryList({QStringLiteral("rich.dat.qvold-*")}, QDir::Files);
+    QStringList kept = QDir(dir->path()).entryList({QStringLiteral(".qvo*")}, QDir::Files | QDir::Hidden);
     QCOMPARE(kept.count(), 1);
     const QString copy = dir->filePath(kept.first());
     QVERIFY2(text.contains(QStringLiteral("could not be put back")), qPrintable(text));
