@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QMutex>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSet>
@@ -25,6 +26,12 @@ QSet<QString> &ownFiles()
 {
     static QSet<QString> files;
     return files;
+}
+
+QMutex &ownLock()
+{
+    static QMutex lock;
+    return lock;
 }
 
 const char *prefix(kind k)
@@ -105,16 +112,19 @@ QString key(const QString &path)
 
 void own(const QString &path)
 {
+    const QMutexLocker locked(&ownLock());
     ownFiles().insert(key(path));
 }
 
 void disown(const QString &path)
 {
+    const QMutexLocker locked(&ownLock());
     ownFiles().remove(key(path));
 }
 
 bool owned(const QString &path)
 {
+    const QMutexLocker locked(&ownLock());
     return ownFiles().contains(key(path));
 }
 

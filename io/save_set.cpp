@@ -368,10 +368,12 @@ bool save_set::commit()
     }
     m_recovered = recovered.join(QStringLiteral("\n\n"));
 
-    if (!keep_old_files())
+    // One file is put in place in one step: nothing to keep aside or record.
+    const bool alone = m_entries.size() == 1;
+    if (!alone && !keep_old_files())
         return false;
     reached(step::old_files_kept);
-    if (!write_records(true)) {
+    if (!alone && !write_records(true)) {
         drop_records();
         drop_kept();
         return false;
@@ -465,7 +467,8 @@ bool save_set::place_all()
         entry &e = *m_entries[i];
         if (!rename_over(e.temporary, e.target)) {
             fail(e, save_files::reason(errno));
-            write_records(false);
+            if (!m_records.isEmpty())
+                write_records(false);
             while (i-- > 0)
                 put_back(*m_entries[i]);
             drop_kept();
