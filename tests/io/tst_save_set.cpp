@@ -115,7 +115,6 @@ private:
 void tst_save_set::cleanup()
 {
     save_set::set_faults(save_set::faults());
-    QDir dir(m_dir.path());
     for (const QString &name : names()) {
         const QString p = m_dir.filePath(name);
         QFile::setPermissions(p, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
