@@ -52,6 +52,7 @@ private slots:
     void stoppedSaveIsRecovered_data();
     void stoppedSaveIsRecovered();
     void damagedSaveIsPutBack();
+    void saveStoppedPuttingBackIsPutBack();
     void filesOfRunningSavesStay();
     void longNames();
     void links_data();
@@ -287,6 +288,29 @@ void tst_save_set::damagedSaveIsPutBack()
              qPrintable(text));
     QVERIFY2(text.contains(QStringLiteral("missing or incomplete")), qPrintable(text));
     QVERIFY2(text.contains(QStringLiteral("Put back:\n") + path("a.qv")), qPrintable(text));
+}
+
+// A save stopped while a failure made it put the old files back: the
+// recovery goes on putting back, whatever is still there.
+void tst_save_set::saveStoppedPuttingBackIsPutBack()
+{
+    const qint64 dead = deadProcess();
+    const QString kept = QStringLiteral(".qvo%1-0001").arg(dead);
+    const QString fresh = QStringLiteral(".qvs%1-0002").arg(dead);
+    QVERIFY(qvtest::writeAll(path("a.qv"), "new a\r\n"));     // put in place, not yet back
+    QVERIFY(qvtest::writeAll(m_dir.filePath(kept), "old a\r\n"));
+    QVERIFY(qvtest::writeAll(path("b.qv"), "old b\r\n"));     // never replaced
+    QVERIFY(qvtest::writeAll(m_dir.filePath(fresh), "new b\r\n"));
+    const QByteArray record = "quorvel save record\nstate back\nfile a.qv\t.qvs" + QByteArray::number(dead)
+                              + "-0003\t" + kept.toUtf8() + "\t7\nfile b.qv\t" + fresh.toUtf8() + "\t"
+                              + QFile::encodeName(QStringLiteral(".qvo%1-0004").arg(dead)) + "\t7\nend\n";
+    QVERIFY(qvtest::writeAll(m_dir.filePath(QStringLiteral(".qvr%1").arg(dead)), record));
+
+    const QString text = save_set::recover(m_dir.path());
+    QVERIFY2(text.contains(QStringLiteral("it had begun to put the old files back")), qPrintable(text));
+    QCOMPARE(names(), QStringList({"a.qv", "b.qv"}));
+    QCOMPARE(qvtest::readAll(path("a.qv")), QByteArray("old a\r\n"));
+    QCOMPARE(qvtest::readAll(path("b.qv")), QByteArray("old b\r\n"));
 }
 
 // Files of a save whose process still runs are its own; so are files of
