@@ -189,6 +189,13 @@ private:
     struct starter_settings;
 
     void connect_form();
+    // The starter files of a directory: starter.qv when it is there, else
+    // every file whose name is starter.qv in another case.
+    static QStringList starter_names(const QString &dir);
+    bool starter_is_one_file();
+    // Finishes or undoes a save that was stopped in the model directory,
+    // with one message saying which.
+    void recover_saves();
     void name_file(qv_file *&file, const QString &fname);
     void name_data_file(const QString &fname);
     void name_control_file(const QString &fname);
@@ -201,7 +208,8 @@ private:
     QStringList files_to_write() const;
     bool confirm_replacing(const QStringList &names);
     QStringList write_model_files();
-    void report_write_failures(const QStringList &names);
+    static QString failure(const qv_file *file);
+    void report_write_failures(const QStringList &failures);
     void report_commit_failure(const save_set &set);
 
     bool read_starter_values(qv_file *file, starter_settings &values);

@@ -159,6 +159,8 @@ private slots:
     void linksWithoutTimeVaryLinesAreDropped();
     void wrongArguments_data();
     void wrongArguments();
+    void linksAreReported();
+    void stoppedSaveIsFinishedInTheCopy();
 };
 
 void tst_qv_convert::initTestCase()
@@ -416,6 +418,67 @@ void tst_qv_convert::wrongArguments()
     const run_result result = convert(arguments);
     QCOMPARE(result.exit, 2);
     QVERIFY(result.err.contains(QStringLiteral("qv_convert:")));
+}
+
+// Each link of the source is reported and the converter exits with 1; the
+// copy holds what the links lead to, and nothing outside OUT changes.
+void tst_qv_convert::linksAreReported()
+{
+    QTemporaryDir tmp;
+    const QString dir = tmp.filePath(QStringLiteral("old"));
+    const QString outside = tmp.filePath(QStringLiteral("outside"));
+    QVERIFY(copyRich(dir) && QDir().mkpath(outside));
+    const QString forecast = QDir(dir).filePath(QStringLiteral("forecast.qv"));
+    const QString theirs = QDir(outside).filePath(QStringLiteral("forecast.qv"));
+    const QString log = QDir(outside).filePath(QStringLiteral("log.txt"));
+    QVERIFY(QFile::rename(forecast, theirs));
+    QVERIFY(QFile::link(theirs, forecast));
+    QVERIFY(qvtest::writeAll(log, "their log\n"));
+    QVERIFY(QFile::link(log, QDir(dir).filePath(QStringLiteral("qv_error.txt"))));
+    const QByteArray theirForecast = qvtest::readAll(theirs);
+
+    const QString out = tmp.filePath(QStringLiteral("out"));
+    const run_result result = convert({dir, out});
+    QCOMPARE(result.exit, 1);
+    QVERIFY2(result.out.contains(QStringLiteral("Symbolic link: %1 is a symbolic link to %2;").arg(forecast, theirs)),
+             qPrintable(result.out));
+    QVERIFY2(result.out.contains(QStringLiteral("Symbolic link: %1/qv_error.txt is a symbolic link to %2;").arg(dir, log)),
+             qPrintable(result.out));
+    QCOMPARE(result.out.count(QLatin1Char('\n')), 2);
+    QCOMPARE(qvtest::readAll(theirs), theirForecast);
+    QCOMPARE(qvtest::readAll(log), QByteArray("their log\n"));
+    QCOMPARE(QDir(outside).entryList(QDir::Files), QStringList({"forecast.qv", "log.txt"}));
+    QVERIFY(!QFileInfo(QDir(out).filePath(QStringLiteral("forecast.qv"))).isSymLink());
+    QVERIFY(qvtest::readAll(QDir(out).filePath(QStringLiteral("forecast.qv"))).startsWith("#V330"));
+}
+
+// A save stopped in the source is finished in the copy, with its message,
+// before the copy is converted; the source stays as it is.
+void tst_qv_convert::stoppedSaveIsFinishedInTheCopy()
+{
+    QTemporaryDir tmp;
+    const QString dir = tmp.filePath(QStringLiteral("old"));
+    const QString fresh = tmp.filePath(QStringLiteral("saved"));
+    QVERIFY(copyRich(dir) && copyRich(fresh));
+    const QString starter = QDir(fresh).filePath(QStringLiteral("starter.qv"));
+    QString text = QString::fromUtf8(qvtest::readAll(starter));
+    text.replace(QStringLiteral("#C converted from an older model"), QStringLiteral("#C as saved last"));
+    QVERIFY(qvtest::writeAll(starter, text.toUtf8()));
+    QProcess child;
+    child.start(QStringLiteral(QV_STOPPED_SAVE), {dir, fresh, QStringLiteral("file_placed"), QStringLiteral("1")});
+    QVERIFY(child.waitForFinished(30000));
+    QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+    const QMap<QString, QByteArray> before = contents(dir);
+
+    const QString out = tmp.filePath(QStringLiteral("out"));
+    const run_result result = convert({dir, out});
+    QCOMPARE(result.exit, 1);
+    QVERIFY2(result.out.startsWith(QStringLiteral("Interrupted Save: A save in %1 was stopped").arg(out)),
+             qPrintable(result.out));
+    QCOMPARE(result.out.count(QLatin1Char('\n')), 1);
+    QVERIFY(qvtest::readAll(QDir(out).filePath(QStringLiteral("starter.qv"))).contains("#C as saved last"));
+    QCOMPARE(QDir(out).entryList({QStringLiteral(".qv*")}, QDir::Files | QDir::Hidden), QStringList());
+    QCOMPARE(contents(dir), before);
 }
 
 QTEST_MAIN(tst_qv_convert)
