@@ -422,7 +422,7 @@ void tst_run_window::setOptions()
 void tst_run_window::warningAndEchoViewers()
 {
     QVERIFY(qvtest::writeAll(dir->filePath(QStringLiteral("runnumber.qv")), "#C runs\n3\r\n"));
-    // Before a run there is no warning file: the viewer shows the path only.
+    // Before a run there is no warning file: the viewer says so.
     button(*dialog, "pushButton_showWarn")->click();
     const QList<Dialog_fileView *> views = dialog->findChildren<Dialog_fileView *>();
     QCOMPARE(views.size(), 2);
@@ -432,7 +432,8 @@ void tst_run_window::warningAndEchoViewers()
             shown = v;
     QVERIFY(shown);
     QCOMPARE(part<QLabel>(*shown, "label_filename")->text(), dir->filePath("warning.qvo"));
-    QCOMPARE(part<QPlainTextEdit>(*shown, "plainTextEdit")->toPlainText(), QString());
+    QCOMPARE(part<QPlainTextEdit>(*shown, "plainTextEdit")->toPlainText(),
+             QStringLiteral("File '%1' does not exist.").arg(dir->filePath("warning.qvo")));
 
     QVERIFY(runToEnd(*dialog));
     QCOMPARE(qvtest::readAll(dir->filePath(QStringLiteral("runnumber.qv"))), QByteArray("4\n"));
