@@ -87,6 +87,7 @@ private slots:
     void dockAndTitleWindowFollowEachOther();
 
     void firstStartDefaults();
+    void programChoosersShowEveryFile();
     void settingsKeptAcrossRestart();
     void defaultDirectoryForTheNextStart();
 
@@ -420,6 +421,19 @@ void tst_main_window::firstStartDefaults()
     QCOMPARE(env_t::setting("MainWindow", "converter").toString(),
              env->applicationDir() + QLatin1Char('/') + settings_keys::converterProgramName);
     QCOMPARE(env_t::setting("HelpWindow", "visible").toBool(), true);
+}
+
+// The programs have no ".exe" here: a filter on it would hide them.
+void tst_main_window::programChoosersShowEveryFile()
+{
+    message_recorder messages;
+    dialog_script dialogs;
+    MainWindow window;
+    qvtest::action(window, "actionLocate_QV_executable")->trigger();
+    const QList<dialog_script::request> asked = dialogs.requests(QStringLiteral("open"));
+    QCOMPARE(asked.size(), 1);
+    QCOMPARE(asked.at(0).caption, QStringLiteral("Select Executable File"));
+    QCOMPARE(asked.at(0).filter, QStringLiteral("applications (*)"));
 }
 
 void tst_main_window::settingsKeptAcrossRestart()

@@ -395,6 +395,8 @@ void tst_run_window::changeProgram()
     QCOMPARE(script.requests().at(0).kind, QStringLiteral("open"));
     QCOMPARE(script.requests().at(0).caption, QStringLiteral("Executable"));
     QCOMPARE(script.requests().at(0).detail, QCoreApplication::applicationDirPath());
+    // Programs here have no ending: every file is shown.
+    QCOMPARE(script.requests().at(0).filter, QStringLiteral("applications (*)"));
     // Cancelled: the program stays.
     QCOMPARE(part<QLabel>(*dialog, "label_executable")->text(), qvtest::standin());
 
