@@ -13,8 +13,10 @@ QString toText(const QByteArray &bytes)
 
 QString unopened(const QFile &file)
 {
-    const char *text = file.exists() ? "File '%1' is unreadable." : "File '%1' does not exist.";
-    return QCoreApplication::translate("text_bytes", text).arg(file.fileName());
+    const QString text = file.exists()
+                             ? QCoreApplication::translate("text_bytes", "File '%1' is unreadable.")
+                             : QCoreApplication::translate("text_bytes", "File '%1' does not exist.");
+    return text.arg(file.fileName());
 }
 
 }
