@@ -16,11 +16,24 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QLayout>
+#include <QScrollArea>
 
 namespace {
 
 // Where the program's own files are looked for; empty: beside the program.
 QString applicationDirOverride;
+
+// An unframed area that scrolls `content` when the window is smaller than
+// the content needs, and lets it fill the window otherwise.
+QScrollArea *scrolling(QWidget *content, const QString &name)
+{
+    auto *area = new QScrollArea;
+    area->setObjectName(name);
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    area->setWidget(content);
+    return area;
+}
 
 } // namespace
 
@@ -32,6 +45,7 @@ MainWindow::MainWindow(QWidget *parent)
     file_widget::set_control_file_io(read_control_file_330, write_control_file_330);
 
     ui->setupUi(this);
+    scrollDock();
     setWindowTitle(getAppName());
     setWindowIcon(QIcon(QStringLiteral(":/icons/Quorvel_icon_128.png")));
     readSettings();
@@ -147,6 +161,8 @@ void MainWindow::connectActions()
     connect(ui->actionLocate_documents, &QAction::triggered, this, &MainWindow::locateDocuments);
 }
 
+// Each page scrolls within its place, so that the window fits a small
+// screen whatever the page needs.
 void MainWindow::placePages()
 {
     const QList<QPair<int, QWidget *>> pages = {{0, filesPage},      {1, dataPage},
@@ -154,8 +170,19 @@ void MainWindow::placePages()
                                                  {4, populationsPage}};
     for (const auto &page : pages) {
         ui->stackedWidget->setCurrentIndex(page.first);
-        ui->stackedWidget->currentWidget()->layout()->addWidget(page.second);
+        QWidget *place = ui->stackedWidget->currentWidget();
+        place->layout()->addWidget(
+            scrolling(page.second, place->objectName() + QStringLiteral("_scroll")));
     }
+}
+
+// The dock scrolls too: docked, it shares the window's height with the page.
+void MainWindow::scrollDock()
+{
+    QWidget *contents = ui->dockWidget_help->widget();
+    ui->dockWidget_help->setWidget(scrolling(contents, QStringLiteral("dockWidget_help_scroll")));
+    // The dock hides the widget it lets go.
+    contents->show();
 }
 
 // The form's own menus stay as hidden children; these replace them.

@@ -121,6 +121,7 @@ private:
     void connectActions();
     void connectDock();
     void placePages();
+    void scrollDock();
     void readSettings();
     void writeSettings();
 
