@@ -83,6 +83,10 @@ private:
 // A line of the file's order as the model holds it: `places` long.
 QStringList held_line(const QStringList &file_line, int places);
 
+// A mirror of the `setting` of the fleet at list index `fleet` must name a
+// fleet of the model by its number from 1; any other number stops the read.
+void check_mirror(reader &in, const QString &setting, int fleet, qint64 mirrored);
+
 // The sections, in file order.
 void read_head(reader &in);
 void read_growth_patterns(reader &in);

@@ -6,7 +6,6 @@
 #include "qvobservation.h"
 #include "tablemodel.h"
 
-
 namespace {
 parametermodel *newParamTable(int rows)
 {

@@ -283,6 +283,30 @@ void tst_qv_convert::problemsEndWithStatusOne_data()
     QTest::newRow("control end marker") << "control.ctl" << "\n999" << "\n998"
                                         << "does not match '999'";
     QTest::newRow("no control file") << "control.ctl" << "" << "<remove>" << "does not exist";
+    // A damaged file stops before it is converted into another model.
+    QTest::newRow("SR function outside the codes")
+        << "control.ctl" << "\n3 #_SR_function" << "\n1 #_SR_function"
+        << "The spawner-recruitment function 1 is outside the range 2 to 8.";
+    // The lines after it move up one: the SR function reads the phase's 1.
+    QTest::newRow("MG dev line dropped")
+        << "control.ctl" << " -1 1 0.1 0 -1 0.5 -6 # CV_young_Fem_GP_3 dev rho\r\n" << ""
+        << "The spawner-recruitment function 1 is outside the range 2 to 8.";
+    QTest::newRow("block ends before it begins")
+        << "control.ctl" << " 1985 1995 #" << " 1995 1985 #"
+        << "Block 1 of block pattern 1 ends in 1985, before it begins in 1995.";
+    QTest::newRow("spawning season beyond the seasons")
+        << "data.dat" << "2 #_spawn_season" << "5 #_spawn_season"
+        << "The spawning season is 5, outside the range 1 to 4.";
+    QTest::newRow("size selectivity mirrors no fleet")
+        << "control.ctl" << " 5 0 0 1 # 3 BYCATCH" << " 5 0 0 5 # 3 BYCATCH"
+        << "The size selectivity of fleet 3 mirrors fleet 5, which the model does not have (it "
+           "has 4 fleets).";
+    QTest::newRow("age selectivity mirrors fleet 0")
+        << "control.ctl" << " 10 0 0 0 # 1 TRAWL" << " 15 0 0 0 # 1 TRAWL"
+        << "The age selectivity of fleet 1 mirrors fleet 0";
+    QTest::newRow("catchability mirrors no fleet")
+        << "control.ctl" << " 0 0 0 0 # 2 LONGLINE" << " 0 0 0 -31 # 2 LONGLINE"
+        << "The catchability of fleet 2 mirrors fleet 31, which the model does not have";
 }
 
 void tst_qv_convert::problemsEndWithStatusOne()
@@ -300,8 +324,10 @@ void tst_qv_convert::problemsEndWithStatusOne()
         QVERIFY(QFile::remove(path));
     else if (to == QLatin1String("<cut>"))
         QVERIFY(qvtest::writeAll(path, text.left(text.indexOf(from)).toUtf8()));
-    else
+    else {
+        QCOMPARE(text.count(from), 1);
         QVERIFY(qvtest::writeAll(path, text.replace(from, to).toUtf8()));
+    }
 
     const QString out = tmp.filePath(QStringLiteral("out"));
     const run_result result = convert({dir, out});
