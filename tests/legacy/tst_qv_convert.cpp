@@ -236,6 +236,7 @@ private slots:
     void valuesReachTheir330Place();
     void valuesWithoutA330PlaceAreNamed_data();
     void valuesWithoutA330PlaceAreNamed();
+    void singleAllocationGroupTakesAll();
     void wrongArguments_data();
     void wrongArguments();
 };
@@ -698,6 +699,30 @@ void tst_qv_convert::valuesWithoutA330PlaceAreNamed()
             qvtest::linesOf(qvtest::readAll(dir.filePath(written.section(QLatin1Char('|'), 0, 0))));
         QVERIFY2(lines.contains(written.section(QLatin1Char('|'), 1)), qPrintable(written));
     }
+}
+
+// A 3.24 file holds no fractions for a single allocation group; the 3.30
+// layout reads a row of them for every count of groups.
+void tst_qv_convert::singleAllocationGroupTakesAll()
+{
+    QTemporaryDir tmp;
+    const QString dir = tmp.filePath(QStringLiteral("old"));
+    QVERIFY(copyRich(dir));
+    QVERIFY(edit(QDir(dir).filePath(QStringLiteral("forecast.qv")),
+                 {QStringLiteral("\n 1 2 2"), QStringLiteral("\n 1 1 1"),
+                  QStringLiteral(" 0.6 0.4 # allocation fraction for each of: 2 allocation groups"),
+                  QStringLiteral("#_no fractions for one group")}));
+    const QString out = tmp.filePath(QStringLiteral("out"));
+    const run_result result = convert({dir, out});
+    QCOMPARE(result.exit, 0);
+
+    qv_model converted;
+    read330(converted, out, QStringLiteral("data.dat"), QStringLiteral("forecast.qv"),
+            QStringLiteral("control.ctl"));
+    const qv_forecast *forecast = converted.getForecast();
+    QCOMPARE(forecast->get_num_alloc_groups(), 1);
+    QCOMPARE(forecast->get_alloc_fractions(0), QStringList({"2004", "1"}));
+    QVERIFY(forecast->get_alloc_fractions(1).value(0).isEmpty());
 }
 
 void tst_qv_convert::wrongArguments_data()
