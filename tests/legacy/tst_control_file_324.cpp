@@ -493,6 +493,16 @@ const QList<reader_case> &reader_cases()
          {"3 #_N_Morphs_Within_Growth_Pattern", "2"},
          [](qv_model &m) { return QStringList{count_of(m.getPopulation()->Grow()->getNumMorphs())}; },
          "3", nullptr},
+        // As the model's setter rounds it: 4 asks for more than 3.
+        {"morph count 4 gives 5 and reads five shares",
+         {"3 #_N_Morphs_Within_Growth_Pattern", "4",
+          "0.2 0.6 0.2 #vector_Morphdist_(-1_in_first_val_gives_normal_approx)",
+          "0.1 0.2 0.4 0.2 0.1"},
+         [](qv_model &m) {
+             const qv_growth *g = m.getPopulation()->Grow();
+             return QStringList{count_of(g->getNumMorphs()), real_text(double(g->getMorphDist(4)))};
+         },
+         "5 0.1", nullptr},
         {"morph count 0 gives 1 and reads no distribution",
          {"3 #_N_Morphs_Within_Growth_Pattern", "0",
           "0.7 #_Morph_between/within_stdev_ratio (no read if N_morphs=1)", "",
