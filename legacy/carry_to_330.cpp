@@ -235,12 +235,14 @@ void carry_to_330::spawn_recruit_link()
                                                 "3.30 layout has no place for; it is left out."));
         return;
     }
-    if (row < 0 || link_row < 0 || std::trunc(variable) != variable) {
+    // A variable is named by its number from 1.
+    const bool whole_number = std::fabs(variable) < 1e6f && std::trunc(variable) == variable;
+    if (row < 0 || link_row < 0 || !whole_number) {
         m_messages.append(what + QStringLiteral(" names no target or variable the 3.30 layout "
                                                 "can hold; it is left out."));
         return;
     }
-    set_cell(sr->sr_params, row, envColumn, real_text(double(variable)));
+    set_cell(sr->sr_params, row, envColumn, QString::number(int(variable)));
     control_file::store_row(sr->sr_timevary, sr->sr_timevary->rowCount(),
                             sr->sr_params->getRowData(link_row).mid(0, shortValues),
                             timevary_lines::env_name(base_name));
