@@ -479,6 +479,11 @@ int file_widget::parmtr_write() const
     return (index >= 0 && index <= 6) ? values[index] : 0;
 }
 
+int file_widget::get_par_file_choice() const
+{
+    return option_to_write(option_par_file);
+}
+
 int file_widget::get_parmtr_write()
 {
     return parmtr_write();

@@ -136,6 +136,8 @@ public slots:
 
     void set_par_file(bool flag);
     void set_par_file(QString fname, bool keep = false);
+    // The starter's "use qv3.par" value as a save writes it.
+    int get_par_file_choice() const;
     void set_pro_file(bool flag);
     void set_pro_file(QString fname, bool keep = false);
 

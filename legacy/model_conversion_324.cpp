@@ -1,5 +1,6 @@
 #include "model_conversion_324.h"
 
+#include "carry_to_330.h"
 #include "control_file.h"
 #include "control_file_324.h"
 #include "data_file.h"
@@ -22,6 +23,11 @@ const int firstNewVersion = 330;
 void problem(const QString &text)
 {
     show_message(nullptr, QMessageBox::Critical, QStringLiteral("Error"), text);
+}
+
+void warning(const QString &text)
+{
+    show_message(nullptr, QMessageBox::Warning, QStringLiteral("Warning"), text);
 }
 
 using reader_fn = bool (*)(qv_file *, qv_model *);
@@ -110,8 +116,14 @@ bool model_conversion_324::convert(const QString &source_dir, const QString &tar
     if (!read_file(data, model) || !read_file(forecast, model) || !read_file(control, model))
         return false;
     // Shown, and yet converted: the rest of the model is carried whole.
-    for (const QString &text : drop_links_without_timevary(model))
-        show_message(nullptr, QMessageBox::Warning, QStringLiteral("Warning"), text);
+    for (const QString &text : carry_to_330(model).carry())
+        warning(text);
+    // Its values follow the 3.24 parameter lines.
+    if (files->get_par_file_choice() != 0) {
+        files->set_par_file(false);
+        warning(QStringLiteral("The starter uses qv3.par, whose values are in the order of the "
+                               "3.24 parameter lines; the converted starter does not use it."));
+    }
 
     files->setDatafileVersion(3.3, false);
     const QString starter = target.filePath(out.starter);
