@@ -38,9 +38,9 @@ QStringList clipboardLines(const QString &text)
 QString refusedText(int refused)
 {
     const QString which = refused == 1
-            ? QObject::tr("One pasted value was not taken")
-            : QObject::tr("%1 pasted values were not taken").arg(refused);
-    return which + QObject::tr(", so their cells keep what they held. A cell takes only a number "
+            ? tableview::tr("One pasted value was not taken")
+            : tableview::tr("%1 pasted values were not taken").arg(refused);
+    return which + tableview::tr(", so their cells keep what they held. A cell takes only a number "
                                "written as in 0.25 or 1e-3, and a year, season, fleet, phase, "
                                "link or block cell only a whole number.");
 }
