@@ -21,11 +21,23 @@ QString shortReal(double value)
     return QString::number(value, 'g', 6);
 }
 
-tablemodel *makeTable(QObject *parent, const QStringList &labels)
+// `whole` lists the whole-number columns.
+tablemodel *makeTable(QObject *parent, const QStringList &labels, const QVector<int> &whole)
 {
     tablemodel *table = new tablemodel(parent);
     table->setColumnCount(labels.count());
     table->setHeader(labels);
+    table->setWholeColumns(whole);
+    return table;
+}
+
+// A table of timed observations whose first value, the year, may be
+// emptied: the row is then left out of the file and taken out of the table
+// when the model is saved.
+tablemodel *makeTimedTable(QObject *parent, const QStringList &labels, const QVector<int> &whole)
+{
+    tablemodel *table = makeTable(parent, labels, whole);
+    table->setEmptiableColumn(0);
     return table;
 }
 
@@ -57,9 +69,12 @@ Fleet::Fleet(qv_model *model)
       catchSE(0.1),
       catchMult(0),
       maxCatch(-1.0f),
-      catchModel(makeTable(this, {"Year", "Season", "Fleet", "Catch", "Catch_Se"})),
-      abundModel(makeTable(this, {"Year", "Season", "Fleet", "Value", "Std. err of log"})),
-      discardModel(makeTable(this, {"Year", "Season", "Fleet", "Observation", "Error"})),
+      catchModel(makeTimedTable(this, {"Year", "Season", "Fleet", "Catch", "Catch_Se"}, {1, 2})),
+      // The second value of these two is the month.
+      abundModel(makeTimedTable(this, {"Year", "Season", "Fleet", "Value", "Std. err of log"},
+                                {2})),
+      discardModel(makeTimedTable(this, {"Year", "Season", "Fleet", "Observation", "Error"},
+                                  {2})),
       lengthComp(nullptr),
       ageComp(nullptr),
       morphComp(nullptr),
@@ -84,7 +99,7 @@ Fleet::Fleet(qv_model *model)
     saaObs.reset(new saaObservation());
     recapObs.reset(new recapObservation());
     morphComp = new fleet_comp_morph(this);
-    lambdaModel = makeTable(this, {"Component", "Phase", "Lambda", "SizeFreq"});
+    lambdaModel = makeTable(this, {"Component", "Phase", "Lambda", "SizeFreq"}, {1});
     // However the rows come and go, each keeps its own fleet sign; a new
     // row's fleet is positive.
     connect(lambdaModel, &QAbstractItemModel::rowsInserted, this,

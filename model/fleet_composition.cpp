@@ -78,6 +78,7 @@ fleet_comp_length::fleet_comp_length(QObject *parent)
                          QStringLiteral("Gender"), QStringLiteral("Part"), QStringLiteral("NSamp")},
                         parent)
 {
+    obsModel->setWholeColumns({0, 2});
 }
 
 fleet_comp_length::~fleet_comp_length()
@@ -101,6 +102,7 @@ fleet_comp_age::fleet_comp_age(QObject *parent)
 {
     addToData = 1e-7f;
     errorModel->setColumnCount(10);
+    obsModel->setWholeColumns({0, 2});
 }
 
 fleet_comp_age::~fleet_comp_age()
@@ -178,6 +180,7 @@ fleet_comp_morph::fleet_comp_morph(QObject *parent)
                          QStringLiteral("Part"), QStringLiteral("NSamp")},
                         parent)
 {
+    obsModel->setWholeColumns({0, 2});
 }
 
 fleet_comp_morph::~fleet_comp_morph()
@@ -196,6 +199,7 @@ fleet_comp_general::fleet_comp_general(QObject *parent)
                          QStringLiteral("NSamp")},
                         parent)
 {
+    obsModel->setWholeColumns({1, 3});
 }
 
 fleet_comp_general::~fleet_comp_general()

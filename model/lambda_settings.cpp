@@ -10,6 +10,7 @@ lambda_settings::lambda_settings()
 {
     table->setColumnCount(header.count());
     table->setHeader(header);
+    table->setWholeColumns({}, 0);
     table->setRowCount(0);
 }
 

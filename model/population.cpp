@@ -37,6 +37,7 @@ population::population(QObject *parent)
     mean_bwt->setHeader(QStringList{QStringLiteral("Year"), QStringLiteral("Seas"),
                                     QStringLiteral("Type"), QStringLiteral("Part"),
                                     QStringLiteral("Value"), QStringLiteral("CV")});
+    mean_bwt->setWholeColumns({0, 1});
 
     seas_params = new parametermodel(this);
     seas_params->setColumnCount(7);

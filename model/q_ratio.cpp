@@ -84,6 +84,8 @@ q_ratio::q_ratio()
       doPower(0), powerRow(-1), doEnvLink(0), envRow(-1), doExtraSd(0), extraSdRow(-1),
       linkType(0), baseRow(-1), offsetValue(0.0f), doOffset(false)
 {
+    // The setup values are decimal integers.
+    setupModel->setWholeColumns({}, 0);
     paramModel->setRowCount(1);
     paramModel->setRowHeader(0, baseLabel);
     reset();

@@ -62,17 +62,20 @@ qv_forecast::qv_forecast(int fleets, int seasons, QObject *parent)
     alloc_groups = new tablemodel(this);
     alloc_groups->setRowCount(1);
     alloc_groups->setRowHeader(0, QStringLiteral("Group"));
+    alloc_groups->setWholeColumns({}, 0);
 
     alloc_fractions = new tablemodel(this);
     alloc_fractions->setRowCount(1);
     alloc_fractions->setColumnCount(1);
     alloc_fractions->setHeader(QStringList{QStringLiteral("Year")});
+    alloc_fractions->setWholeColumns({0});
 
     fixed_catches = new tablemodel(this);
     fixed_catches->setColumnCount(5);
     fixed_catches->setHeader(QStringList{QStringLiteral("Year"), QStringLiteral("Season"),
                                          QStringLiteral("Fleet"), QStringLiteral("Catch"),
                                          QStringLiteral("Basis")});
+    fixed_catches->setWholeColumns({0, 1, 2});
 
     connect(alloc_groups, &tablemodel::dataChanged, this, &qv_forecast::groupCellsEdited);
 

@@ -102,9 +102,11 @@ qv_model::qv_model(QWidget *parent)
     stdYears->setColumnCount(0);
     stdYears->setRowCount(1);
     stdYears->setRowHeader(0, QString());
+    stdYears->setWholeColumns({}, 0);
     sdReporting = new sd_reporting();
     meanBwtObs->setColumnCount(meanBwtHeader.count());
     meanBwtObs->setHeader(meanBwtHeader);
+    meanBwtObs->setWholeColumns({0, 1});
     envObs = new environObservation();
     tagObs = new tagObservation();
     pop = new population(this);

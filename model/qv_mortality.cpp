@@ -24,6 +24,7 @@ parametermodel *newDetailedTable()
     table->setColumnCount(detailedColumns);
     table->setHeader({QStringLiteral("fleet"), QStringLiteral("year"), QStringLiteral("seas"),
                       QStringLiteral("F"), QStringLiteral("se"), QStringLiteral("phase")});
+    table->setWholeColumns({0, 1, 2, 5});
     return table;
 }
 }

@@ -11,6 +11,7 @@ qv_movement::qv_movement()
 {
     move_defs->setColumnCount(header.size());
     move_defs->setHeader(header);
+    move_defs->setWholeColumns({0});
 }
 
 void qv_movement::reset()

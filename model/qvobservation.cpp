@@ -26,6 +26,7 @@ qvObservation::qvObservation(QObject *)
 {
     table->setColumnCount(header.count());
     table->setHeader(header);
+    table->setWholeColumns({0});
     table->setRowCount(0);
 }
 
@@ -34,11 +35,12 @@ qvObservation::~qvObservation()
     delete table;
 }
 
-void qvObservation::setLeadingLabels(const QStringList &labels)
+void qvObservation::setLeadingLabels(const QStringList &labels, const QVector<int> &whole)
 {
     header = labels;
     table->setColumnCount(header.count());
     table->setHeader(header);
+    table->setWholeColumns(whole);
     table->setRowCount(0);
 }
 
@@ -142,52 +144,55 @@ void qvObservation::setNumMorphs(int morphs)
 
 mbwtObservation::mbwtObservation()
 {
-    setLeadingLabels(labels({"Year", "Month", "Fleet", "Part", "Value", "CV"}));
+    setLeadingLabels(labels({"Year", "Month", "Fleet", "Part", "Value", "CV"}), {0, 2});
 }
 
 saaObservation::saaObservation()
 {
-    setLeadingLabels(labels({"Year", "Month", "Fleet", "Gen", "Part", "AgeErr", "NSamp"}));
+    setLeadingLabels(labels({"Year", "Month", "Fleet", "Gen", "Part", "AgeErr", "NSamp"}), {0, 2});
 }
 
+// A recapture row holds the fleet fourth, before the number; the files
+// time releases and recaptures by month.
 recapObservation::recapObservation()
 {
-    setLeadingLabels(labels({"Tag", "year", "season", "number"}));
+    setLeadingLabels(labels({"Tag", "year", "season", "number"}), {1, 3});
 }
 
 environObservation::environObservation()
 {
-    setLeadingLabels(labels({"Year", "Variable", "Value"}));
+    setLeadingLabels(labels({"Year", "Variable", "Value"}), {0});
 }
 
 tagObservation::tagObservation()
 {
     setLeadingLabels(
-        labels({"Tag", "area", "year", "season", "<tfill>", "gender", "age", "number"}));
+        labels({"Tag", "area", "year", "season", "<tfill>", "gender", "age", "number"}), {2});
 }
 
 recdevObservation::recdevObservation()
 {
-    setLeadingLabels(labels({"Year", "Dev"}));
+    setLeadingLabels(labels({"Year", "Dev"}), {0});
 }
 
 lenObservation::lenObservation()
 {
-    setLeadingLabels(labels({"Year", "Month", "Fleet", "Gender", "Part", "NSamp"}));
+    setLeadingLabels(labels({"Year", "Month", "Fleet", "Gender", "Part", "NSamp"}), {0, 2});
 }
 
 ageObservation::ageObservation()
 {
     setLeadingLabels(labels(
-        {"Year", "Month", "Fleet", "Gen", "Part", "AgeErr", "Lbin_lo", "Lbin_hi", "NSamp"}));
+        {"Year", "Month", "Fleet", "Gen", "Part", "AgeErr", "Lbin_lo", "Lbin_hi", "NSamp"}),
+                     {0, 2});
 }
 
 morphObservation::morphObservation()
 {
-    setLeadingLabels(labels({"year", "month", "fleet", "part", "Nsamp"}));
+    setLeadingLabels(labels({"year", "month", "fleet", "part", "Nsamp"}), {0, 2});
 }
 
 genObservation::genObservation()
 {
-    setLeadingLabels(labels({"Method", "Year", "Month", "Fleet", "Gender", "Part", "NSamp"}));
+    setLeadingLabels(labels({"Method", "Year", "Month", "Fleet", "Gender", "Part", "NSamp"}), {1, 3});
 }

@@ -16,6 +16,8 @@ sd_reporting::sd_reporting()
 {
     setup->setColumnCount(header.count());
     setup->setHeader(header);
+    // Counts, years and selectors: whole numbers.
+    setup->setWholeColumns({}, 0);
     setup->setRowCount(0);
     bins->setRowCount(binsLabels.count());
     bins->setColumnCount(0);

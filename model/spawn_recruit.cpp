@@ -28,6 +28,7 @@ spawn_recruit::spawn_recruit()
 {
     assignments->setColumnCount(assignment_header.size());
     assignments->setHeader(assignment_header);
+    assignments->setWholeColumns({1});
     sr_timevary->setColumnCount(7);
 }
 

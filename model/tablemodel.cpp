@@ -1,5 +1,7 @@
 #include "tablemodel.h"
 
+#include "model_numbers.h"
+
 #include <algorithm>
 
 namespace {
@@ -16,6 +18,14 @@ QStringList emptyTexts(int count)
 bool isTextRole(int role)
 {
     return role == Qt::DisplayRole || role == Qt::EditRole;
+}
+
+// The whole text in base 10, within an int.
+bool readsAsWhole(const QString &text)
+{
+    bool ok = false;
+    text.toInt(&ok, 10);
+    return ok;
 }
 
 } // namespace
@@ -193,7 +203,10 @@ bool tablemodel::setData(const QModelIndex &index, const QVariant &value, int ro
 {
     if (!isCell(index) || !isTextRole(role))
         return false;
-    const QString text = value.toString();
+    // Kept as the file token it will be written as.
+    const QString text = value.toString().trimmed();
+    if (!takesText(index.column(), text))
+        return false;
     if (text == cellText(index.row(), index.column()))
         return true;
     table_row &cells = rows[storedRow(index.row())];
@@ -235,6 +248,53 @@ Qt::ItemFlags tablemodel::flags(const QModelIndex &index) const
         return Qt::NoItemFlags;
     return Qt::ItemIsSelectable | Qt::ItemIsEditable | Qt::ItemIsEnabled
             | Qt::ItemNeverHasChildren;
+}
+
+void tablemodel::setWholeColumns(const QVector<int> &columns, int from)
+{
+    rules.whole = columns;
+    rules.wholeFrom = from;
+}
+
+void tablemodel::setEmptiableColumn(int column)
+{
+    rules.emptiable = column;
+}
+
+bool tablemodel::takesText(int column, const QString &text) const
+{
+    const QString number = text.trimmed();
+    if (number.isEmpty())
+        return column == rules.emptiable;
+    return isWholeColumn(column) ? readsAsWhole(number) : readsAsFloat(number);
+}
+
+void tablemodel::copyCellRules(const tablemodel &other)
+{
+    rules = other.rules;
+}
+
+// From the end, a run of emptied rows at a time.
+int tablemodel::removeEmptiedRows()
+{
+    const int column = rules.emptiable;
+    if (column < 0)
+        return 0;
+    int removed = 0;
+    int end = rowCount();
+    while (end > 0) {
+        int start = end;
+        while (start > 0 && cellText(start - 1, column).trimmed().isEmpty())
+            --start;
+        if (start == end) {
+            --end;
+            continue;
+        }
+        removeRows(start, end - start);
+        removed += end - start;
+        end = start;
+    }
+    return removed;
 }
 
 bool tablemodel::insertRows(int row, int count, const QModelIndex &parent)
@@ -302,6 +362,12 @@ bool tablemodel::isCell(const QModelIndex &index) const
 {
     return index.isValid() && index.model() == this && hasRow(index.row())
             && hasColumn(index.column());
+}
+
+bool tablemodel::isWholeColumn(int column) const
+{
+    return column == rules.emptiable || rules.whole.contains(column)
+            || (rules.wholeFrom >= 0 && column >= rules.wholeFrom);
 }
 
 int tablemodel::storedRow(int row) const

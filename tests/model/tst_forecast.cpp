@@ -495,21 +495,30 @@ void tst_forecast::groupRecount_onlyCellEditsRecountAndSignal()
     QCOMPARE(fc.getAllocFractModel()->columnCount(), 5);
 }
 
+// A group cell that holds no number (as a file may give it) counts as 0 at
+// the next recount; an edit never puts one there: it is refused, and
+// nothing is recounted or signalled.
 void tst_forecast::groupRecount_emptyAndNonNumericCellsCountAsZero()
 {
     ResetForecast r;
     qv_forecast &fc = r.fc;
     fc.set_num_fleets(3);
-    fc.setAllocGrp(0, 2);
-    fc.setAllocGrp(1, 1);
+    fc.setAllocGrpList({"", "x", "0"});
+    fc.setAllocGrp(2, 2);
     fc.set_alloc_fractions(0, {"2025", "0.6", "0.4"});
     QSignalSpy spy(&fc, &qv_forecast::allocGrpsChanged);
 
-    editGroupCell(fc, 0, "");
+    tablemodel *groups = fc.getAllocGrps();
+    for (const char *text : {"", "x", "1.5", "1e1"})
+        QVERIFY(!groups->setData(groups->index(0, 2), QString(text), Qt::EditRole));
+    QCOMPARE(spy.count(), 0);
+    QCOMPARE(fc.getAllocGrpList(), (QStringList{"", "x", "2"}));
+
+    editGroupCell(fc, 2, "1");
     QCOMPARE(fc.get_num_alloc_groups(), 1);
     QCOMPARE(fc.get_alloc_fractions(0), (QStringList{"2025", "0.6"}));
 
-    editGroupCell(fc, 1, "x");
+    editGroupCell(fc, 2, "0");
     QCOMPARE(fc.get_num_alloc_groups(), 0);
     QCOMPARE(qvtest::columnLabels(fc.getAllocFractModel()), QStringList{"Year"});
     QCOMPARE(fc.get_alloc_fractions(0), QStringList{"2025"}); // the year column stays
