@@ -255,9 +255,11 @@ void tst_screens_main_window::firstStartSizeOnEveryPage()
                  qPrintable(QStringLiteral("%1: %2").arg(command, sizeName(least))));
         QCOMPARE(window.size(), firstStart);
         // The page keeps the room it needs and scrolls within the window.
+        // The scroll area lays its page out on a later turn of the event
+        // loop, later still on a busy machine.
         QWidget *page = currentPageWidget(window);
-        QVERIFY(page->width() >= page->minimumSizeHint().width());
-        QVERIFY(page->height() >= page->minimumSizeHint().height());
+        QTRY_VERIFY(page->width() >= page->minimumSizeHint().width());
+        QTRY_VERIFY(page->height() >= page->minimumSizeHint().height());
     }
 }
 
