@@ -74,7 +74,7 @@ QString or_else(const QString &name, const QString &fallback)
 
 model_conversion_324::names model_conversion_324::model_names()
 {
-    return {QStringLiteral("starter.qv"), QString(), QStringLiteral("forecast.qv"), QString(),
+    return {QString(), QString(), QStringLiteral("forecast.qv"), QString(),
             QStringLiteral("wtatage.qv")};
 }
 
@@ -96,7 +96,9 @@ bool model_conversion_324::convert(const QString &source_dir, const QString &tar
 
     files->new_directory(source.absolutePath());
     model->reset();
-    if (!files->read_starter_file(source.filePath(QStringLiteral("starter.qv"))))
+    // The name the directory gives it, which may be Starter.qv.
+    const QString starter_read = files->get_starter_file();
+    if (!files->read_starter_file(starter_read))
         return false;
     const int version = files->getDatafileVersion().section(QLatin1Char('.'), 0, 0).toInt();
     if (version >= firstNewVersion) {
@@ -126,7 +128,8 @@ bool model_conversion_324::convert(const QString &source_dir, const QString &tar
     }
 
     files->setDatafileVersion(3.3, false);
-    const QString starter = target.filePath(out.starter);
+    const QString starter =
+        target.filePath(or_else(out.starter, QFileInfo(starter_read).fileName()));
     if (!files->write_starter_file(starter)) {
         problem(QStringLiteral("The file %1 could not be written.").arg(starter));
         return false;

@@ -15,8 +15,9 @@ class model_conversion_324
 {
 public:
     // The names the converted files are written under in the target
-    // directory. An empty data or control name is the old starter's own
-    // (bare) name, which the written starter names in any case; the
+    // directory. An empty starter name is the name the old starter had (a
+    // model may hold Starter.qv); an empty data or control name is the old
+    // starter's own (bare) name, which the written starter names in any case; the
     // weight-at-age file is copied only when the model reads one.
     struct names
     {

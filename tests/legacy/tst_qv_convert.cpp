@@ -237,6 +237,7 @@ private slots:
     void valuesWithoutA330PlaceAreNamed_data();
     void valuesWithoutA330PlaceAreNamed();
     void singleAllocationGroupTakesAll();
+    void starterInAnotherCase();
     void wrongArguments_data();
     void wrongArguments();
     void linksAreReported();
@@ -725,6 +726,23 @@ void tst_qv_convert::singleAllocationGroupTakesAll()
     QCOMPARE(forecast->get_num_alloc_groups(), 1);
     QCOMPARE(forecast->get_alloc_fractions(0), QStringList({"2004", "1"}));
     QVERIFY(forecast->get_alloc_fractions(1).value(0).isEmpty());
+}
+
+// A model from a file system blind to case: its starter is read by the name
+// the directory gives it, and the converted one takes that name.
+void tst_qv_convert::starterInAnotherCase()
+{
+    QTemporaryDir tmp;
+    const QString dir = tmp.filePath(QStringLiteral("old"));
+    QVERIFY(copyRich(dir));
+    QVERIFY(QDir(dir).rename(QStringLiteral("starter.qv"), QStringLiteral("Starter.qv")));
+    const QString out = tmp.filePath(QStringLiteral("converted"));
+    const run_result result = convert({dir, out});
+    QCOMPARE(result.exit, 0);
+    QVERIFY2(result.out.isEmpty(), qPrintable(result.out));
+    const QDir converted(out);
+    QVERIFY(!converted.exists(QStringLiteral("starter.qv")));
+    QVERIFY(qvtest::readAll(converted.filePath(QStringLiteral("Starter.qv"))).startsWith("#V330"));
 }
 
 void tst_qv_convert::wrongArguments_data()
