@@ -5,6 +5,7 @@
 #include "compositionlength.h"
 #include "compositionmorph.h"
 #include "fleet_composition.h"
+#include "model_changes.h"
 #include "parametermodel.h"
 #include "q_ratio.h"
 #include "qv_model.h"
@@ -118,6 +119,7 @@ void Fleet::clearGenComps()
 
 void Fleet::reset()
 {
+    model_changes::note();
     setName(QStringLiteral("new_fleet"));
     number = 1;
     active = true;
@@ -307,6 +309,7 @@ Fleet *Fleet::copy(const Fleet &source)
 
 void Fleet::setName(QString fname)
 {
+    model_changes::note();
     if (!name)
         name.reset(new QString());
     *name = fname;
@@ -469,6 +472,7 @@ int Fleet::getDiscardCount() const
 
 void Fleet::setDiscard(int i, QStringList data)
 {
+    model_changes::note();
     discardModel->setRowData(i, data);
 }
 

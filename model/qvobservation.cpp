@@ -1,5 +1,6 @@
 #include "qvobservation.h"
 
+#include "model_changes.h"
 #include "tablemodel.h"
 
 namespace {
@@ -50,6 +51,7 @@ void qvObservation::applyLabels(const QStringList &labels)
 
 void qvObservation::setNumObs(int n)
 {
+    model_changes::note();
     if (n >= 0)
         table->setRowCount(n);
     numObs = table->rowCount();
@@ -63,11 +65,13 @@ int qvObservation::getNumObs()
 
 void qvObservation::setObservation(int i, const QStringList &values)
 {
+    model_changes::note();
     setObservation(i, table_row(values));
 }
 
 void qvObservation::setObservation(int i, table_row values)
 {
+    model_changes::note();
     if (i < 0)
         return;
     if (i >= table->rowCount())
@@ -87,6 +91,7 @@ void qvObservation::addObservation(table_row values)
 
 void qvObservation::addObservationText(const QString &text)
 {
+    model_changes::note();
     addObservation(text.split(QLatin1Char(' '), Qt::SkipEmptyParts));
 }
 
@@ -135,6 +140,7 @@ void qvObservation::setNumCompBins(int n, int genders)
 
 void qvObservation::setNumMorphs(int morphs)
 {
+    model_changes::note();
     QStringList list = header;
     appendBinLabels(list, "Mph", morphs);
     applyLabels(list);
