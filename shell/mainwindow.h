@@ -4,7 +4,6 @@
 #include "model_host.h"
 
 #include <QFont>
-#include <QHash>
 #include <QMainWindow>
 #include <QString>
 
@@ -12,6 +11,7 @@
 
 class QCloseEvent;
 class QMenuBar;
+class QTemporaryDir;
 class Ui_MainWindow;
 class data_widget;
 class file_widget;
@@ -142,8 +142,10 @@ private:
     bool askToSaveEdits(const QString &before);
     void quitGui();
 
-    // `before`: each converter output's look before the run (mainwindow_run.cpp).
-    bool importConverted(const QString &oldDir, const QHash<QString, QString> &before);
+    // Converting (mainwindow_run.cpp).
+    bool copyForConverter(const QTemporaryDir &copy);
+    bool importConverted(const QString &runDir);
+    void readConverted(int phase, bool usedPar);
     void show_document(const QString &key, const QString &prefix, const QString &notFound);
 
     Ui_MainWindow *ui;
