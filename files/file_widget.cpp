@@ -127,7 +127,8 @@ file_widget::~file_widget()
 
 void file_widget::connect_form()
 {
-    connect(ui->toolButton_file_read, &QToolButton::clicked, this, [this] { read_files(); });
+    connect(ui->toolButton_file_read, &QToolButton::clicked, this,
+            &file_widget::read_current_files);
     connect(ui->toolButton_control_file_new, &QToolButton::clicked, this,
             &file_widget::choose_control_file);
     connect(ui->toolButton_control_file_save_as, &QToolButton::clicked, this,
@@ -367,6 +368,16 @@ void file_widget::set_par_file(QString fname, bool)
     name_file(param_file, fname);
     ui->label_parameter_file->setText(fname);
     set_par_file(true);
+}
+
+bool file_widget::uses_par_file() const
+{
+    return ui->checkBox_par_file->isChecked();
+}
+
+bool file_widget::uses_pro_file() const
+{
+    return ui->checkBox_pro_file->isChecked();
 }
 
 void file_widget::set_pro_file(bool flag)

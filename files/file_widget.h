@@ -85,6 +85,8 @@ signals:
     void save_control_file();
     void choose_data_file();
     void save_data_file();
+    // "Read current files": the window asks about unsaved edits first.
+    void read_current_files();
 
 public slots:
     void set_starter_file(QString fname, bool keep = false);
@@ -140,6 +142,8 @@ public slots:
     int get_par_file_choice() const;
     void set_pro_file(bool flag);
     void set_pro_file(QString fname, bool keep = false);
+    bool uses_par_file() const;
+    bool uses_pro_file() const;
 
     void set_parmtr_write(int flag = 0);
     int get_parmtr_write();

@@ -5,6 +5,7 @@
 #include "compositionlength.h"
 #include "compositionmorph.h"
 #include "fleet_composition.h"
+#include "model_changes.h"
 #include "parametermodel.h"
 #include "q_ratio.h"
 #include "qv_model.h"
@@ -133,6 +134,7 @@ void Fleet::clearGenComps()
 
 void Fleet::reset()
 {
+    model_changes::note();
     setName(QStringLiteral("new_fleet"));
     number = 1;
     active = true;
@@ -322,6 +324,7 @@ Fleet *Fleet::copy(const Fleet &source)
 
 void Fleet::setName(QString fname)
 {
+    model_changes::note();
     if (!name)
         name.reset(new QString());
     *name = fname;
@@ -484,6 +487,7 @@ int Fleet::getDiscardCount() const
 
 void Fleet::setDiscard(int i, QStringList data)
 {
+    model_changes::note();
     discardModel->setRowData(i, data);
 }
 

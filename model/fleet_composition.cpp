@@ -1,5 +1,6 @@
 #include "fleet_composition.h"
 
+#include "model_changes.h"
 #include "tablemodel.h"
 
 namespace {
@@ -40,11 +41,13 @@ fleet_composition::~fleet_composition()
 
 void fleet_composition::setObservation(int row, const QStringList &values)
 {
+    model_changes::note();
     setObservation(row, table_row(values));
 }
 
 void fleet_composition::setObservation(int row, table_row values)
 {
+    model_changes::note();
     if (row < 0)
         return;
     if (row >= obsModel->rowCount())
@@ -54,6 +57,7 @@ void fleet_composition::setObservation(int row, table_row values)
 
 void fleet_composition::setNumberBins(int bins, int genders)
 {
+    model_changes::note();
     obsModel->setColumnCount(header.count() + qMax(bins, 0) * qMax(genders, 0));
 }
 
@@ -87,6 +91,7 @@ fleet_comp_length::~fleet_comp_length()
 
 void fleet_comp_length::setNumberBins(int bins, int genders)
 {
+    model_changes::note();
     setGenderBins(bins, genders);
 }
 
@@ -111,11 +116,13 @@ fleet_comp_age::~fleet_comp_age()
 
 void fleet_comp_age::setNumberBins(int bins, int genders)
 {
+    model_changes::note();
     setGenderBins(bins, genders);
 }
 
 void fleet_comp_age::setNumberErrorDefs(int count)
 {
+    model_changes::note();
     numErrorDefs = qMax(count, 0);
     errorModel->setRowCount(2 * numErrorDefs);
     for (int i = 0; i < numErrorDefs; ++i) {
@@ -189,6 +196,7 @@ fleet_comp_morph::~fleet_comp_morph()
 
 void fleet_comp_morph::setNumberMorphs(int morphs)
 {
+    model_changes::note();
     setBinColumns(numberedLabels(QStringLiteral("Mph%1"), 1, morphs));
 }
 
@@ -208,5 +216,6 @@ fleet_comp_general::~fleet_comp_general()
 
 void fleet_comp_general::setNumberBins(int bins, int genders)
 {
+    model_changes::note();
     setGenderBins(bins, genders);
 }

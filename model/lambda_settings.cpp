@@ -1,6 +1,7 @@
 #include "lambda_settings.h"
 
 #include "longparameter.h"
+#include "model_changes.h"
 #include "tablemodel.h"
 
 lambda_settings::lambda_settings()
@@ -42,6 +43,7 @@ void lambda_settings::setRow(const QStringList &values)
 
 void lambda_settings::setText(const QString &text)
 {
+    model_changes::note();
     setRow(text.split(QLatin1Char(' '), Qt::SkipEmptyParts));
 }
 

@@ -8,6 +8,7 @@
 #include "spawn_recruit.h"
 #include "tablemodel.h"
 
+#include "model_changes.h"
 #include "qv_file.h"
 
 namespace {
@@ -57,6 +58,7 @@ population::~population()
 
 void population::reset()
 {
+    model_changes::note();
     sr->reset();
     move->reset();
     fec->reset();

@@ -1,5 +1,6 @@
 #include "q_ratio.h"
 
+#include "model_changes.h"
 #include "parametermodel.h"
 #include "table_copy.h"
 
@@ -98,6 +99,7 @@ q_ratio::~q_ratio()
 
 void q_ratio::reset()
 {
+    model_changes::note();
     setupModel->setRowCount(0);
     paramModel->setRowCount(0);
     doPower = 0;
@@ -200,6 +202,7 @@ int q_ratio::type() const
 
 void q_ratio::setType(int value)
 {
+    model_changes::note();
     linkType = value;
 }
 

@@ -6,6 +6,7 @@
 #include "compositionlength.h"
 #include "compositionmorph.h"
 #include "longparameter.h"
+#include "model_changes.h"
 #include "model_host.h"
 #include "parametermodel.h"
 #include "population.h"
@@ -143,6 +144,7 @@ qv_model::~qv_model()
 
 void qv_model::reset()
 {
+    model_changes::note();
     readMonths = true;
     useSoftBounds = true;
     jitter = 0;
@@ -287,6 +289,7 @@ QString qv_model::getControlFileName() const
 
 void qv_model::set_start_year(int year)
 {
+    model_changes::note();
     startYear = year;
     for (Fleet *fleet : qAsConst(fleets))
         fleet->setStartYear(year);
@@ -295,6 +298,7 @@ void qv_model::set_start_year(int year)
 
 void qv_model::set_end_year(int year)
 {
+    model_changes::note();
     endYear = year;
     totalYears = endYear - startYear + 1;
     for (Fleet *fleet : qAsConst(fleets))
@@ -330,6 +334,7 @@ int qv_model::refyearvalue(int value) const
 
 void qv_model::set_num_seasons(int seasns)
 {
+    model_changes::note();
     const int count = std::max(0, seasns);
     while (seasons.count() < count) {
         Season *season = new Season();
@@ -393,6 +398,7 @@ int qv_model::getTotalMonths() const
 
 void qv_model::set_num_subseasons(int num)
 {
+    model_changes::note();
     for (Season *season : qAsConst(seasons))
         season->setNumSubSeasons(num);
 }
@@ -404,6 +410,7 @@ int qv_model::get_num_subseasons() const
 
 void qv_model::set_spawn_season(int seasn)
 {
+    model_changes::note();
     if (seasn < 1 || seasn > seasons.count())
         return;
     for (Season *season : qAsConst(seasons))
@@ -472,6 +479,7 @@ float qv_model::getMonthBySeasonFleet(int seasn, int fleet) const
 
 void qv_model::set_num_genders(int genders)
 {
+    model_changes::note();
     numGenders = genders;
     pop->set_gender(genders);
     const int fleetGenders = genders == 1 ? 1 : 2;
@@ -482,6 +490,7 @@ void qv_model::set_num_genders(int genders)
 
 void qv_model::set_num_ages(int ages)
 {
+    model_changes::note();
     numAges = ages;
     ageComp->setNumberAges(ages);
     pop->setNumAges(ages);
@@ -491,6 +500,7 @@ void qv_model::set_num_ages(int ages)
 
 void qv_model::set_num_areas(int areas)
 {
+    model_changes::note();
     numAreas = areas;
     forecast->set_num_areas(areas);
     pop->Move()->setNumAreas(areas);

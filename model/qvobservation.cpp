@@ -1,5 +1,6 @@
 #include "qvobservation.h"
 
+#include "model_changes.h"
 #include "tablemodel.h"
 
 namespace {
@@ -52,6 +53,7 @@ void qvObservation::applyLabels(const QStringList &labels)
 
 void qvObservation::setNumObs(int n)
 {
+    model_changes::note();
     if (n >= 0)
         table->setRowCount(n);
     numObs = table->rowCount();
@@ -65,11 +67,13 @@ int qvObservation::getNumObs()
 
 void qvObservation::setObservation(int i, const QStringList &values)
 {
+    model_changes::note();
     setObservation(i, table_row(values));
 }
 
 void qvObservation::setObservation(int i, table_row values)
 {
+    model_changes::note();
     if (i < 0)
         return;
     if (i >= table->rowCount())
@@ -89,6 +93,7 @@ void qvObservation::addObservation(table_row values)
 
 void qvObservation::addObservationText(const QString &text)
 {
+    model_changes::note();
     addObservation(text.split(QLatin1Char(' '), Qt::SkipEmptyParts));
 }
 
@@ -137,6 +142,7 @@ void qvObservation::setNumCompBins(int n, int genders)
 
 void qvObservation::setNumMorphs(int morphs)
 {
+    model_changes::note();
     QStringList list = header;
     appendBinLabels(list, "Mph", morphs);
     applyLabels(list);

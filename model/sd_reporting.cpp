@@ -1,5 +1,6 @@
 #include "sd_reporting.h"
 
+#include "model_changes.h"
 #include "tablemodel.h"
 
 #include <algorithm>
@@ -33,6 +34,7 @@ sd_reporting::~sd_reporting()
 
 void sd_reporting::setActive(bool on)
 {
+    model_changes::note();
     active = on;
     setup->setRowCount(on ? 1 : 0);
     bins->setColumnCount(on ? 3 : 0);

@@ -2,6 +2,7 @@
 
 #include "line_forms.h"
 #include "longparameter.h"
+#include "model_changes.h"
 #include "parametermodel.h"
 #include "qvobservation.h"
 #include "tablemodel.h"
@@ -34,6 +35,7 @@ spawn_recruit::spawn_recruit()
 
 void spawn_recruit::reset()
 {
+    model_changes::note();
     const spawn_recruit fresh;
     sr_function = fresh.sr_function;
     init_eq_steepness = fresh.init_eq_steepness;
@@ -92,6 +94,7 @@ int spawn_recruit::getNumAssignments() const
 
 void spawn_recruit::setNumAssignments(int n)
 {
+    model_changes::note();
     assignments->setRowCount(n);
 }
 
@@ -117,11 +120,13 @@ bool spawn_recruit::getDoInteraction() const
 
 void spawn_recruit::setDoInteraction(bool flag)
 {
+    model_changes::note();
     do_interaction = flag;
 }
 
 void spawn_recruit::setDoInteraction(int flag)
 {
+    model_changes::note();
     do_interaction = (flag != 0);
 }
 

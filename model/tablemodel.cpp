@@ -1,5 +1,6 @@
 #include "tablemodel.h"
 
+#include "model_changes.h"
 #include "model_numbers.h"
 
 #include <algorithm>
@@ -46,6 +47,7 @@ void tablemodel::setHeader(const QStringList &labels)
     // One change signal for the whole header: tables are labelled by the
     // thousand when a large model is read.
     const int n = std::min(int(labels.size()), columnCount());
+    model_changes::note();
     for (int column = 0; column < n; ++column)
         columnLabels[column] = QVariant(labels.at(column));
     if (n > 0)
@@ -114,6 +116,7 @@ void tablemodel::setRowData(int row, table_row cells)
 {
     if (row < 0)
         return;
+    model_changes::note();
     if (cells.size() > columnCount())
         setColumnCount(cells.size());
     if (row >= rowCount())
@@ -147,6 +150,7 @@ void tablemodel::setRowCount(int count)
     const int current = rowCount();
     if (count < 0 || count == current)
         return;
+    model_changes::note();
     if (count > current) {
         beginInsertRows(QModelIndex(), current, count - 1);
         rows.resize(count);
@@ -165,6 +169,7 @@ void tablemodel::setColumnCount(int count)
     const int current = columnCount();
     if (count < 0 || count == current)
         return;
+    model_changes::note();
     if (count > current) {
         beginInsertColumns(QModelIndex(), current, count - 1);
         columnLabels.resize(count);
@@ -209,6 +214,7 @@ bool tablemodel::setData(const QModelIndex &index, const QVariant &value, int ro
         return false;
     if (text == cellText(index.row(), index.column()))
         return true;
+    model_changes::note();
     table_row &cells = rows[storedRow(index.row())];
     cells = cells.spliced(index.column(), 1, QStringList(text));
     emit dataChanged(index, index, {Qt::DisplayRole, Qt::EditRole});
@@ -233,6 +239,7 @@ bool tablemodel::setHeaderData(int section, Qt::Orientation orientation,
     const bool horizontal = orientation == Qt::Horizontal;
     if (!(horizontal ? hasColumn(section) : hasRow(section)) || !isTextRole(role))
         return false;
+    model_changes::note();
     const QVariant label(value.toString());
     if (horizontal)
         columnLabels[section] = label;
@@ -301,6 +308,7 @@ bool tablemodel::insertRows(int row, int count, const QModelIndex &parent)
 {
     if (parent.isValid() || row < 0 || row > rowCount() || count < 1)
         return false;
+    model_changes::note();
     beginInsertRows(QModelIndex(), row, row + count - 1);
     rows.insert(row, count, table_row());
     rowLabels.insert(row, count, QVariant());
@@ -312,6 +320,7 @@ bool tablemodel::removeRows(int row, int count, const QModelIndex &parent)
 {
     if (parent.isValid() || row < 0 || count < 1 || row + count > rowCount())
         return false;
+    model_changes::note();
     beginRemoveRows(QModelIndex(), row, row + count - 1);
     rows.remove(row, count);
     rowLabels.remove(row, count);
@@ -323,6 +332,7 @@ bool tablemodel::insertColumns(int column, int count, const QModelIndex &parent)
 {
     if (parent.isValid() || column < 0 || column > columnCount() || count < 1)
         return false;
+    model_changes::note();
     beginInsertColumns(QModelIndex(), column, column + count - 1);
     const QStringList empty = emptyTexts(count);
     for (table_row &cells : rows) {
@@ -338,6 +348,7 @@ bool tablemodel::removeColumns(int column, int count, const QModelIndex &parent)
 {
     if (parent.isValid() || column < 0 || count < 1 || column + count > columnCount())
         return false;
+    model_changes::note();
     beginRemoveColumns(QModelIndex(), column, column + count - 1);
     for (table_row &cells : rows) {
         if (cells.size() > column)

@@ -12,6 +12,7 @@
 #include "qv_model.h"
 #include "qv_version.h"
 #include "ui_mainwindow.h"
+#include "unsaved_edits.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -73,6 +74,7 @@ MainWindow::MainWindow(QWidget *parent)
     connect(filesPage, &file_widget::choose_data_file, this, &MainWindow::openDataFile);
     connect(filesPage, &file_widget::save_control_file, this, &MainWindow::saveControlFile);
     connect(filesPage, &file_widget::choose_control_file, this, &MainWindow::openControlFile);
+    connect(filesPage, &file_widget::read_current_files, this, &MainWindow::readCurrentFiles);
     connectActions();
     connect(dataPage, &data_widget::showLengthObs, this, &MainWindow::showLengthObs);
     connect(dataPage, &data_widget::showAgeObs, this, &MainWindow::showAgeObs);
@@ -88,11 +90,12 @@ MainWindow::MainWindow(QWidget *parent)
     showFiles();
     mainFont = QFont(QStringLiteral("Arial"), 12);
 
-    freshSet = filesPage->written_set();
+    edits.reset(new unsaved_edits(filesPage));
 }
 
 MainWindow::~MainWindow()
 {
+    edits.reset();
     delete filesPage;
     delete dataPage;
     delete forecastPage;
@@ -381,7 +384,7 @@ void MainWindow::change_control_file(QString fname)
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
-    if (!quitRequested && !askToSaveEdits()) {
+    if (!quitRequested && !askToSaveEdits(tr("closing"))) {
         event->ignore();
         return;
     }
