@@ -225,7 +225,7 @@ void tst_forecast_file::fixtureReadsAndRewritesItself()
     QCOMPARE(fc->get_num_forecast_years(), 10);
     QCOMPARE(fc->get_benchmark_year(6), -999);
     QCOMPARE(fc->getSeasFleetRelF(1), QStringList({"0.5", "0.5", "0"}));
-    QCOMPARE(fc->getMaxCatchFleets(), QStringList({"500", "", ""}));
+    QCOMPARE(fc->getMaxCatchFleets(), QStringList({"500", "-1", "-1"}));
     QCOMPARE(fc->getMaxCatchAreas(), QStringList({"-1", "1000"}));
     QCOMPARE(fc->getAllocGrpList(), QStringList({"1", "2", "0"}));
     QCOMPARE(model.getFleet(1)->getAllocGroup(), 2);
@@ -296,7 +296,7 @@ void tst_forecast_file::setterModelReadsBack()
     QCOMPARE(in->get_fleet_rel_f(), 2);
     QCOMPARE(in->get_catch_tuning_basis(), 5);
     QCOMPARE(rowsOf(in->getSeasFleetRelFTable()), rowsOf(fc->getSeasFleetRelFTable()));
-    QCOMPARE(in->getMaxCatchFleets(), QStringList({"750.5", "", "20"}));
+    QCOMPARE(in->getMaxCatchFleets(), QStringList({"750.5", "-1", "20"}));
     QCOMPARE(in->getMaxCatchAreas(), QStringList({"300", "-1"}));
     QCOMPARE(in->getAllocGrpList(), QStringList({"2", "1", "0"}));
     QCOMPARE(back.getFleet(0)->getAllocGroup(), 2);
@@ -408,7 +408,7 @@ void tst_forecast_file::fleetsFollowTheWrittenNumbering()
     QCOMPARE(rec.texts(), QStringList());
     const qv_forecast *in = back.getForecast();
     QCOMPARE(in->getSeasFleetRelF(0), QStringList({"0.2", "0.4", "0.1"}));
-    QCOMPARE(in->getMaxCatchFleets(), QStringList({"100", "300", ""}));
+    QCOMPARE(in->getMaxCatchFleets(), QStringList({"100", "300", "-1"}));
     QCOMPARE(in->getAllocGrpList(), QStringList({"1", "2", "0"}));
     QCOMPARE(in->get_num_alloc_groups(), 2);
     QCOMPARE(in->getNumFixedFcastCatch(), 3);
