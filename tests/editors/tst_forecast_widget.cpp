@@ -112,6 +112,8 @@ private slots:
 
     void yearTypedKeyByKey_data();
     void yearTypedKeyByKey();
+    void resultingYearsOfStoredCodes_data();
+    void resultingYearsOfStoredCodes();
     void numberTextWithoutNumberKeepsStoredValue();
 
     void editReachesOnlyItsSetting_data();
@@ -396,6 +398,42 @@ void tst_forecast_widget::yearTypedKeyByKey()
     QCOMPARE(storedYear(p.fc(), box), stored);
     QCOMPARE(spin->value(), stored);
     QCOMPARE(p.find<QLabel>(label)->text(), shown);
+}
+
+void tst_forecast_widget::resultingYearsOfStoredCodes_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("shown");
+
+    // The shipped example runs from 1990 to 2019.
+    QTest::newRow("-999 is the start year") << -999 << "1990";
+    QTest::newRow("0 is the end year") << 0 << "2019";
+    QTest::newRow("counted back from the end") << -5 << "2014";
+    QTest::newRow("a year") << 1995 << "1995";
+}
+
+// Each box shows the year the model uses for the stored code; showing keeps
+// the code.
+void tst_forecast_widget::resultingYearsOfStoredCodes()
+{
+    QFETCH(int, code);
+    QFETCH(QString, shown);
+
+    opened_page p;
+    QVERIFY(p.open(QStringLiteral("../../../example")));
+    // As read: the example's benchmark and forecast recruits begin at -999.
+    QCOMPARE(p.fc()->get_benchmark_year(6), -999);
+    QCOMPARE(p.find<QLabel>(QStringLiteral("label_bmark_recr_beg_yr_ref"))->text(), QStringLiteral("1990"));
+    QCOMPARE(p.find<QLabel>(QStringLiteral("label_fcast_recr_beg_yr_ref"))->text(), QStringLiteral("1990"));
+
+    p.fc()->set_benchmark_years(2, code);
+    p.fc()->set_forecast_year(1, code);
+    p.page->refresh();
+    QCOMPARE(p.find<QSpinBox>(QStringLiteral("spinBox_bmark_sel_beg"))->value(), code);
+    QCOMPARE(p.find<QLabel>(QStringLiteral("label_bmark_sel_beg_yr_ref"))->text(), shown);
+    QCOMPARE(p.find<QLabel>(QStringLiteral("label_fcast_sel_end_yr_ref"))->text(), shown);
+    QCOMPARE(p.fc()->get_benchmark_year(2), code);
+    QCOMPARE(p.fc()->get_forecast_year(1), code);
 }
 
 void tst_forecast_widget::numberTextWithoutNumberKeepsStoredValue()
