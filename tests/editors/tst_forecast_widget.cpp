@@ -70,6 +70,21 @@ tableview *viewOf(const QWidget *page, const QAbstractItemModel *table)
     return nullptr;
 }
 
+// Types into a table cell as the user does: F2 on the cell, the text over
+// what it held, Return.
+void typeIntoCell(QAbstractItemView *view, int row, int column, const QString &text)
+{
+    view->setCurrentIndex(view->model()->index(row, column));
+    QTest::keyClick(view, Qt::Key_F2);
+    auto *editor = view->viewport()->findChild<QLineEdit *>();
+    QVERIFY2(editor, "no cell editor");
+    editor->selectAll();
+    QTest::keyClicks(editor, text);
+    QTest::keyClick(editor, Qt::Key_Return);
+    // The view commits a cell after the key, from the event loop.
+    QCoreApplication::processEvents();
+}
+
 int storedYear(const qv_forecast *fc, const QString &box)
 {
     static const QStringList benchmarks{
@@ -122,6 +137,7 @@ private slots:
     void relativeFTableFollowsBasis();
     void fewerLoopsLowerTheFirstLoop();
     void allocationGroupsAddedAndRemoved();
+    void fleetCapTypedAndSaved();
     void fixedCatchRowsFollowCount();
     void fixedCatchColumnsFollowBasis_data();
     void fixedCatchColumnsFollowBasis();
@@ -600,6 +616,34 @@ void tst_forecast_widget::allocationGroupsAddedAndRemoved()
     QVERIFY(assignLabel->isHidden());
     QCOMPARE(p.fc()->get_num_alloc_groups(), 0);
     QVERIFY(!p.saved().contains("\r\n1 1\r\n"));
+}
+
+// The file lists no cap; the page still offers one cell per fleet, and a
+// typed cap is saved, the other fleets staying without one.
+void tst_forecast_widget::fleetCapTypedAndSaved()
+{
+    qv_model fresh;
+    forecast_widget newPage(&fresh);
+    tableview *newView = viewOf(&newPage, fresh.getForecast()->getMaxCatchFleetTable());
+    QVERIFY(newView);
+    QCOMPARE(newView->model()->rowCount(), 1);
+    QCOMPARE(newView->model()->index(0, 0).data().toString(), QStringLiteral("-1"));
+
+    bool ok = false;
+    const auto before = qvtest::savedAfter(fixtureModel(QStringLiteral("small")), nullptr, &ok);
+    QVERIFY(ok);
+    opened_page p;
+    QVERIFY(p.open(QStringLiteral("small")));
+    QCOMPARE(p.fc()->getMaxCatchFleets(), (QStringList{"-1", "-1"}));
+    tableview *view = viewOf(p.page, p.fc()->getMaxCatchFleetTable());
+    QVERIFY(view);
+    p.page->show();
+    p.find<QTabWidget>(QStringLiteral("tabWidget"))->setCurrentIndex(2);
+    typeIntoCell(view, 0, 0, QStringLiteral("250"));
+    QCOMPARE(p.fc()->getMaxCatchFleets(), (QStringList{"250", "-1"}));
+
+    const QStringList added = qvtest::newLines(before.value(QStringLiteral("forecast.qv")), p.saved());
+    QCOMPARE(added, QStringList{"1 250"});
 }
 
 // The count reaches the table once typed in full: typing 12 never passes
