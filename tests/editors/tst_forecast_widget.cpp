@@ -308,17 +308,40 @@ void tst_forecast_widget::storedValuesBeyondControlsAreShownAndKept()
     QCOMPARE(p.find<QSpinBox>(QStringLiteral("spinBox_bmark_sel_beg"))->value(), 1975);
     QCOMPARE(p.fc()->get_benchmark_year(2), 1975);
 
+    // An option no item holds: no item chosen, none added, the stored
+    // number shown in the empty box.
     auto *option = p.find<QComboBox>(QStringLiteral("comboBox_fcast_options"));
     QCOMPARE(option->currentIndex(), -1);
+    QCOMPARE(option->count(), 6);
+    QCOMPARE(option->placeholderText(), QStringLiteral("7"));
     QCOMPARE(p.fc()->get_forecast(), 7);
-    QCOMPARE(p.find<QComboBox>(QStringLiteral("comboBox_MSY_options"))->currentIndex(), -1);
+    auto *msy = p.find<QComboBox>(QStringLiteral("comboBox_MSY_options"));
+    QCOMPARE(msy->currentIndex(), -1);
+    QCOMPARE(msy->count(), 4);
+    QCOMPARE(msy->placeholderText(), QStringLiteral("5"));
     QCOMPARE(p.fc()->get_MSY(), 5);
+    // The number is drawn: the box looks otherwise with a blank placeholder.
+    const QImage shown = option->grab().toImage();
+    option->setPlaceholderText(QStringLiteral(" "));
+    QVERIFY(option->grab().toImage() != shown);
+    option->setPlaceholderText(QStringLiteral("7"));
+    QCOMPARE(option->currentIndex(), -1);
+    // Another refresh keeps it so; a box that holds its option has none.
+    p.page->refresh();
+    QCOMPARE(option->currentIndex(), -1);
+    QCOMPARE(option->placeholderText(), QStringLiteral("7"));
+    QCOMPARE(p.find<QComboBox>(QStringLiteral("comboBox_control_rule"))->placeholderText(), QString());
     // The reader keeps basis 4 as 2, which the box then shows.
     QCOMPARE(p.find<QComboBox>(QStringLiteral("comboBox_input_catch_basis"))->currentIndex(), 1);
 
-    // Any item is an edit, item 0 included.
+    // Any item is an edit, item 0 included; a refresh then shows that item.
     option->setCurrentIndex(0);
     QCOMPARE(p.fc()->get_forecast(), 0);
+    p.page->refresh();
+    QCOMPARE(option->currentIndex(), 0);
+    QCOMPARE(option->placeholderText(), QString());
+    QCOMPARE(p.fc()->get_forecast(), 0);
+    QCOMPARE(p.fc()->get_MSY(), 5);
     typeInto(p.find<QSpinBox>(QStringLiteral("spinBox_fcast_yr_num")), QStringLiteral("20"));
     QCOMPARE(p.fc()->get_num_forecast_years(), 20);
     QCOMPARE(p.fc()->getAllocFractModel()->rowCount(), 20);
