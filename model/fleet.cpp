@@ -5,6 +5,7 @@
 #include "compositionlength.h"
 #include "compositionmorph.h"
 #include "fleet_composition.h"
+#include "fleet_positions.h"
 #include "parametermodel.h"
 #include "q_ratio.h"
 #include "qv_model.h"
@@ -348,6 +349,33 @@ void Fleet::addCatchObservation(QStringList data)
 QStringList Fleet::getCatchObservation(int index) const
 {
     return catchModel->getRowData(index);
+}
+
+void Fleet::setNumber(int num)
+{
+    if (num == number)
+        return;
+    number = num;
+    numberRows();
+}
+
+// The fleet field of every observation row, where the data file has it.
+void Fleet::numberRows()
+{
+    const QList<QPair<tablemodel *, int>> tables = {
+        {catchModel, FleetColumn},           {abundModel, FleetColumn},
+        {discardModel, FleetColumn},         {mbwtObs->getTable(), 2},
+        {lengthComp->obsModel, 2},           {ageComp->obsModel, 2},
+        {saaObs->getTable(), 2},             {morphComp->obsModel, 2},
+        {recapObs->getTable(), 3},
+    };
+    for (const auto &table : tables)
+        number_rows(table.first, table.second, number);
+    // Tables of methods never used are not made for this.
+    for (const gen_slot &slot : qAsConst(genComps)) {
+        if (slot.comp != nullptr)
+            number_rows(slot.comp->obsModel, 3, number);
+    }
 }
 
 QStringList Fleet::timedRow(const QString &year, const QString &time, const QString &value,

@@ -168,6 +168,15 @@ void showEverything(qvtest::open_model &window)
     }
 }
 
+// The Fleet column of a table, top to bottom.
+QStringList fleetColumn(const QAbstractItemModel *table, int column = Fleet::FleetColumn)
+{
+    QStringList cells;
+    for (int r = 0; table != nullptr && r < table->rowCount(); ++r)
+        cells << table->index(r, column).data().toString();
+    return cells;
+}
+
 QStringList fleetNames(const qv_model *model)
 {
     QStringList names;
@@ -190,6 +199,7 @@ private slots:
     void typeAndActiveRenumber();
     void newAndDuplicateFollowTheList();
     void deleteKeepsReferencesOnTheirFleet();
+    void fleetColumnShowsTheNumberSaved();
     void deletingTheOnlyFleetResetsIt();
     void renameGivesOneToken_data();
     void renameGivesOneToken();
@@ -406,6 +416,46 @@ void tst_fleet_widget::deleteKeepsReferencesOnTheirFleet()
     QCOMPARE(p.messages.count(), 1);
     QVERIFY(p.messages.texts().first().contains(
         QStringLiteral("FISHERY1: the size selectivity mirrors SURVEY1")));
+}
+
+// Renumbering by a type change and by a deletion: the Fleet column of the
+// fleet's tables shows its number, an excluded row's sign kept, as the save
+// writes it.
+void tst_fleet_widget::fleetColumnShowsTheNumberSaved()
+{
+    fleets_page p;
+    QVERIFY(p.open());
+    Fleet *fishery = p.fleet(0);
+    Fleet *survey = p.fleet(2);
+    // SURVEY1 leaves its second year out of the fit.
+    tablemodel *abundance = survey->getAbundanceModel();
+    abundance->setData(abundance->index(1, Fleet::FleetColumn), QStringLiteral("-3"));
+
+    // FISHERY1 becomes a survey: it follows FISHERY2 and leads SURVEY1.
+    p.get<QComboBox>("comboBox_type")->setCurrentIndex(2);
+    QCOMPARE(fishery->getNumber(), 2);
+    p.open("tab_obs", "tabWidget_obs", "tab_catch");
+    QCOMPARE(p.view("catch_view")->model(), fishery->getCatchModel());
+    QCOMPARE(fleetColumn(p.view("catch_view")->model()), (QStringList{"2", "2", "2"}));
+    p.page->showAgeObs();
+    QCOMPARE(fleetColumn(p.view("age_view")->model()), QStringList{"2"});
+
+    // FISHERY2 goes: SURVEY1 is fleet 2, FISHERY1 fleet 1 again.
+    p.show(1);
+    p.click("pushButton_delete");
+    QCOMPARE(p.page->getCurrentFleet(), survey);
+    p.open("tab_obs", "tabWidget_obs", "tab_abundance");
+    QCOMPARE(p.view("abundance_view")->model(), abundance);
+    QCOMPARE(fleetColumn(abundance), (QStringList{"2", "-2", "2"}));
+    p.page->showAgeObs();
+    QCOMPARE(fleetColumn(p.view("age_view")->model()), QStringList{"2"});
+    QCOMPARE(fleetColumn(fishery->getCatchModel()), (QStringList{"1", "1", "1"}));
+
+    QVERIFY(p.window.save());
+    qvtest::open_model saved;
+    QVERIFY(saved.read(p.tmp.path() + QStringLiteral("/model")));
+    QCOMPARE(fleetColumn(saved.model->getFleet(1)->getAbundanceModel()), fleetColumn(abundance));
+    QCOMPARE(fleetColumn(saved.model->getFleet(1)->getAgeModel()), QStringList{"2"});
 }
 
 void tst_fleet_widget::deletingTheOnlyFleetResetsIt()
