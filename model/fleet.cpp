@@ -30,6 +30,22 @@ tablemodel *makeTable(QObject *parent, const QStringList &labels)
     return table;
 }
 
+// Row names holding `oldTag` at their end, or before the "_" of a
+// time-varying line's kind, hold `newTag` there instead.
+void retag_rows(tablemodel *table, const QString &oldTag, const QString &newTag)
+{
+    for (int row = 0; row < table->rowCount(); ++row) {
+        QString label = table->getRowHeader(row);
+        for (int at = label.indexOf(oldTag); at >= 0; at = label.indexOf(oldTag, at + 1)) {
+            const int end = at + oldTag.size();
+            if (end == label.size() || label.at(end) == QLatin1Char('_')) {
+                table->setRowHeader(row, label.replace(at, oldTag.size(), newTag));
+                break;
+            }
+        }
+    }
+}
+
 // Rows only: the target keeps its own columns and labels.
 void copyRows(tablemodel *to, const tablemodel *from)
 {
@@ -296,6 +312,8 @@ Fleet *Fleet::copy(const Fleet &source)
 
     sizeSelex->copy(*source.sizeSelex);
     ageSelex->copy(*source.ageSelex);
+    // The copy's lines are its own, not the source's.
+    retagParameterLines(lineTag(source.getName(), source.number));
     if (model != nullptr)
         setNumAges(model->get_num_ages());
 
@@ -308,9 +326,36 @@ Fleet *Fleet::copy(const Fleet &source)
 
 void Fleet::setName(QString fname)
 {
+    const QString oldTag = lineTag(getName(), number);
     if (!name)
         name.reset(new QString());
     *name = fname;
+    retagParameterLines(oldTag);
+}
+
+// A parameter line of the fleet is named after it and its number
+// ("SizeSel_P1_TRAWL(2)"), a time-varying line after its parameter line
+// ("SizeSel_P1_TRAWL(2)_BLK1add_1990").
+QString Fleet::lineTag(const QString &fleetName, int fleetNumber)
+{
+    return QStringLiteral("_%1(%2)").arg(fleetName).arg(fleetNumber);
+}
+
+// The names follow the fleet, as a save and a new read would name them.
+void Fleet::retagParameterLines(const QString &oldTag)
+{
+    const QString newTag = lineTag(getName(), number);
+    if (newTag == oldTag || !sizeSelex || !ageSelex)
+        return;
+    for (const selectivity *sel : {sizeSelex.get(), ageSelex.get()}) {
+        for (tablemodel *table : {static_cast<tablemodel *>(sel->getParameterModel()),
+                                  static_cast<tablemodel *>(sel->getRetainParameterModel()),
+                                  static_cast<tablemodel *>(sel->getDiscMortParameterModel()),
+                                  static_cast<tablemodel *>(sel->getMaleParameterModel()),
+                                  static_cast<tablemodel *>(sel->getDevParameterModel()),
+                                  static_cast<tablemodel *>(sel->getTimeVaryParameterModel())})
+            retag_rows(table, oldTag, newTag);
+    }
 }
 
 QString Fleet::getName() const
@@ -355,8 +400,10 @@ void Fleet::setNumber(int num)
 {
     if (num == number)
         return;
+    const QString oldTag = lineTag(getName(), number);
     number = num;
     numberRows();
+    retagParameterLines(oldTag);
 }
 
 // The fleet field of every observation row, where the data file has it.

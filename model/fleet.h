@@ -372,6 +372,8 @@ private:
     static qv_model *owningModel(const Fleet &fleet);
     void copyCompSettings(fleet_composition *target, const fleet_composition *source);
     void numberRows();
+    static QString lineTag(const QString &fleetName, int fleetNumber);
+    void retagParameterLines(const QString &oldTag);
     void clearGenComps();
 
     std::unique_ptr<QString> name;

@@ -30,6 +30,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
+
 namespace {
 
 // The number of connections to a signal of a form control. The count is
@@ -198,6 +200,7 @@ private slots:
     void switchingFleetsConnectsEachControlOnce();
     void typeAndActiveRenumber();
     void newAndDuplicateFollowTheList();
+    void duplicateSavedUnderItsOwnName();
     void deleteKeepsReferencesOnTheirFleet();
     void fleetColumnShowsTheNumberSaved();
     void deletingTheOnlyFleetResetsIt();
@@ -376,6 +379,42 @@ void tst_fleet_widget::newAndDuplicateFollowTheList()
     QCOMPARE(p.fleet(3)->getNumber(), 3);
     QCOMPARE(p.fleet(2)->getNumber(), 4);
     QCOMPARE(copy->getNumber(), 5);
+}
+
+// A copy of FISHERY1 (whose first size line has block lines) is a fishery:
+// it takes number 3 and SURVEY1 number 4. The first save names every line
+// by its fleet as it now is, as a read of that save does: saving again
+// after reading it writes the same bytes.
+void tst_fleet_widget::duplicateSavedUnderItsOwnName()
+{
+    message_recorder messages;
+    bool ok = false;
+    const auto first = qvtest::savedAfter(qvtest::fixture(QStringLiteral("models/rich")),
+                                          [](qvtest::open_model &window) {
+        fleet_widget page(window.model, &window);
+        page.findChild<QPushButton *>(QStringLiteral("pushButton_duplicate"))->click();
+    }, &ok);
+    QVERIFY(ok);
+    const QStringList control = qvtest::linesOf(first.value(QStringLiteral("rich.ctl")));
+    const auto named = [&control](const QString &name) {
+        return std::count_if(control.cbegin(), control.cend(), [&name](const QString &line) {
+            return line.endsWith(QStringLiteral("# ") + name);
+        });
+    };
+    QCOMPARE(named(QStringLiteral("SizeSel_P1_FISHERY1(1)")), 1);
+    QCOMPARE(named(QStringLiteral("SizeSel_P1_Copy_of_FISHERY1(3)")), 1);
+    QCOMPARE(named(QStringLiteral("SizeSel_P1_FISHERY1(1)_BLK2add_1990")), 1);
+    QCOMPARE(named(QStringLiteral("SizeSel_P1_Copy_of_FISHERY1(3)_BLK2add_1990")), 1);
+    QCOMPARE(named(QStringLiteral("SizeSel_P1_SURVEY1(4)")), 1);
+
+    QTemporaryDir saved;
+    for (auto file = first.cbegin(); file != first.cend(); ++file)
+        QVERIFY(qvtest::writeAll(saved.filePath(file.key()), file.value()));
+    const auto second = qvtest::savedAfter(saved.path(), nullptr, &ok);
+    QVERIFY(ok);
+    const QString difference = qvtest::setDifference(first, second);
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
+    QCOMPARE(messages.count(), 0);
 }
 
 void tst_fleet_widget::deleteKeepsReferencesOnTheirFleet()
