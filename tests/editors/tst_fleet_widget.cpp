@@ -218,6 +218,7 @@ private slots:
     void unboundBoxesStoreWhatTheyShow();
     void countBoxesShowTheRealCount();
     void generalMethodsFollowTheFleet();
+    void columnsFitASampleOfRows();
     void showSlotsOpenTheirPageWhereverItIs_data();
     void showSlotsOpenTheirPageWhereverItIs();
     void modelResetWhileAFleetIsShown();
@@ -239,7 +240,12 @@ void tst_fleet_widget::buildsWithoutConnectionWarnings()
     QCOMPARE(tabs->currentWidget()->objectName(), QStringLiteral("tab_basic"));
     QCOMPARE(p.messages.count(), 0);
 
-    // A view shows the shown fleet's table once its page is in view.
+    // A view shows the shown fleet's table once its page is in view, not
+    // before.
+    QVERIFY(p.view("length_view")->model() == nullptr);
+    p.show(1);
+    QVERIFY(p.view("length_view")->model() == nullptr);
+    p.show(0);
     p.page->showLengthObs();
     QCOMPARE(p.view("length_view")->model(), p.fleet(0)->getLengthModel());
     p.show(1);
@@ -802,6 +808,32 @@ void tst_fleet_widget::generalMethodsFollowTheFleet()
     p.page->showGenSizeObs(2);
     p.show(0);
     QCOMPARE(p.view("gen_view")->model(), p.fleet(0)->getGenModel(1));
+}
+
+// A table of thousands of rows is measured by its first rows: a long text
+// far down does not widen its column, one in the first row does.
+void tst_fleet_widget::columnsFitASampleOfRows()
+{
+    fleets_page p;
+    QVERIFY(p.open());
+    const int nsamp = 5;
+    const QString wide = QStringLiteral("123456789012345678");
+    const auto widthWith = [&](int row) {
+        tablemodel *lengths = p.fleet(1)->getLengthModel();
+        lengths->setRowCount(0);
+        for (int r = 0; r < 2000; ++r)
+            lengths->setRowData(r, qvtest::texts(QStringLiteral("1990 7 2 0 0 30 0.3 0.3 0.4")));
+        lengths->setData(lengths->index(row, nsamp), wide);
+        // Shown anew: the view fits its columns when the fleet comes into view.
+        p.show(0);
+        p.show(1);
+        p.page->showLengthObs();
+        return p.view("length_view")->columnWidth(nsamp);
+    };
+    const int farDown = widthWith(1500);
+    const int first = widthWith(0);
+    QVERIFY2(first > farDown, qPrintable(QStringLiteral("%1 %2").arg(first).arg(farDown)));
+    QVERIFY(first >= p.view("length_view")->fontMetrics().horizontalAdvance(wide));
 }
 
 void tst_fleet_widget::showSlotsOpenTheirPageWhereverItIs_data()
