@@ -348,12 +348,11 @@ void Fleet::retagParameterLines(const QString &oldTag)
     if (newTag == oldTag || !sizeSelex || !ageSelex)
         return;
     for (const selectivity *sel : {sizeSelex.get(), ageSelex.get()}) {
-        for (tablemodel *table : {static_cast<tablemodel *>(sel->getParameterModel()),
-                                  static_cast<tablemodel *>(sel->getRetainParameterModel()),
-                                  static_cast<tablemodel *>(sel->getDiscMortParameterModel()),
-                                  static_cast<tablemodel *>(sel->getMaleParameterModel()),
-                                  static_cast<tablemodel *>(sel->getDevParameterModel()),
-                                  static_cast<tablemodel *>(sel->getTimeVaryParameterModel())})
+        const QList<tablemodel *> tables = {
+            sel->getParameterModel(),         sel->getRetainParameterModel(),
+            sel->getDiscMortParameterModel(), sel->getMaleParameterModel(),
+            sel->getDevParameterModel(),      sel->getTimeVaryParameterModel()};
+        for (tablemodel *table : tables)
             retag_rows(table, oldTag, newTag);
     }
 }
