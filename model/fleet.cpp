@@ -5,6 +5,7 @@
 #include "compositionlength.h"
 #include "compositionmorph.h"
 #include "fleet_composition.h"
+#include "fleet_positions.h"
 #include "model_changes.h"
 #include "parametermodel.h"
 #include "q_ratio.h"
@@ -40,6 +41,22 @@ tablemodel *makeTimedTable(QObject *parent, const QStringList &labels, const QVe
     tablemodel *table = makeTable(parent, labels, whole);
     table->setEmptiableColumn(0);
     return table;
+}
+
+// Row names holding `oldTag` at their end, or before the "_" of a
+// time-varying line's kind, hold `newTag` there instead.
+void retag_rows(tablemodel *table, const QString &oldTag, const QString &newTag)
+{
+    for (int row = 0; row < table->rowCount(); ++row) {
+        QString label = table->getRowHeader(row);
+        for (int at = label.indexOf(oldTag); at >= 0; at = label.indexOf(oldTag, at + 1)) {
+            const int end = at + oldTag.size();
+            if (end == label.size() || label.at(end) == QLatin1Char('_')) {
+                table->setRowHeader(row, label.replace(at, oldTag.size(), newTag));
+                break;
+            }
+        }
+    }
 }
 
 // Rows only: the target keeps its own columns and labels.
@@ -312,6 +329,8 @@ Fleet *Fleet::copy(const Fleet &source)
 
     sizeSelex->copy(*source.sizeSelex);
     ageSelex->copy(*source.ageSelex);
+    // The copy's lines are its own, not the source's.
+    retagParameterLines(lineTag(source.getName(), source.number));
     if (model != nullptr)
         setNumAges(model->get_num_ages());
 
@@ -325,9 +344,35 @@ Fleet *Fleet::copy(const Fleet &source)
 void Fleet::setName(QString fname)
 {
     model_changes::note();
+    const QString oldTag = lineTag(getName(), number);
     if (!name)
         name.reset(new QString());
     *name = fname;
+    retagParameterLines(oldTag);
+}
+
+// A parameter line of the fleet is named after it and its number
+// ("SizeSel_P1_TRAWL(2)"), a time-varying line after its parameter line
+// ("SizeSel_P1_TRAWL(2)_BLK1add_1990").
+QString Fleet::lineTag(const QString &fleetName, int fleetNumber)
+{
+    return QStringLiteral("_%1(%2)").arg(fleetName).arg(fleetNumber);
+}
+
+// The names follow the fleet, as a save and a new read would name them.
+void Fleet::retagParameterLines(const QString &oldTag)
+{
+    const QString newTag = lineTag(getName(), number);
+    if (newTag == oldTag || !sizeSelex || !ageSelex)
+        return;
+    for (const selectivity *sel : {sizeSelex.get(), ageSelex.get()}) {
+        const QList<tablemodel *> tables = {
+            sel->getParameterModel(),         sel->getRetainParameterModel(),
+            sel->getDiscMortParameterModel(), sel->getMaleParameterModel(),
+            sel->getDevParameterModel(),      sel->getTimeVaryParameterModel()};
+        for (tablemodel *table : tables)
+            retag_rows(table, oldTag, newTag);
+    }
 }
 
 QString Fleet::getName() const
@@ -366,6 +411,35 @@ void Fleet::addCatchObservation(QStringList data)
 QStringList Fleet::getCatchObservation(int index) const
 {
     return catchModel->getRowData(index);
+}
+
+void Fleet::setNumber(int num)
+{
+    if (num == number)
+        return;
+    const QString oldTag = lineTag(getName(), number);
+    number = num;
+    numberRows();
+    retagParameterLines(oldTag);
+}
+
+// The fleet field of every observation row, where the data file has it.
+void Fleet::numberRows()
+{
+    const QList<QPair<tablemodel *, int>> tables = {
+        {catchModel, FleetColumn},           {abundModel, FleetColumn},
+        {discardModel, FleetColumn},         {mbwtObs->getTable(), 2},
+        {lengthComp->obsModel, 2},           {ageComp->obsModel, 2},
+        {saaObs->getTable(), 2},             {morphComp->obsModel, 2},
+        {recapObs->getTable(), 3},
+    };
+    for (const auto &table : tables)
+        number_rows(table.first, table.second, number);
+    // Tables of methods never used are not made for this.
+    for (const gen_slot &slot : qAsConst(genComps)) {
+        if (slot.comp != nullptr)
+            number_rows(slot.comp->obsModel, 3, number);
+    }
 }
 
 QStringList Fleet::timedRow(const QString &year, const QString &time, const QString &value,

@@ -69,7 +69,9 @@ public slots:
     // Identity and catch settings
     void setName(QString fname);
     QString getName() const;
-    void setNumber(int num) { number = num; }
+    // The rows of the fleet's observation tables name it by this number (a
+    // row excluded from the fit by its negative): they follow every change.
+    void setNumber(int num);
     int getNumber() const { return number; }
     void setActive(bool flag) { active = flag; model_changes::note(); }
     bool getActive() const { return active; }
@@ -370,6 +372,9 @@ private:
     const fleet_comp_general &genSettings(int index) const;
     static qv_model *owningModel(const Fleet &fleet);
     void copyCompSettings(fleet_composition *target, const fleet_composition *source);
+    void numberRows();
+    static QString lineTag(const QString &fleetName, int fleetNumber);
+    void retagParameterLines(const QString &oldTag);
     void clearGenComps();
 
     std::unique_ptr<QString> name;

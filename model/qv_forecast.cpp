@@ -135,7 +135,10 @@ void qv_forecast::reset()
     catch_tuning_basis = 2;
 
     reset_seas_fleet_relf();
+    // One cap per fleet, none set (-1), so that a cap can be typed in a new
+    // model and in one whose file lists none.
     max_catch_fleets->setRowCount(0);
+    writeRange(max_catch_fleets, 0, 0, num_fleets, cellText(-1));
     max_catch_areas->setRowCount(0);
     set_num_alloc_groups(0);
     int basis = 2;
@@ -462,8 +465,9 @@ void qv_forecast::set_num_areas(int n)
     max_catch_areas->setColumnCount(n);
     max_catch_areas->setRowHeader(0, QStringLiteral("Catch"));
     if (old < n) {
-        for (int a = old; a < n; ++a)
-            set_max_catch_area(a, -1);
+        // One write of the row for all new areas: a cell at a time costs the
+        // square of the areas.
+        writeRange(max_catch_areas, 0, old, n, cellText(-1));
         max_catch_areas->setHeader(numberedLabels(QStringLiteral("Area_%1"), n));
     }
 }

@@ -325,8 +325,13 @@ int qv_model::checkyearvalue(QString value) const
     return checkyearvalue(ok ? year : startYear);
 }
 
+// The year a forecast year code stands for: a year as itself, -999 the
+// start year, 0 and other negative codes counted back from the end year.
 int qv_model::refyearvalue(int value) const
 {
+    const int startYearCode = -999;
+    if (value == startYearCode)
+        return startYear;
     return value > 0 ? value : endYear + value;
 }
 

@@ -503,11 +503,15 @@ void tst_data_widget::editReachesOnlyItsSetting_data()
 
     // The rich model; `changed` are "file: line" of every line the save then
     // holds anew, the line matched by its start.
-    QTest::newRow("start year") << "spinBox_year_start" << "1975" << QStringList{"rich.dat: 1975 #_styr"};
-    // The forecast's comments show the years its relative years stand for.
+    // The forecast's comments show the years its year codes stand for
+    // (-999 the start year, 0 and below counted back from the end year).
+    QTest::newRow("start year") << "spinBox_year_start" << "1975"
+                                << QStringList{"forecast.qv: #  2001 2001 2001 2001 2001 2001 1975 2001 1991 2000 #",
+                                               "forecast.qv: #  2001 2001 1991 2001 1975 2001 #",
+                                               "rich.dat: 1975 #_styr"};
     QTest::newRow("end year") << "spinBox_year_end" << "2005"
-                              << QStringList{"forecast.qv: #  2005 2005 2005 2005 2005 2005 1006 2005 1995 2004 #",
-                                             "forecast.qv: #  2005 2005 1995 2005 1006 2005 #",
+                              << QStringList{"forecast.qv: #  2005 2005 2005 2005 2005 2005 1971 2005 1995 2004 #",
+                                             "forecast.qv: #  2005 2005 1995 2005 1971 2005 #",
                                              "rich.dat: 2005 #_endyr"};
     QTest::newRow("sub-seasons") << "spinBox_subseasons" << "4" << QStringList{"rich.dat: 4 #_N_subseasons"};
     QTest::newRow("soft bounds") << "checkBox_soft_bounds" << ""

@@ -70,6 +70,21 @@ tableview *viewOf(const QWidget *page, const QAbstractItemModel *table)
     return nullptr;
 }
 
+// Types into a table cell as the user does: F2 on the cell, the text over
+// what it held, Return.
+void typeIntoCell(QAbstractItemView *view, int row, int column, const QString &text)
+{
+    view->setCurrentIndex(view->model()->index(row, column));
+    QTest::keyClick(view, Qt::Key_F2);
+    auto *editor = view->viewport()->findChild<QLineEdit *>();
+    QVERIFY2(editor, "no cell editor");
+    editor->selectAll();
+    QTest::keyClicks(editor, text);
+    QTest::keyClick(editor, Qt::Key_Return);
+    // The view commits a cell after the key, from the event loop.
+    QCoreApplication::processEvents();
+}
+
 int storedYear(const qv_forecast *fc, const QString &box)
 {
     static const QStringList benchmarks{
@@ -112,6 +127,8 @@ private slots:
 
     void yearTypedKeyByKey_data();
     void yearTypedKeyByKey();
+    void resultingYearsOfStoredCodes_data();
+    void resultingYearsOfStoredCodes();
     void numberTextWithoutNumberKeepsStoredValue();
 
     void editReachesOnlyItsSetting_data();
@@ -120,6 +137,7 @@ private slots:
     void relativeFTableFollowsBasis();
     void fewerLoopsLowerTheFirstLoop();
     void allocationGroupsAddedAndRemoved();
+    void fleetCapTypedAndSaved();
     void fixedCatchRowsFollowCount();
     void fixedCatchColumnsFollowBasis_data();
     void fixedCatchColumnsFollowBasis();
@@ -290,17 +308,40 @@ void tst_forecast_widget::storedValuesBeyondControlsAreShownAndKept()
     QCOMPARE(p.find<QSpinBox>(QStringLiteral("spinBox_bmark_sel_beg"))->value(), 1975);
     QCOMPARE(p.fc()->get_benchmark_year(2), 1975);
 
+    // An option no item holds: no item chosen, none added, the stored
+    // number shown in the empty box.
     auto *option = p.find<QComboBox>(QStringLiteral("comboBox_fcast_options"));
     QCOMPARE(option->currentIndex(), -1);
+    QCOMPARE(option->count(), 6);
+    QCOMPARE(option->placeholderText(), QStringLiteral("7"));
     QCOMPARE(p.fc()->get_forecast(), 7);
-    QCOMPARE(p.find<QComboBox>(QStringLiteral("comboBox_MSY_options"))->currentIndex(), -1);
+    auto *msy = p.find<QComboBox>(QStringLiteral("comboBox_MSY_options"));
+    QCOMPARE(msy->currentIndex(), -1);
+    QCOMPARE(msy->count(), 4);
+    QCOMPARE(msy->placeholderText(), QStringLiteral("5"));
     QCOMPARE(p.fc()->get_MSY(), 5);
+    // The number is drawn: the box looks otherwise with a blank placeholder.
+    const QImage shown = option->grab().toImage();
+    option->setPlaceholderText(QStringLiteral(" "));
+    QVERIFY(option->grab().toImage() != shown);
+    option->setPlaceholderText(QStringLiteral("7"));
+    QCOMPARE(option->currentIndex(), -1);
+    // Another refresh keeps it so; a box that holds its option has none.
+    p.page->refresh();
+    QCOMPARE(option->currentIndex(), -1);
+    QCOMPARE(option->placeholderText(), QStringLiteral("7"));
+    QCOMPARE(p.find<QComboBox>(QStringLiteral("comboBox_control_rule"))->placeholderText(), QString());
     // The reader keeps basis 4 as 2, which the box then shows.
     QCOMPARE(p.find<QComboBox>(QStringLiteral("comboBox_input_catch_basis"))->currentIndex(), 1);
 
-    // Any item is an edit, item 0 included.
+    // Any item is an edit, item 0 included; a refresh then shows that item.
     option->setCurrentIndex(0);
     QCOMPARE(p.fc()->get_forecast(), 0);
+    p.page->refresh();
+    QCOMPARE(option->currentIndex(), 0);
+    QCOMPARE(option->placeholderText(), QString());
+    QCOMPARE(p.fc()->get_forecast(), 0);
+    QCOMPARE(p.fc()->get_MSY(), 5);
     typeInto(p.find<QSpinBox>(QStringLiteral("spinBox_fcast_yr_num")), QStringLiteral("20"));
     QCOMPARE(p.fc()->get_num_forecast_years(), 20);
     QCOMPARE(p.fc()->getAllocFractModel()->rowCount(), 20);
@@ -396,6 +437,42 @@ void tst_forecast_widget::yearTypedKeyByKey()
     QCOMPARE(storedYear(p.fc(), box), stored);
     QCOMPARE(spin->value(), stored);
     QCOMPARE(p.find<QLabel>(label)->text(), shown);
+}
+
+void tst_forecast_widget::resultingYearsOfStoredCodes_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("shown");
+
+    // The shipped example runs from 1990 to 2019.
+    QTest::newRow("-999 is the start year") << -999 << "1990";
+    QTest::newRow("0 is the end year") << 0 << "2019";
+    QTest::newRow("counted back from the end") << -5 << "2014";
+    QTest::newRow("a year") << 1995 << "1995";
+}
+
+// Each box shows the year the model uses for the stored code; showing keeps
+// the code.
+void tst_forecast_widget::resultingYearsOfStoredCodes()
+{
+    QFETCH(int, code);
+    QFETCH(QString, shown);
+
+    opened_page p;
+    QVERIFY(p.open(QStringLiteral("../../../example")));
+    // As read: the example's benchmark and forecast recruits begin at -999.
+    QCOMPARE(p.fc()->get_benchmark_year(6), -999);
+    QCOMPARE(p.find<QLabel>(QStringLiteral("label_bmark_recr_beg_yr_ref"))->text(), QStringLiteral("1990"));
+    QCOMPARE(p.find<QLabel>(QStringLiteral("label_fcast_recr_beg_yr_ref"))->text(), QStringLiteral("1990"));
+
+    p.fc()->set_benchmark_years(2, code);
+    p.fc()->set_forecast_year(1, code);
+    p.page->refresh();
+    QCOMPARE(p.find<QSpinBox>(QStringLiteral("spinBox_bmark_sel_beg"))->value(), code);
+    QCOMPARE(p.find<QLabel>(QStringLiteral("label_bmark_sel_beg_yr_ref"))->text(), shown);
+    QCOMPARE(p.find<QLabel>(QStringLiteral("label_fcast_sel_end_yr_ref"))->text(), shown);
+    QCOMPARE(p.fc()->get_benchmark_year(2), code);
+    QCOMPARE(p.fc()->get_forecast_year(1), code);
 }
 
 void tst_forecast_widget::numberTextWithoutNumberKeepsStoredValue()
@@ -562,6 +639,34 @@ void tst_forecast_widget::allocationGroupsAddedAndRemoved()
     QVERIFY(assignLabel->isHidden());
     QCOMPARE(p.fc()->get_num_alloc_groups(), 0);
     QVERIFY(!p.saved().contains("\r\n1 1\r\n"));
+}
+
+// The file lists no cap; the page still offers one cell per fleet, and a
+// typed cap is saved, the other fleets staying without one.
+void tst_forecast_widget::fleetCapTypedAndSaved()
+{
+    qv_model fresh;
+    forecast_widget newPage(&fresh);
+    tableview *newView = viewOf(&newPage, fresh.getForecast()->getMaxCatchFleetTable());
+    QVERIFY(newView);
+    QCOMPARE(newView->model()->rowCount(), 1);
+    QCOMPARE(newView->model()->index(0, 0).data().toString(), QStringLiteral("-1"));
+
+    bool ok = false;
+    const auto before = qvtest::savedAfter(fixtureModel(QStringLiteral("small")), nullptr, &ok);
+    QVERIFY(ok);
+    opened_page p;
+    QVERIFY(p.open(QStringLiteral("small")));
+    QCOMPARE(p.fc()->getMaxCatchFleets(), (QStringList{"-1", "-1"}));
+    tableview *view = viewOf(p.page, p.fc()->getMaxCatchFleetTable());
+    QVERIFY(view);
+    p.page->show();
+    p.find<QTabWidget>(QStringLiteral("tabWidget"))->setCurrentIndex(2);
+    typeIntoCell(view, 0, 0, QStringLiteral("250"));
+    QCOMPARE(p.fc()->getMaxCatchFleets(), (QStringList{"250", "-1"}));
+
+    const QStringList added = qvtest::newLines(before.value(QStringLiteral("forecast.qv")), p.saved());
+    QCOMPARE(added, QStringList{"1 250"});
 }
 
 // The count reaches the table once typed in full: typing 12 never passes
