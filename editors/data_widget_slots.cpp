@@ -40,17 +40,16 @@ bool data_widget::editing() const
     return model != nullptr && !filling;
 }
 
-// A number the user typed into a settings field, read in the C locale's
-// syntax; trailing characters that keep it from reading are dropped. False
-// when nothing was typed since the field was filled, or when no number
-// reads at all: the stored value is then shown again and stays.
+// A number the user typed into a settings field: the whole text in the C
+// locale's syntax. False when nothing was typed since the field was filled,
+// or when the text is no number: the stored value is then shown again and
+// stays.
 bool data_widget::typedNumber(QLineEdit *edit, double stored, double &value, bool single)
 {
     if (!edit->isModified())
         return false;
-    QString text = edit->text();
-    value = single ? double(checkfloatvalue(text)) : checkdoublevalue(text);
-    const bool read = !text.isEmpty();
+    const QString text = edit->text();
+    const bool read = single ? readsAsFloat(text, &value) : readsAsDouble(text, &value);
     edit->setText(realText(read ? value : stored));
     return read;
 }

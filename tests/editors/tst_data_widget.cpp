@@ -650,7 +650,7 @@ void tst_data_widget::typedNumbers_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<double>("stored");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("trailing letter") << "rich" << "lineEdit_jitter" << "0.05x" << 0.05 << "0.05";
+    QTest::newRow("whole text") << "rich" << "lineEdit_jitter" << "0.05" << 0.05 << "0.05";
     QTest::newRow("exponent") << "rich" << "lineEdit_convergence" << "1e-4" << 0.0001 << "0.0001";
     QTest::newRow("blanks around") << "rich" << "lineEdit_dep_denom" << " 0.3 " << 0.3 << "0.3";
     // The model keeps the tolerance within 0..0.1; the field shows what was read.
@@ -659,6 +659,8 @@ void tst_data_widget::typedNumbers_data()
     QTest::newRow("empty") << "rich" << "lineEdit_jitter" << "" << 0.1 << "0.1";
     QTest::newRow("word") << "rich" << "lineEdit_convergence" << "abc" << 0.0001 << "0.0001";
     QTest::newRow("comma") << "rich" << "lineEdit_dep_denom" << ",5" << 0.4 << "0.4";
+    // No shorter number is cut from a text.
+    QTest::newRow("trailing letter") << "rich" << "lineEdit_jitter" << "0.05x" << 0.1 << "0.1";
     // Nor is a value the files cannot hold: not finite, or beyond the 32-bit
     // real that stores it (not its leading "1e3" either).
     QTest::newRow("nan") << "rich" << "lineEdit_jitter" << "nan" << 0.1 << "0.1";

@@ -414,7 +414,10 @@ void tst_forecast_widget::numberTextWithoutNumberKeepsStoredValue()
         QCOMPARE(p.fc()->get_biomass_target(), 0.35f);
         QCOMPARE(edit->text(), QStringLiteral("0.35"));
     }
+    // Nor is a number with trailing junk; the whole number is taken on leaving.
     typeInto(edit, QStringLiteral("0.45x"), false);
+    QCOMPARE(p.fc()->get_biomass_target(), 0.35f);
+    typeInto(edit, QStringLiteral("0.45"), false);
     QCOMPARE(p.fc()->get_biomass_target(), 0.45f);
     QCOMPARE(edit->text(), QStringLiteral("0.45"));
 }
