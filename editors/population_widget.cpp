@@ -14,11 +14,14 @@
 #include "tableview.h"
 
 #include <QLineEdit>
+#include <QLocale>
 
 population_widget::population_widget(qv_model *model, QWidget *parent)
     : QWidget(parent), ui(new Ui::population_widget)
 {
     ui->setupUi(this);
+    // Typed reals are read in the C locale's syntax whatever the desktop's.
+    setLocale(QLocale::c());
     createViews();
 
     ui->spinBox_fecund_hermaph_season->setMinimum(-1);
