@@ -28,6 +28,7 @@ population_widget::population_widget(qv_model *model, QWidget *parent)
     ui->spinBox_growth_pattern->setMinimum(1);
     ui->radioButton_area->setChecked(true);
     ui->checkBox_recr_interaction->setChecked(false);
+    ranges.take(this);
 
     connectControls();
     set_model(model);
