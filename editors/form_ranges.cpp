@@ -1,5 +1,6 @@
 #include "form_ranges.h"
 
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QWidget>
 
@@ -17,8 +18,10 @@ void form_ranges::show(QSpinBox *box, int value) const
     show(box, value, minimum(box), maximum(box));
 }
 
+// Showing is no edit: the box tells nothing of it.
 void form_ranges::show(QSpinBox *box, int value, int minimum, int maximum)
 {
+    const QSignalBlocker quiet(box);
     box->setRange(std::min(minimum, value), std::max(maximum, value));
     box->setValue(value);
 }

@@ -18,7 +18,8 @@ public:
     // Takes the ranges of every spin box below `page` as they are now.
     void take(const QWidget *page);
 
-    // Sets `box` to `value` within its form range, widened to hold it.
+    // Sets `box` to `value` within its form range, widened to hold it; the
+    // box emits no signal of it.
     void show(QSpinBox *box, int value) const;
     // The same within [minimum, maximum] in place of the form range.
     static void show(QSpinBox *box, int value, int minimum, int maximum);

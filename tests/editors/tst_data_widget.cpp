@@ -29,6 +29,7 @@
 #include <QTabWidget>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -160,6 +161,14 @@ private slots:
     void showingChangesNothing();
     void visitingFieldsKeepsStoredValues();
     void storedValuesTheBoxesCannotShow();
+    void rangesAreTheSettingsOwn_data();
+    void rangesAreTheSettingsOwn();
+    void typedValuesOutsideTheRangesRefused_data();
+    void typedValuesOutsideTheRangesRefused();
+    void rangesWidenedOnlyForStoredValues_data();
+    void rangesWidenedOnlyForStoredValues();
+    void populationBinsShownOnly();
+    void sdReportingFlagShownOnly();
 
     void editReachesOnlyItsSetting_data();
     void editReachesOnlyItsSetting();
@@ -491,6 +500,192 @@ void tst_data_widget::storedValuesTheBoxesCannotShow()
     QCOMPARE(shown(&page, "lineEdit_num_mo_season"), QString());
     QCOMPARE(shown(&page, "spinBox_total_months"), QStringLiteral("0"));
     QCOMPARE(model->get_num_seasons(), 0);
+}
+
+void tst_data_widget::rangesAreTheSettingsOwn_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<int>("minimum");
+    QTest::addColumn<int>("maximum");
+    const struct {
+        const char *box;
+        int minimum, maximum;
+    } rows[] = {
+        {"spinBox_year_start", -2, 3000},
+        // No end year before the start year.
+        {"spinBox_year_end", 1971, 3000},
+        {"spinBox_seas_per_yr", 1, 12},
+        {"spinBox_subseasons", 2, 10},
+        {"spinBox_max_age", 1, 50},
+        {"spinBox_num_areas", 1, 10},
+        {"spinBox_num_genders", 1, 2},
+        {"spinBox_last_phase", -1, 99},
+        {"spinBox_mc_burn", 0, 99},
+        {"spinBox_mc_thin", 0, 99},
+        {"spinBox_retrospect_yr", -10, 3000},
+        {"spinBox_f_bmass_min_age", 0, 99},
+        {"spinBox_f_min_age", 0, 99},
+        {"spinBox_f_max_age", 0, 99},
+        {"spinBox_sdrpt_min_yr", -5, 2500},
+        {"spinBox_sdrpt_max_yr", -10, 2500},
+        {"spinBox_num_std_yrs", 0, 20},
+        {"spinBox_length_num_bins", 0, 200},
+        {"spinBox_age_num_bins", 0, 200},
+        {"spinBox_age_bin_method", 0, 99},
+        {"spinBox_age_error_num", 0, 99},
+        {"spinBox_num_evn_var", 0, 100},
+        {"spinBox_env_var_obs", 0, 300},
+        {"spinBox_block_pattern_num", 0, 99},
+    };
+    for (const auto &r : rows)
+        QTest::newRow(r.box) << r.box << r.minimum << r.maximum;
+}
+
+// A model within the settings' ranges leaves every box at its form's range.
+void tst_data_widget::rangesAreTheSettingsOwn()
+{
+    QFETCH(QString, box);
+    QFETCH(int, minimum);
+    QFETCH(int, maximum);
+    open_page open(QStringLiteral("rich"));
+    QVERIFY(open.read);
+    auto *spin = open.page->findChild<QSpinBox *>(box);
+    QVERIFY(spin);
+    QCOMPARE(spin->minimum(), minimum);
+    QCOMPARE(spin->maximum(), maximum);
+}
+
+void tst_data_widget::typedValuesOutsideTheRangesRefused_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("no ages") << "spinBox_max_age" << "0" << "10 #_Nages";
+    QTest::newRow("end year before the start year") << "spinBox_year_end" << "1960" << "2001 #_endyr";
+    QTest::newRow("more sub-seasons") << "spinBox_subseasons" << "12" << "2 #_N_subseasons";
+}
+
+// The box refuses the value as it is typed, and the model keeps its own.
+void tst_data_widget::typedValuesOutsideTheRangesRefused()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
+    QFETCH(QString, line);
+    bool ok = false;
+    const auto saved = qvtest::savedAfter(qvtest::fixture(QStringLiteral("models/rich")),
+                                          [&](qvtest::open_model &window) {
+        data_widget page(window.model, &window);
+        typeInto(page.findChild<QSpinBox *>(box), typed);
+    }, &ok);
+    QVERIFY(ok);
+    const QStringList lines = qvtest::linesOf(saved.value(QStringLiteral("rich.dat")));
+    QVERIFY2(std::any_of(lines.cbegin(), lines.cend(),
+                         [&](const QString &l) { return l.startsWith(line); }),
+             qPrintable(line));
+}
+
+void tst_data_widget::rangesWidenedOnlyForStoredValues_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<int>("minimum");
+    QTest::addColumn<int>("maximum");
+    const struct {
+        const char *box;
+        int minimum, maximum;
+    } rows[] = {
+        {"spinBox_seas_per_yr", 1, 13},
+        {"spinBox_subseasons", 2, 12},
+        {"spinBox_max_age", 1, 60},
+        {"spinBox_last_phase", -1, 150},
+        {"spinBox_mc_burn", 0, 250},
+        {"spinBox_retrospect_yr", -12, 3000},
+        {"spinBox_f_bmass_min_age", 0, 120},
+        {"spinBox_sdrpt_min_yr", -6, 2500},
+        {"spinBox_sdrpt_max_yr", -10, 2700},
+        {"spinBox_num_std_yrs", 0, 22},
+        {"spinBox_length_num_bins", 0, 205},
+        {"spinBox_age_num_bins", 0, 200},
+        {"spinBox_gen_num_bins", 0, 200},
+        {"spinBox_morph_num_stocks", 1, 7},
+        {"spinBox_num_evn_var", 0, 101},
+        {"spinBox_env_var_obs", 0, 305},
+        {"spinBox_tag_num_groups", 0, 105},
+        {"spinBox_tag_max_per", 0, 150},
+        {"spinBox_block_patterns_total", 0, 105},
+        {"spinBox_block_pattern_num", 0, 105},
+    };
+    for (const auto &r : rows)
+        QTest::newRow(r.box) << r.box << r.minimum << r.maximum;
+}
+
+// A stored value beyond its box's form range widens the box to it, no
+// further: a step beyond it changes nothing, a step back is an edit.
+void tst_data_widget::rangesWidenedOnlyForStoredValues()
+{
+    QFETCH(QString, box);
+    QFETCH(int, minimum);
+    QFETCH(int, maximum);
+    open_page open(QStringLiteral("beyond_ranges"));
+    QVERIFY(open.read);
+    auto *spin = open.page->findChild<QSpinBox *>(box);
+    QVERIFY(spin);
+    QCOMPARE(spin->minimum(), minimum);
+    QCOMPARE(spin->maximum(), maximum);
+    const int stored = spin->value();
+    if (stored != maximum && stored != minimum)
+        return;
+    const Qt::Key beyond = stored == maximum ? Qt::Key_Up : Qt::Key_Down;
+    QTest::keyClick(spin, beyond);
+    QCOMPARE(spin->value(), stored);
+    open.page->refresh();
+    QCOMPARE(spin->value(), stored);
+}
+
+// The population bins' method, width, minimum and maximum are shown as the
+// model holds them and cannot be edited.
+void tst_data_widget::populationBinsShownOnly()
+{
+    qvtest::open_model window;
+    compositionLength *length = window.model->get_length_composition();
+    length->setAltBinMethod(2);
+    length->setAltBinWidth(150);
+    length->setAltBinMin(0);
+    length->setAltBinMax(400);
+    data_widget page(window.model, &window);
+    const struct {
+        const char *box;
+        int value;
+    } shown[] = {{"spinBox_length_pop_bin_method", 2},
+                 {"spinBox_length_pop_bin_width", 150},
+                 {"spinBox_length_pop_bin_min", 0},
+                 {"spinBox_length_pop_bin_max", 400}};
+    for (const auto &box : shown) {
+        auto *spin = control<QSpinBox>(&page, box.box);
+        QCOMPARE(spin->value(), box.value);
+        QVERIFY2(!spin->isEnabled(), box.box);
+    }
+    QCOMPARE(length->getAltBinWidth(), 150);
+    QCOMPARE(length->getAltBinMax(), 400);
+}
+
+// The check shows the model's flag; switching it changes neither the flag
+// nor what the check shows, and the reporting tables stay editable.
+void tst_data_widget::sdReportingFlagShownOnly()
+{
+    for (const char *fixture : {"rich", "small"}) {
+        open_page open{QLatin1String(fixture)};
+        QVERIFY(open.read);
+        const int flag = open.model()->getAddSdReprtActive();
+        auto *group = control<QGroupBox>(open.page, "groupBox_add_sd");
+        QCOMPARE(group->isChecked(), flag != 0);
+        QVERIFY(group->isEnabled());
+        // The space bar switches a focused group box's check, as a click does.
+        QTest::keyClick(group, Qt::Key_Space);
+        QCOMPARE(open.model()->getAddSdReprtActive(), flag);
+        QCOMPARE(group->isChecked(), flag != 0);
+        for (tableview *view : group->findChildren<tableview *>())
+            QCOMPARE(view->isEnabled(), flag != 0);
+    }
 }
 
 // ---- dimensions and settings ----------------------------------------------------
