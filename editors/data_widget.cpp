@@ -126,8 +126,7 @@ void data_widget::connectDimensions()
     connect(ui->spinBox_seas_per_yr, SIGNAL(valueChanged(int)), this, SLOT(changeMaxSeason(int)));
     connect(ui->spinBox_subseasons, SIGNAL(valueChanged(int)), model, SLOT(set_num_subseasons(int)));
     connect(ui->spinBox_season, SIGNAL(valueChanged(int)), this, SLOT(changeSeason(int)));
-    connect(ui->lineEdit_num_mo_season, SIGNAL(textChanged(QString)),
-            this, SLOT(changeMoPerSeason(QString)));
+    connect(ui->lineEdit_num_mo_season, SIGNAL(editingFinished()), this, SLOT(monthsEdited()));
     connect(ui->spinBox_spawn_season, SIGNAL(valueChanged(int)), this, SLOT(changeSpawnSeason(int)));
     connect(ui->spinBox_max_age, SIGNAL(valueChanged(int)), model, SLOT(set_num_ages(int)));
     connect(ui->spinBox_num_areas, SIGNAL(valueChanged(int)), model, SLOT(set_num_areas(int)));

@@ -117,6 +117,7 @@ private slots:
     void changeTotalYears();
     void numSdYearsChanged();
     void limitEndYear();
+    void monthsEdited();
     void keepSdReportingFlag();
 
 private:

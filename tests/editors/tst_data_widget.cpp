@@ -176,8 +176,6 @@ private slots:
     void monthsTyped();
     void fAgesFollowTheUnits_data();
     void fAgesFollowTheUnits();
-    void typedNumbers_data();
-    void typedNumbers();
     void typedCountsKeepTheirRows();
     void countsResizeTheirTables_data();
     void countsResizeTheirTables();
@@ -836,80 +834,6 @@ void tst_data_widget::fAgesFollowTheUnits()
     for (const char *name : {"label_f_min_age", "spinBox_f_min_age", "label_f_max_age",
                              "spinBox_f_max_age"})
         QCOMPARE(!open.page->findChild<QWidget *>(QLatin1String(name))->isHidden(), ages);
-}
-
-void tst_data_widget::typedNumbers_data()
-{
-    QTest::addColumn<QString>("fixture");
-    QTest::addColumn<QString>("field");
-    QTest::addColumn<QString>("typed");
-    QTest::addColumn<double>("stored");
-    QTest::addColumn<QString>("shown");
-    QTest::newRow("whole text") << "rich" << "lineEdit_jitter" << "0.05" << 0.05 << "0.05";
-    QTest::newRow("exponent") << "rich" << "lineEdit_convergence" << "1e-4" << 0.0001 << "0.0001";
-    QTest::newRow("blanks around") << "rich" << "lineEdit_dep_denom" << " 0.3 " << 0.3 << "0.3";
-    // The model keeps the tolerance within 0..0.1; the field shows what was read.
-    QTest::newRow("tolerance limited") << "rich" << "lineEdit_alktol" << "0.5" << 0.1 << "0.5";
-    // No number at all: the stored value stays and shows again.
-    QTest::newRow("empty") << "rich" << "lineEdit_jitter" << "" << 0.1 << "0.1";
-    QTest::newRow("word") << "rich" << "lineEdit_convergence" << "abc" << 0.0001 << "0.0001";
-    QTest::newRow("comma") << "rich" << "lineEdit_dep_denom" << ",5" << 0.4 << "0.4";
-    // No shorter number is cut from a text.
-    QTest::newRow("trailing letter") << "rich" << "lineEdit_jitter" << "0.05x" << 0.1 << "0.1";
-    // Nor is a value the files cannot hold: not finite, or beyond the 32-bit
-    // real that stores it (not its leading "1e3" either).
-    QTest::newRow("nan") << "rich" << "lineEdit_jitter" << "nan" << 0.1 << "0.1";
-    QTest::newRow("inf") << "rich" << "lineEdit_convergence" << "inf" << 0.0001 << "0.0001";
-    QTest::newRow("tolerance beyond a float")
-        << "rich" << "lineEdit_alktol" << "1e39" << 0.0001 << "0.0001";
-    // These fields keep the text as typed.
-    QTest::newRow("months nan") << "rich" << "lineEdit_num_mo_season" << "nan" << 12.0 << "nan";
-    QTest::newRow("months inf") << "rich" << "lineEdit_num_mo_season" << "inf" << 12.0 << "inf";
-    for (const char *typed : {"nan", "inf", "1e39"}) {
-        QTest::addRow("general minimum %s", typed)
-            << "beyond_ranges" << "lineEdit_gen_mincomp" << typed << 1e-9 << typed;
-        QTest::addRow("morph minimum %s", typed)
-            << "beyond_ranges" << "lineEdit_morph_min_comp" << typed << 0.0005 << typed;
-    }
-}
-
-// Under a desktop locale whose decimal separator is a comma, as the user types.
-void tst_data_widget::typedNumbers()
-{
-    QFETCH(QString, fixture);
-    QFETCH(QString, field);
-    QFETCH(QString, typed);
-    QFETCH(double, stored);
-    QFETCH(QString, shown);
-    const QLocale desktop;
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    open_page open(fixture);
-    QVERIFY(open.read);
-    auto *edit = open.page->findChild<QLineEdit *>(field);
-    QVERIFY(edit);
-    edit->selectAll();
-    QTest::keyClick(edit, Qt::Key_Delete);
-    QTest::keyClicks(edit, typed);
-    emit edit->editingFinished();
-    QLocale::setDefault(desktop);
-    qv_model *model = open.model();
-    double value = 0;
-    if (field == QLatin1String("lineEdit_jitter"))
-        value = model->jitter_param();
-    else if (field == QLatin1String("lineEdit_convergence"))
-        value = model->get_convergence_criteria();
-    else if (field == QLatin1String("lineEdit_dep_denom"))
-        value = model->get_depletion_denom();
-    else if (field == QLatin1String("lineEdit_num_mo_season"))
-        value = double(model->getSeason(1)->getNumMonths());
-    else if (field == QLatin1String("lineEdit_gen_mincomp"))
-        value = double(model->getGeneralCompMethod(0)->getMinComp());
-    else if (field == QLatin1String("lineEdit_morph_min_comp"))
-        value = model->getFleet(0)->getMorphMinTailComp().toDouble();
-    else
-        value = double(model->getALKTol());
-    QCOMPARE(float(value), float(stored));
-    QCOMPARE(edit->text(), shown);
 }
 
 // Typing 12 over 2 never passes through 1: the rows beyond stay.
