@@ -181,6 +181,8 @@ private slots:
     void countsResizeTheirTables();
     void gendersRebuildFleetTables();
     void lengthBinsEditedAsRealNumbers();
+    void yearAndAgeCellsHoldStoredValues_data();
+    void yearAndAgeCellsHoldStoredValues();
     void sdYearsShownWithTheirCount();
 
     void newAndCopyWithoutMethods_data();
@@ -917,6 +919,45 @@ void tst_data_widget::gendersRebuildFleetTables()
         QCOMPARE(fleet->getSaaModel()->columnCount(), 7 + 2 * 2 * 55);
         QCOMPARE(fleet->getGenObsLength(1), 7 + 2 * 205);
     }
+}
+
+void tst_data_widget::yearAndAgeCellsHoldStoredValues_data()
+{
+    QTest::addColumn<QString>("tab");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("sd year before 1900") << "tab_settings" << "1850" << "1860";
+    QTest::newRow("sd year after 3000") << "tab_settings" << "3050" << "3100";
+    QTest::newRow("age bin above 50") << "tab_age" << "55" << "60";
+}
+
+// The cells of the sd-report years and of the age bins take what the readers
+// take: a stored value beyond the form's cell ranges (1900..3000, 0..50)
+// survives its editor, and another such value can be typed.
+void tst_data_widget::yearAndAgeCellsHoldStoredValues()
+{
+    QFETCH(QString, tab);
+    QFETCH(QString, stored);
+    QFETCH(QString, typed);
+    open_page open(QStringLiteral("beyond_ranges"));
+    QVERIFY(open.read);
+    auto *view = open.page->findChild<QWidget *>(tab)->findChild<tableview *>();
+    QVERIFY(view);
+    QAbstractItemModel *cells = view->model();
+    const QModelIndex cell = cells->index(0, 1);
+    cells->setData(cell, stored);
+    QAbstractItemDelegate *delegate = view->itemDelegate(cell);
+    std::unique_ptr<QWidget> editor(
+        delegate->createEditor(view->viewport(), QStyleOptionViewItem(), cell));
+    delegate->setEditorData(editor.get(), cell);
+    delegate->setModelData(editor.get(), cells, cell);
+    QCOMPARE(cells->data(cell).toString(), stored);
+    auto *box = qobject_cast<QSpinBox *>(editor.get());
+    QVERIFY(box);
+    box->selectAll();
+    QTest::keyClicks(box, typed);
+    delegate->setModelData(editor.get(), cells, cell);
+    QCOMPARE(cells->data(cell).toString(), typed);
 }
 
 // A length bin is a real number; its editor writes what the user typed.

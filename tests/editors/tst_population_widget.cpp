@@ -199,6 +199,7 @@ private slots:
     void fishingMethodFrames_data();
     void fishingMethodFrames();
     void naturalMortalityViews();
+    void weightLengthTimeVaryingView();
     void seasonalBlocks();
     void movementTitles();
     void movementRefreshShowsStoredTable();
@@ -911,6 +912,23 @@ void tst_population_widget::naturalMortalityViews()
     QVERIFY(control<QLabel>(page, "label_mort_params")->isHidden());
     QVERIFY(!ages->isHidden());
     QCOMPARE(ages->height(), 115);
+}
+
+// The time-varying lines of the weight-length parameters are shown with
+// the parameters, fitted to their rows.
+void tst_population_widget::weightLengthTimeVaryingView()
+{
+    message_recorder messages;
+    opened_page opened(QStringLiteral("small"));
+    QVERIFY(opened.ok);
+    tablemodel *lines = opened.pop()->Grow()->wtlen_timevary;
+    lines->setRowCount(2);
+    lines->setRowHeader(1, QStringLiteral("Wtlen_1_Fem_ENV_add"));
+    opened.page->refresh();
+    tableview *view = viewOf(*opened.page, lines);
+    QVERIFY(view != nullptr);
+    QCOMPARE(view->height(), 2 * 30 + 55);
+    QCOMPARE(lines->rowCount(), 2);
 }
 
 void tst_population_widget::seasonalBlocks()
