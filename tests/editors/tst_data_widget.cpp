@@ -30,6 +30,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -141,7 +142,11 @@ QStringList column0(tablemodel *table)
     return values;
 }
 
+using contents_read = std::function<QStringList(qv_model &)>;
+
 } // namespace
+
+Q_DECLARE_METATYPE(contents_read)
 
 class tst_data_widget : public QObject
 {
@@ -176,6 +181,7 @@ private slots:
     void monthsTyped();
     void fAgesFollowTheUnits_data();
     void fAgesFollowTheUnits();
+    void typedCountsKeepTheirRows_data();
     void typedCountsKeepTheirRows();
     void countsResizeTheirTables_data();
     void countsResizeTheirTables();
@@ -838,16 +844,65 @@ void tst_data_widget::fAgesFollowTheUnits()
         QCOMPARE(!open.page->findChild<QWidget *>(QLatin1String(name))->isHidden(), ages);
 }
 
-// Typing 12 over 2 never passes through 1: the rows beyond stay.
+void tst_data_widget::typedCountsKeepTheirRows_data()
+{
+    QTest::addColumn<QString>("fixture");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("typed");
+    // The rows (or a row's cells) the count sizes, each as one text, and how
+    // many there are then.
+    QTest::addColumn<contents_read>("contents");
+    QTest::addColumn<int>("size");
+
+    auto rows = [](const tablemodel *table) {
+        QStringList texts;
+        for (int r = 0; r < table->rowCount(); ++r)
+            texts << table->getRowData(r).join(QLatin1Char(' '));
+        return texts;
+    };
+    auto cells = [](const tablemodel *table) { return table->getRowData(0); };
+    QTest::newRow("seasons") << "beyond_ranges" << "spinBox_seas_per_yr" << "12"
+        << contents_read([](qv_model &m) {
+               QStringList months;
+               for (float value : monthsOf(&m))
+                   months << QString::number(double(value));
+               return months;
+           }) << 12;
+    QTest::newRow("length bins") << "rich" << "spinBox_length_num_bins" << "12"
+        << contents_read([=](qv_model &m) { return cells(m.get_length_composition()->getBinsModel()); })
+        << 12;
+    QTest::newRow("age bins") << "rich" << "spinBox_age_num_bins" << "12"
+        << contents_read([=](qv_model &m) { return cells(m.get_age_composition()->getBinsModel()); })
+        << 12;
+    QTest::newRow("environmental observations") << "rich" << "spinBox_env_var_obs" << "12"
+        << contents_read([=](qv_model &m) { return rows(m.getEnvVariables()); }) << 12;
+    QTest::newRow("sd years") << "rich" << "spinBox_num_std_yrs" << "12"
+        << contents_read([=](qv_model &m) { return cells(m.getStdYearsModel()); }) << 12;
+    QTest::newRow("general bins") << "beyond_ranges" << "spinBox_gen_num_bins" << "12"
+        << contents_read([=](qv_model &m) { return cells(m.getGeneralCompMethod(0)->getBinsModel()); })
+        << 12;
+    QTest::newRow("tag groups") << "beyond_ranges" << "spinBox_tag_num_groups" << "104"
+        << contents_read([=](qv_model &m) { return rows(m.get_tag_observations()); }) << 104;
+}
+
+// Typing a count key by key never passes through its first digits: the rows
+// there were stay.
 void tst_data_widget::typedCountsKeepTheirRows()
 {
-    open_page open(QStringLiteral("rich"));
+    QFETCH(QString, fixture);
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
+    QFETCH(contents_read, contents);
+    QFETCH(int, size);
+    open_page open(fixture);
     QVERIFY(open.read);
-    tablemodel *env = open.model()->getEnvVariables();
-    const QStringList second = env->getRowData(1);
-    typeInto(control<QSpinBox>(open.page, "spinBox_env_var_obs"), QStringLiteral("12"));
-    QCOMPARE(env->rowCount(), 12);
-    QCOMPARE(env->getRowData(1), second);
+    const QStringList before = contents(*open.model());
+    QVERIFY(before.size() >= 2);
+    typeInto(open.page->findChild<QSpinBox *>(box), typed);
+    const QStringList after = contents(*open.model());
+    QCOMPARE(after.size(), size);
+    const int kept = qMin(size, before.size());
+    QCOMPARE(after.mid(0, kept), before.mid(0, kept));
 }
 
 void tst_data_widget::countsResizeTheirTables_data()
