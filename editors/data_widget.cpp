@@ -10,7 +10,6 @@
 #include <QAbstractSpinBox>
 #include <QLocale>
 
-
 namespace {
 
 // Cells of the sd-report years and age bins: the readers' own ranges.
