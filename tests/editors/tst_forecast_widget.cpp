@@ -171,14 +171,14 @@ void tst_forecast_widget::formAsBuilt_data()
     QTest::newRow("initial") << "spinBox_rebuilder_yinit" << -20 << 3000 << 0 << true;
     QTest::newRow("forecast years") << "spinBox_fcast_yr_num" << 1 << 1000 << 10 << true;
     QTest::newRow("fixed catches") << "spinBox_fixed_catch_obs" << 0 << 10000 << 0 << true;
-    QTest::newRow("loops") << "spinBox_num_forecast_loops" << 1 << 3 << 3 << false;
-    QTest::newRow("first loop") << "spinBox_first_loop" << 1 << 9 << 3 << false;
-    QTest::newRow("loop control 3") << "spinBox_fcast_loops_3" << 0 << 9 << 0 << false;
-    QTest::newRow("groups") << "spinBox_num_alloc_groups" << 0 << 99 << 0 << false;
+    QTest::newRow("loops") << "spinBox_num_forecast_loops" << 1 << 3 << 3 << true;
+    QTest::newRow("first loop") << "spinBox_first_loop" << 1 << 9 << 3 << true;
+    QTest::newRow("loop control 3") << "spinBox_fcast_loops_3" << 0 << 9 << 0 << true;
+    QTest::newRow("groups") << "spinBox_num_alloc_groups" << 0 << 99 << 0 << true;
 }
 
-// Ranges and defaults of the form; boxes taking numbers of several digits
-// report them only when typed in full.
+// Ranges and defaults of the form; every box reports its number only when
+// typed in full.
 void tst_forecast_widget::formAsBuilt()
 {
     QFETCH(QString, box);
@@ -491,7 +491,10 @@ void tst_forecast_widget::numberTextWithoutNumberKeepsStoredValue()
         QCOMPARE(p.fc()->get_biomass_target(), 0.35f);
         QCOMPARE(edit->text(), QStringLiteral("0.35"));
     }
+    // Nor is a number with trailing junk; the whole number is taken on leaving.
     typeInto(edit, QStringLiteral("0.45x"), false);
+    QCOMPARE(p.fc()->get_biomass_target(), 0.35f);
+    typeInto(edit, QStringLiteral("0.45"), false);
     QCOMPARE(p.fc()->get_biomass_target(), 0.45f);
     QCOMPARE(edit->text(), QStringLiteral("0.45"));
 }
