@@ -42,7 +42,6 @@ int write_data_file_330(qv_file *file, qv_model *model)
         write_head(out);
         write_dimensions(out);
         write_fleet_table(out);
-        leave_out_rows_without_year(out);
         write_catch(out);
         write_abundance(out);
         write_discards(out);

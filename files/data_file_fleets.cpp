@@ -273,31 +273,6 @@ void write_fleet_table(data_writer &out)
     }
 }
 
-// Emptying the year of a catch, abundance or discard row is how a row is
-// deleted: the save leaves each such row of a written fleet out, takes it
-// out of its table, so that the page shows what was saved, and says so.
-void leave_out_rows_without_year(data_writer &out)
-{
-    QStringList left_out;
-    for (Fleet *fleet : out.numbering().fleets()) {
-        for (const timed_table &table : timed_tables) {
-            tablemodel *rows = table.of(fleet);
-            const int removed = rows == nullptr ? 0 : rows->removeEmptiedRows();
-            if (removed > 0) {
-                left_out << QStringLiteral("%1 of fleet %2 %3")
-                                .arg(rows_text(removed, table.name))
-                                .arg(out.numbering().number(fleet))
-                                .arg(fleet_numbering::name(fleet));
-            }
-        }
-    }
-    if (!left_out.isEmpty()) {
-        out.warn(QStringLiteral("Rows whose year is empty are deleted: they are left out of the "
-                                "data file and taken out of their tables.\n%1")
-                     .arg(left_out.join(QLatin1Char('\n'))));
-    }
-}
-
 void write_catch(data_writer &out)
 {
     out.line(QStringLiteral("#_Catch data: yr, seas, fleet, catch, catch_se"));
@@ -373,3 +348,23 @@ void write_mean_body_size(data_writer &out)
 }
 
 } // namespace data_file
+
+QStringList take_out_rows_without_year(qv_model *model)
+{
+    using namespace data_file;
+    const fleet_numbering numbering(model);
+    QStringList left_out;
+    for (Fleet *fleet : numbering.fleets()) {
+        for (const timed_table &table : timed_tables) {
+            tablemodel *rows = table.of(fleet);
+            const int removed = rows == nullptr ? 0 : rows->removeEmptiedRows();
+            if (removed > 0) {
+                left_out << QStringLiteral("%1 of fleet %2 %3")
+                                .arg(rows_text(removed, table.name))
+                                .arg(numbering.number(fleet))
+                                .arg(fleet_numbering::name(fleet));
+            }
+        }
+    }
+    return left_out;
+}

@@ -136,9 +136,6 @@ void read_end(data_reader &in);
 void write_head(data_writer &out);
 void write_dimensions(data_writer &out);
 void write_fleet_table(data_writer &out);
-// Takes the catch, abundance and discard rows without a year out of their
-// tables, with a message: they are not written.
-void leave_out_rows_without_year(data_writer &out);
 void write_catch(data_writer &out);
 void write_abundance(data_writer &out);
 void write_discards(data_writer &out);

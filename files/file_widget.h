@@ -215,6 +215,7 @@ private:
     bool confirm_replacing(const QStringList &names);
     QStringList write_model_files();
     static QString failure(const qv_file *file);
+    void report_rows_left_out();
     void report_write_failures(const QStringList &failures);
     void report_commit_failure(const save_set &set);
 

@@ -171,6 +171,7 @@ bool file_widget::write_files()
         report_commit_failure(set);
     } else {
         read_whole = true;
+        report_rows_left_out();
         if (!set.recovered().isEmpty())
             show_message(parentWidget(), QMessageBox::Warning, tr("Interrupted Save"),
                          set.recovered());
@@ -299,6 +300,20 @@ QString file_widget::failure(const qv_file *file)
 {
     const QString why = file->write_error();
     return why.isEmpty() ? file->fileName() : tr("%1: %2").arg(file->fileName(), why);
+}
+
+// The rows whose year the user emptied were left out of the data file now
+// in place; the tables show what it holds.
+void file_widget::report_rows_left_out()
+{
+    const QStringList left_out = take_out_rows_without_year(model);
+    if (left_out.isEmpty())
+        return;
+    show_message(parentWidget(), QMessageBox::Information, tr("Rows Deleted"),
+                 tr("Rows whose year is empty are deleted: they are left out of the data file "
+                    "and taken out of their tables.\n%1")
+                     .arg(left_out.join(QLatin1Char('\n'))),
+                 QMessageBox::Ok);
 }
 
 void file_widget::report_write_failures(const QStringList &failures)

@@ -306,8 +306,17 @@ void qv_model::set_end_year(int year)
     pop->setTotalYears(totalYears);
 }
 
+namespace {
+// The forecast files' code for the model's start year ("-999 for styr").
+const int startYearCode = -999;
+}
+
+// The start-year code stays as typed: it follows the start year when the
+// model's years change, where the first code counted back would not.
 int qv_model::checkyearvalue(int value) const
 {
+    if (value == startYearCode)
+        return value;
     const int lowest = startYear - endYear;
     if (value <= lowest)
         return lowest;
@@ -329,7 +338,6 @@ int qv_model::checkyearvalue(QString value) const
 // start year, 0 and other negative codes counted back from the end year.
 int qv_model::refyearvalue(int value) const
 {
-    const int startYearCode = -999;
     if (value == startYearCode)
         return startYear;
     return value > 0 ? value : endYear + value;

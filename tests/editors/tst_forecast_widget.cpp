@@ -388,6 +388,8 @@ void tst_forecast_widget::yearTypedKeyByKey_data()
                               << "label_fcast_relf_beg_yr_ref" << "2004";
     QTest::newRow("before first relative") << "spinBox_fcast_relf_end" << "-40" << false << -29
                                            << "label_fcast_relf_end_yr_ref" << "1980";
+    QTest::newRow("start year code") << "spinBox_bmark_sel_beg" << "-999" << true << -999
+                                     << "label_bmark_sel_beg_yr_ref" << "1980";
     QTest::newRow("end year") << "spinBox_bmark_recr_beg" << "0" << true << 0
                               << "label_bmark_recr_beg_yr_ref" << "2009";
     QTest::newRow("a year") << "spinBox_bmark_bio_beg" << "1995" << true << 1995

@@ -193,6 +193,10 @@ void tst_table_cells::emptiedYearDeletesTheRowOnSave()
     QVERIFY(view);
     typeIntoCell(view, 1, 0, QString());
     QCOMPARE(view->model()->rowCount(), 3);
+    // The set as it would be saved (the unsaved-edits check) deletes nothing.
+    QVERIFY(!p.window.files->written_set().isEmpty());
+    QCOMPARE(view->model()->rowCount(), 3);
+    QCOMPARE(p.messages.count(), 0);
 
     QVERIFY(p.window.save());
     QCOMPARE(p.messages.count(), 1);

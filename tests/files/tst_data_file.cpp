@@ -412,11 +412,8 @@ void tst_data_file::setterModelReadsBack()
     buildModel(model);
     qv_file file(temp(QStringLiteral("built.dat")));
     const QByteArray first = writeData(file, temp(QStringLiteral("built.dat")), model);
-    // The catch row without a year is deleted, and said so.
-    QCOMPARE(rec.count(), 1);
-    QVERIFY(rec.texts().first().contains(QStringLiteral("1 catch row of fleet 1 _1_trawl")));
-    QCOMPARE(model.getFleet(2)->getNumCatchObs(), 2);
-    rec.clear();
+    // The catch row without a year is left out.
+    QCOMPARE(rec.texts(), QStringList());
 
     qv_model back;
     QVERIFY(readData(temp(QStringLiteral("built.dat")), back));
@@ -480,9 +477,10 @@ QStringList yearsOf(const tablemodel *table)
 }
 
 // Emptying the year is how a catch, abundance or discard row is deleted:
-// the save writes the rows around it, takes it out of its table and says
-// how many rows of which fleet and table went. A row the save does not
-// write (a survey's catch) stays.
+// the writer leaves it out and writes the rows around it, changing no
+// table; a save then takes it out of its table and says how many rows of
+// which fleet and table went. A row the save does not write (a survey's
+// catch) stays.
 void tst_data_file::emptiedYearsDeleteTheirRows()
 {
     message_recorder rec;
@@ -507,18 +505,20 @@ void tst_data_file::emptiedYearsDeleteTheirRows()
 
     qv_file file(temp(QStringLiteral("emptied.dat")));
     const QByteArray first = writeData(file, temp(QStringLiteral("emptied.dat")), model);
-    QCOMPARE(rec.count(), 1);
-    const QString told = rec.texts().first();
-    QVERIFY2(told.contains(QStringLiteral("1 catch row of fleet 1 Trawl\n1 discard row of fleet 1 "
-                                          "Trawl\n2 abundance rows of fleet 2 Survey")),
-             qPrintable(told));
+    QCOMPARE(rec.texts(), QStringList());
+    QCOMPARE(trawl->getNumCatchObs(), 3);
+    QCOMPARE(survey->getAbundanceModel()->rowCount(), 3);
+    QVERIFY(qvtest::linesOf(first).contains(QStringLiteral("0 #_N_fleets_with_discard")));
+
+    QCOMPARE(take_out_rows_without_year(&model),
+             (QStringList{"1 catch row of fleet 1 Trawl", "1 discard row of fleet 1 Trawl",
+                          "2 abundance rows of fleet 2 Survey"}));
     QCOMPARE(yearsOf(trawl->getCatchModel()), (QStringList{"1990", "1992"}));
     QCOMPARE(trawl->getDiscardCount(), 0);
     QCOMPARE(yearsOf(survey->getAbundanceModel()), QStringList{"1991"});
     QCOMPARE(yearsOf(survey->getCatchModel()), QStringList{""});
-    QVERIFY(qvtest::linesOf(first).contains(QStringLiteral("0 #_N_fleets_with_discard")));
+    QCOMPARE(take_out_rows_without_year(&model), QStringList());
 
-    rec.clear();
     qv_model back;
     QVERIFY(readData(temp(QStringLiteral("emptied.dat")), back));
     QCOMPARE(yearsOf(back.getFleet(0)->getCatchModel()), (QStringList{"1990", "1992"}));
