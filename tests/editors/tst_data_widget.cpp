@@ -567,6 +567,8 @@ void tst_data_widget::typedValuesOutsideTheRangesRefused_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("line");
     QTest::newRow("no ages") << "spinBox_max_age" << "0" << "10 #_Nages";
+    // Not the 6 of its first digit either.
+    QTest::newRow("ages beyond the range") << "spinBox_max_age" << "60" << "10 #_Nages";
     QTest::newRow("end year before the start year") << "spinBox_year_end" << "1960" << "2001 #_endyr";
     QTest::newRow("more sub-seasons") << "spinBox_subseasons" << "12" << "2 #_N_subseasons";
 }
@@ -985,19 +987,25 @@ void tst_data_widget::yearAndAgeCellsHoldStoredValues_data()
     QTest::addColumn<QString>("tab");
     QTest::addColumn<QString>("stored");
     QTest::addColumn<QString>("typed");
-    QTest::newRow("sd year before 1900") << "tab_settings" << "1850" << "1860";
-    QTest::newRow("sd year after 3000") << "tab_settings" << "3050" << "3100";
-    QTest::newRow("age bin above 50") << "tab_age" << "55" << "60";
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("sd year before 1900") << "tab_settings" << "1850" << "1860" << true;
+    QTest::newRow("sd year after 3000") << "tab_settings" << "3050" << "3100" << true;
+    QTest::newRow("age bin above 50") << "tab_age" << "55" << "60" << true;
+    // Once 22, and 100.
+    QTest::newRow("decimal comma in an sd year") << "tab_settings" << "1990" << "0,22" << false;
+    QTest::newRow("age bin beyond the readers' range") << "tab_age" << "55" << "1001" << false;
 }
 
 // The cells of the sd-report years and of the age bins take what the readers
 // take: a stored value beyond the form's cell ranges (1900..3000, 0..50)
-// survives its editor, and another such value can be typed.
+// survives its editor, and another such value can be typed; a text that is
+// no number within the readers' range leaves the cell.
 void tst_data_widget::yearAndAgeCellsHoldStoredValues()
 {
     QFETCH(QString, tab);
     QFETCH(QString, stored);
     QFETCH(QString, typed);
+    QFETCH(bool, taken);
     open_page open(QStringLiteral("beyond_ranges"));
     QVERIFY(open.read);
     auto *view = open.page->findChild<QWidget *>(tab)->findChild<tableview *>();
@@ -1016,7 +1024,7 @@ void tst_data_widget::yearAndAgeCellsHoldStoredValues()
     box->selectAll();
     QTest::keyClicks(box, typed);
     delegate->setModelData(editor.get(), cells, cell);
-    QCOMPARE(cells->data(cell).toString(), typed);
+    QCOMPARE(cells->data(cell).toString(), taken ? typed : stored);
 }
 
 // A length bin is a real number; its editor writes what the user typed.
