@@ -118,9 +118,10 @@ void data_widget::connectDimensions()
 {
     connect(ui->spinBox_year_start, SIGNAL(valueChanged(int)), model, SLOT(set_start_year(int)));
     connect(ui->spinBox_year_start, SIGNAL(valueChanged(int)), this, SLOT(changeTotalYears()));
-    connect(ui->spinBox_year_start, SIGNAL(valueChanged(int)), this, SLOT(limitEndYear()));
+    connect(ui->spinBox_year_start, SIGNAL(valueChanged(int)), this, SLOT(limitYears()));
     connect(ui->spinBox_year_end, SIGNAL(valueChanged(int)), model, SLOT(set_end_year(int)));
     connect(ui->spinBox_year_end, SIGNAL(valueChanged(int)), this, SLOT(changeTotalYears()));
+    connect(ui->spinBox_year_end, SIGNAL(valueChanged(int)), this, SLOT(limitYears()));
     connect(ui->spinBox_seas_per_yr, SIGNAL(valueChanged(int)), model, SLOT(set_num_seasons(int)));
     connect(ui->spinBox_seas_per_yr, SIGNAL(valueChanged(int)), this, SLOT(changeMaxSeason(int)));
     connect(ui->spinBox_subseasons, SIGNAL(valueChanged(int)), model, SLOT(set_num_subseasons(int)));

@@ -116,7 +116,7 @@ public slots:
 private slots:
     void changeTotalYears();
     void numSdYearsChanged();
-    void limitEndYear();
+    void limitYears();
     void monthsEdited();
     void keepSdReportingFlag();
 

@@ -54,7 +54,7 @@ void data_widget::fillDimensions()
 {
     ranges.show(ui->spinBox_year_start, model->get_start_year());
     ranges.show(ui->spinBox_year_end, model->get_end_year());
-    limitEndYear();
+    limitYears();
     changeTotalYears();
 
     const int seasons = model->get_num_seasons();
@@ -166,12 +166,15 @@ void data_widget::changeTotalYears()
     ranges.show(ui->spinBox_year_total, total);
 }
 
-// The end year goes no lower than the start year, unless the stored end
-// year lies below it.
-void data_widget::limitEndYear()
+// The end year goes no lower than the start year and the start year no
+// higher than the end year, unless a stored year lies beyond the other:
+// typed in either order, no end year comes before the start year.
+void data_widget::limitYears()
 {
+    QSpinBox *start = ui->spinBox_year_start;
     QSpinBox *end = ui->spinBox_year_end;
-    form_ranges::show(end, end->value(), ui->spinBox_year_start->value(), ranges.maximum(end));
+    form_ranges::show(end, end->value(), start->value(), ranges.maximum(end));
+    form_ranges::show(start, start->value(), ranges.minimum(start), end->value());
 }
 
 // The season boxes go up to the number of seasons. A box above it comes

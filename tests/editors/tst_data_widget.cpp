@@ -517,8 +517,8 @@ void tst_data_widget::rangesAreTheSettingsOwn_data()
         const char *box;
         int minimum, maximum;
     } rows[] = {
-        {"spinBox_year_start", -2, 3000},
-        // No end year before the start year.
+        // No end year before the start year, however the two are typed.
+        {"spinBox_year_start", -2, 2001},
         {"spinBox_year_end", 1971, 3000},
         {"spinBox_seas_per_yr", 1, 12},
         {"spinBox_subseasons", 2, 10},
@@ -570,6 +570,7 @@ void tst_data_widget::typedValuesOutsideTheRangesRefused_data()
     // Not the 6 of its first digit either.
     QTest::newRow("ages beyond the range") << "spinBox_max_age" << "60" << "10 #_Nages";
     QTest::newRow("end year before the start year") << "spinBox_year_end" << "1960" << "2001 #_endyr";
+    QTest::newRow("start year after the end year") << "spinBox_year_start" << "2005" << "1971 #_styr";
     QTest::newRow("more sub-seasons") << "spinBox_subseasons" << "12" << "2 #_N_subseasons";
 }
 
