@@ -144,18 +144,18 @@ void data_widget::fillBlocksAndReporting()
     setBlockPattern(1);
 
     sd_reporting *reporting = model->getAddSdReporting();
-    keepSdReportingFlag();
+    showSdReportingFlag();
     showTable(sdSetupView, reporting->getSetupModel(), reporting->getSetupModel()->rowCount());
     showTable(sdBinsView, reporting->getBinsModel(), reporting->getBinsModel()->rowCount());
 }
 
-// The check shows whether the model reports more standard deviations. The
-// page does not switch that (the tables inside stay editable), so a click on
-// the check puts the model's flag back.
-void data_widget::keepSdReportingFlag()
+// Whether the model reports more standard deviations; its tables are
+// edited while it does.
+void data_widget::showSdReportingFlag()
 {
-    const QSignalBlocker quiet(ui->groupBox_add_sd);
-    ui->groupBox_add_sd->setChecked(model->getAddSdReprtActive() != 0);
+    const bool active = model->getAddSdReprtActive() != 0;
+    sdReportingCheck->setChecked(active);
+    ui->groupBox_add_sd->setEnabled(active);
 }
 
 // ---- dimensions and seasons -------------------------------------------------

@@ -251,7 +251,7 @@ void tst_data_widget::formDefaults()
         "spinBox_max_age=1", "spinBox_num_areas=1", "comboBox_f_dep=0", "comboBox_spr_basis=0",
         "comboBox_f_rpt_units=0", "comboBox_f_report_basis=0", "spinBox_length_pop_bin_width=2",
         "spinBox_length_pop_bin_max=10", "spinBox_morph_num_stocks=1", "groupBox_comp_morph=off",
-        "groupBox_tag=off", "groupBox_add_sd=on"};
+        "groupBox_tag=off", "checkBox_add_sd=on"};
     for (const QString &pair : expected) {
         const QString name = pair.section(QLatin1Char('='), 0, 0);
         QCOMPARE(name + QLatin1Char('=') + shown(&page, name), pair);
@@ -364,7 +364,8 @@ void tst_data_widget::showsTheModel_data()
         {"rich", "spinBox_block_patterns_total", "2"},
         {"rich", "spinBox_block_pattern_num", "1"},
         {"rich", "spinBox_blocks_count", "2"},
-        {"rich", "groupBox_add_sd", "on"},
+        {"rich", "checkBox_add_sd", "on"},
+        {"small", "checkBox_add_sd", "off"},
         // Values beyond the form's own ranges are shown as they are.
         {"beyond_ranges", "spinBox_seas_per_yr", "13"},
         {"beyond_ranges", "spinBox_subseasons", "12"},
@@ -677,22 +678,28 @@ void tst_data_widget::populationBinsShownOnly()
     QCOMPARE(length->getAltBinMax(), 400);
 }
 
-// The check shows the model's flag; switching it changes neither the flag
-// nor what the check shows, and the reporting tables stay editable.
+// The check shows the model's flag and takes no edit, which would reach
+// nothing; the reporting tables are edited while the flag is on.
 void tst_data_widget::sdReportingFlagShownOnly()
 {
     for (const char *fixture : {"rich", "small"}) {
         open_page open{QLatin1String(fixture)};
         QVERIFY(open.read);
         const int flag = open.model()->getAddSdReprtActive();
-        auto *group = control<QGroupBox>(open.page, "groupBox_add_sd");
-        QCOMPARE(group->isChecked(), flag != 0);
-        QVERIFY(group->isEnabled());
-        // The space bar switches a focused group box's check, as a click does.
-        QTest::keyClick(group, Qt::Key_Space);
+        // The check is disabled: its tables are not.
+        auto *check = control<QCheckBox>(open.page, "checkBox_add_sd");
+        QCOMPARE(check->text(), QStringLiteral("Additional Standard Deviation reporting"));
+        QCOMPARE(check->isChecked(), flag != 0);
+        QVERIFY(!check->isEnabled());
+        QTest::mouseClick(check, Qt::LeftButton);
+        QTest::keyClick(check, Qt::Key_Space);
+        QCOMPARE(check->isChecked(), flag != 0);
         QCOMPARE(open.model()->getAddSdReprtActive(), flag);
-        QCOMPARE(group->isChecked(), flag != 0);
-        for (tableview *view : group->findChildren<tableview *>())
+        auto *group = control<QGroupBox>(open.page, "groupBox_add_sd");
+        QVERIFY(!group->isCheckable());
+        const QList<tableview *> views = group->findChildren<tableview *>();
+        QCOMPARE(views.size(), 2);
+        for (tableview *view : views)
             QCOMPARE(view->isEnabled(), flag != 0);
     }
 }
