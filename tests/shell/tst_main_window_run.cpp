@@ -265,7 +265,10 @@ void tst_main_window_run::convertEndToEnd()
                              "1983 #_styr"));
     QVERIFY(qvtest::editFile(qvtest::starterOf(*source), "8" + phaseLine, "0" + phaseLine));
     qvtest::standin_env from("QV_STANDIN_SOURCE", source->path().toUtf8());
+    QVERIFY(qvtest::writeAll(old->filePath(QStringLiteral("runnumber.qv")), "7\r\n"));
+    QVERIFY(qvtest::writeAll(old->filePath(QStringLiteral("notes/read.me")), "mine\n"));
     const QMap<QString, QByteArray> before = qvtest::dirContents(old->path());
+    const QStringList listing = qvtest::agedListing(old->path());
     QTemporaryDir target;
     QString output, options, given;
     dialogs.onDialog([&](QDialog *dialog) {
@@ -292,6 +295,7 @@ void tst_main_window_run::convertEndToEnd()
              qPrintable(ranIn));
     QVERIFY(!QFileInfo::exists(ranIn));
     QCOMPARE(qvtest::dirContents(old->path()), before);
+    QCOMPARE(qvtest::treeListing(old->path()), listing);
     // The converted set, under the set's names, read as the new model.
     for (const char *name : {"starter.qv", "forecast.qv", "small.dat", "control.ctl"})
         QVERIFY2(QFile::exists(target.filePath(QLatin1String(name))), name);
