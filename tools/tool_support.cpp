@@ -63,12 +63,14 @@ QString linkMessage(const QFileInfo &link, const QString &to)
 // A file of the source with a second name there (a save keeps an old file
 // so) gets its second name in the copy too, so that an open of the copy
 // finds what an open of the source would.
-bool copyFile(const QString &path, const QString &target, QMap<QPair<dev_t, ino_t>, QString> &copied)
+using inode = QPair<dev_t, ino_t>;
+
+bool copyFile(const QString &path, const QString &target, QMap<inode, QString> &copied)
 {
     struct stat st;
     if (::stat(QFile::encodeName(path).constData(), &st) != 0 || st.st_nlink < 2)
         return QFile::copy(path, target);
-    const QPair<dev_t, ino_t> id(st.st_dev, st.st_ino);
+    const inode id(st.st_dev, st.st_ino);
     const auto first = copied.constFind(id);
     if (first != copied.constEnd())
         return ::link(QFile::encodeName(first.value()).constData(),
@@ -87,7 +89,7 @@ bool copyTree(const QString &from, const QString &to, QStringList *links)
     QDirIterator it(from, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
                     QDirIterator::Subdirectories);
     const QDir source(from);
-    QMap<QPair<dev_t, ino_t>, QString> copied;
+    QMap<inode, QString> copied;
     while (it.hasNext()) {
         const QString path = it.next();
         const QFileInfo info = it.fileInfo();

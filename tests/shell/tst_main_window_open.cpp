@@ -67,8 +67,9 @@ void tst_main_window_open::starterInAnotherCase()
     }
     if (names.size() > 1) {
         QCOMPARE(messages.titles().value(0), QStringLiteral("File Read Error"));
+        const QString text = messages.texts().value(0);
         for (const QString &name : names)
-            QVERIFY2(messages.texts().value(0).contains(name), qPrintable(messages.texts().value(0)));
+            QVERIFY2(text.contains(name), qPrintable(text));
         QCOMPARE(qvtest::modelOf(window)->get_num_fleets(), 1);
         QCOMPARE(qvtest::dirContents(dir->path()), before);
         return;
