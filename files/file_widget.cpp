@@ -60,7 +60,10 @@ bool openLog(QFile *log, const QString &path)
     const int fd = ::open(name.constData(), flags, 0666);
     if (fd < 0)
         return false;
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_nlink != 1 || ::ftruncate(fd, 0) != 0
+    // An empty log is left untouched, so that opening a model changes nothing
+    // in its directory when nothing went wrong there before.
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_nlink != 1
+        || (st.st_size != 0 && ::ftruncate(fd, 0) != 0)
         || !log->open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
         return false;
