@@ -64,8 +64,7 @@ void tst_main_window_convert::convertsTheRichModel()
                                    QStringLiteral(QV_CONVERT));
     QTemporaryDir old;
     QVERIFY(qvtest::copyDir(qvtest::fixture(QStringLiteral("legacy/models/rich")), old.path()));
-    // The error log the open leaves, empty, and files the conversion only reads.
-    QVERIFY(qvtest::writeAll(old.filePath(QStringLiteral("qv_error.txt")), QByteArray()));
+    // Files the conversion only reads; no error log, which the open must not add.
     QVERIFY(qvtest::writeAll(old.filePath(QStringLiteral("runnumber.qv")), "7\r\n"));
     QVERIFY(qvtest::writeAll(old.filePath(QStringLiteral("notes/read.me")), "mine\n"));
     const QMap<QString, QByteArray> before = qvtest::dirContents(old.path());

@@ -64,9 +64,9 @@ QString runNumberShown(MainWindow &window)
 // conversion can be compared with those before it.
 std::unique_ptr<QTemporaryDir> olderModel()
 {
+    // No error log: opening and converting the model add nothing to it.
     auto dir = qvtest::modelCopy(QStringLiteral("small"));
-    if (!qvtest::setVersion(dir->path(), "3.24")
-        || !qvtest::writeAll(dir->filePath(QStringLiteral("qv_error.txt")), QByteArray()))
+    if (!qvtest::setVersion(dir->path(), "3.24"))
         QTest::qFail("cannot make the older model", __FILE__, __LINE__);
     return dir;
 }
@@ -469,9 +469,8 @@ void tst_main_window_run::convertWritesNothingThroughALink()
     QVERIFY2(messages.texts().last().contains(target.filePath(name))
                  && messages.texts().last().contains(theirs),
              qPrintable(messages.texts().last()));
-    // The error log the new directory is given, and the link.
-    QStringList left = QDir(target.path()).entryList(QDir::Files | QDir::Hidden | QDir::System);
-    left.removeOne(QStringLiteral("qv_error.txt"));
+    // Only the link.
+    const QStringList left = QDir(target.path()).entryList(QDir::Files | QDir::Hidden | QDir::System);
     QCOMPARE(left, QStringList(name));
     QCOMPARE(modelOf(window)->get_num_fleets(), 1);
 }
