@@ -119,7 +119,8 @@ Fleet::Fleet(qv_model *model)
     saaObs.reset(new saaObservation());
     recapObs.reset(new recapObservation());
     morphComp = new fleet_comp_morph(this);
-    lambdaModel = makeTable(this, {"Component", "Phase", "Lambda", "SizeFreq"}, {1});
+    // The reader takes the component as a whole number.
+    lambdaModel = makeTable(this, {"Component", "Phase", "Lambda", "SizeFreq"}, {0, 1});
     // However the rows come and go, each keeps its own fleet sign; a new
     // row's fleet is positive.
     connect(lambdaModel, &QAbstractItemModel::rowsInserted, this,

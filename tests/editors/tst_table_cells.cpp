@@ -203,6 +203,15 @@ void tst_table_cells::typedCells_data()
     QTest::newRow("fraction of a phase") << 0 << "selex" << 6 << "2.5" << kept;
     QTest::newRow("negative phase") << 0 << "selex" << 6 << "-3" << "-3";
     QTest::newRow("emptied bound") << 0 << "selex" << 0 << "" << kept;
+    // The columns read as whole numbers: a recapture's tag group, a size
+    // frequency row's method and a lambda's component.
+    QTest::newRow("tag group") << 0 << "recapture" << 0 << "2" << "2";
+    QTest::newRow("fraction of a tag group") << 0 << "recapture" << 0 << "1.5" << kept;
+    QTest::newRow("fraction of a method") << 0 << "size frequency" << 0 << "1.5" << kept;
+    QTest::newRow("size-frequency year") << 0 << "size frequency" << 1 << "1992" << "1992";
+    QTest::newRow("lambda component") << 0 << "lambda" << 0 << "6" << "6";
+    QTest::newRow("fraction of a component") << 0 << "lambda" << 0 << "4.5" << kept;
+    QTest::newRow("lambda value") << 0 << "lambda" << 2 << "0.25" << "0.25";
 }
 
 void tst_table_cells::typedCells()
