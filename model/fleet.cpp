@@ -35,11 +35,13 @@ tablemodel *makeTable(QObject *parent, const QStringList &labels, const QVector<
 
 // A table of timed observations whose first value, the year, may be
 // emptied: the row is then left out of the file and taken out of the table
-// when the model is saved.
+// when the model is saved. No count sets its rows, so a paste may add
+// whole rows below the last.
 tablemodel *makeTimedTable(QObject *parent, const QStringList &labels, const QVector<int> &whole)
 {
     tablemodel *table = makeTable(parent, labels, whole);
     table->setEmptiableColumn(0);
+    table->setTakesNewRows(true);
     return table;
 }
 
@@ -117,7 +119,8 @@ Fleet::Fleet(qv_model *model)
     saaObs.reset(new saaObservation());
     recapObs.reset(new recapObservation());
     morphComp = new fleet_comp_morph(this);
-    lambdaModel = makeTable(this, {"Component", "Phase", "Lambda", "SizeFreq"}, {1});
+    // The reader takes the component as a whole number.
+    lambdaModel = makeTable(this, {"Component", "Phase", "Lambda", "SizeFreq"}, {0, 1});
     // However the rows come and go, each keeps its own fleet sign; a new
     // row's fleet is positive.
     connect(lambdaModel, &QAbstractItemModel::rowsInserted, this,

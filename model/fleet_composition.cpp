@@ -207,7 +207,8 @@ fleet_comp_general::fleet_comp_general(QObject *parent)
                          QStringLiteral("NSamp")},
                         parent)
 {
-    obsModel->setWholeColumns({1, 3});
+    // The method is written as the method's own number.
+    obsModel->setWholeColumns({0, 1, 3});
 }
 
 fleet_comp_general::~fleet_comp_general()

@@ -159,10 +159,11 @@ saaObservation::saaObservation()
 }
 
 // A recapture row holds the fleet fourth, before the number; the files
-// time releases and recaptures by month.
+// time releases and recaptures by month. The writers order the rows by
+// their tag group read as a whole number.
 recapObservation::recapObservation()
 {
-    setLeadingLabels(labels({"Tag", "year", "season", "number"}), {1, 3});
+    setLeadingLabels(labels({"Tag", "year", "season", "number"}), {0, 1, 3});
 }
 
 environObservation::environObservation()

@@ -276,6 +276,28 @@ bool tablemodel::takesText(int column, const QString &text) const
     return isWholeColumn(column) ? readsAsWhole(number) : readsAsFloat(number);
 }
 
+void tablemodel::setTakesNewRows(bool takes)
+{
+    rules.newRows = takes;
+}
+
+bool tablemodel::takesNewRows() const
+{
+    return rules.newRows;
+}
+
+bool tablemodel::takesNewRow(const QStringList &texts) const
+{
+    if (!rules.newRows || texts.isEmpty() || texts.size() != columnCount())
+        return false;
+    for (int column = 0; column < texts.size(); ++column) {
+        const QString text = texts.at(column).trimmed();
+        if (text.isEmpty() || !takesText(column, text))
+            return false;
+    }
+    return true;
+}
+
 void tablemodel::copyCellRules(const tablemodel &other)
 {
     rules = other.rules;

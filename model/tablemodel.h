@@ -20,7 +20,9 @@
 // seasons, fleets, phases, links, blocks) only a whole number; an empty
 // text only in the column that may be emptied. Any other text is refused
 // and the cell keeps its value. Rows written whole (setRowData) are taken
-// as given: readers keep what the file holds.
+// as given: readers keep what the file holds. A paste adds a row below the
+// last only to a table that takes new rows, and only a row whose every
+// cell it fills with a text the cell takes.
 //
 // Rows are held as compact rows (table_row; a row may hold fewer cells than
 // the table has columns, the missing cells read as empty texts), so that
@@ -86,6 +88,16 @@ public:
     void setEmptiableColumn(int column);
     // Whether an edit takes the text into a cell of the column.
     bool takesText(int column, const QString &text) const;
+    // Whether a paste may add rows below the last one: only where each row
+    // is a record of its own that the save writes, never where the model
+    // sets the rows (parameter lines, rows that follow a count). Off for a
+    // new table.
+    void setTakesNewRows(bool takes);
+    bool takesNewRows() const;
+    // Whether a row of these texts, one for each column, may be added below
+    // the last: the table takes new rows and each column takes its text,
+    // which is not empty.
+    bool takesNewRow(const QStringList &texts) const;
     // Takes over the column rules of another table.
     void copyCellRules(const tablemodel &other);
     // Removes every row whose cell of the column that may be emptied is
@@ -118,6 +130,7 @@ private:
         QVector<int> whole;
         int wholeFrom = -1;
         int emptiable = -1;
+        bool newRows = false;
     };
     cellRules rules;
     // While views are told that a rewritten row went out and came back, the

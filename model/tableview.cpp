@@ -1,6 +1,7 @@
 #include "tableview.h"
 
 #include "message_presenter.h"
+#include "tablemodel.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>
@@ -35,14 +36,53 @@ QStringList clipboardLines(const QString &text)
     return lines.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
-QString refusedText(int refused)
+// What a paste refused: values for cells of the rows there were, and values
+// of lines below the last row that became no row.
+struct refused_values
 {
-    const QString which = refused == 1
-            ? tableview::tr("One pasted value was not taken")
-            : tableview::tr("%1 pasted values were not taken").arg(refused);
-    return which + tableview::tr(", so their cells keep what they held. A cell takes only a number "
-                               "written as in 0.25 or 1e-3, and a year, season, fleet, phase, "
-                               "link or block cell only a whole number.");
+    int cells = 0;
+    int below = 0;
+};
+
+QString refusedText(const refused_values &refused, bool newRows)
+{
+    const int count = refused.cells + refused.below;
+    QString text = count == 1 ? tableview::tr("One pasted value was not taken.")
+                              : tableview::tr("%1 pasted values were not taken.").arg(count);
+    if (refused.cells > 0) {
+        text += QLatin1Char(' ')
+                + tableview::tr("A cell takes only a number written as in 0.25 or 1e-3, and a "
+                                "year, season, fleet, phase, link, block, tag group, method or "
+                                "component cell only a whole number; a cell that refused a "
+                                "value keeps what it held.");
+    }
+    if (refused.below > 0) {
+        text += QLatin1Char(' ')
+                + (newRows ? tableview::tr("Below the last row, a pasted line adds a row only "
+                                           "when it gives every column of the row a number "
+                                           "its cell takes.")
+                           : tableview::tr("The model sets the rows of this table (its "
+                                           "parameter lines, or a count on the page), so a "
+                                           "paste adds none below the last row."));
+    }
+    return text;
+}
+
+// The values of a pasted line that fall into the columns from `column` on.
+int valuesWithin(const QStringList &values, int column, int columns)
+{
+    int count = 0;
+    for (int j = 0; j < values.size() && column + j < columns; ++j) {
+        if (!values.at(j).isEmpty())
+            ++count;
+    }
+    return count;
+}
+
+bool takesNewRows(const QAbstractItemModel *target)
+{
+    const auto *table = qobject_cast<const tablemodel *>(target);
+    return table && table->takesNewRows();
 }
 
 } // namespace
@@ -95,30 +135,55 @@ void tableview::paste()
         return;
 
     const QModelIndex anchor = cells.first();
-    const QModelIndex parent = anchor.parent();
-    int refused = 0;
+    const int columns = target->columnCount(anchor.parent());
+    refused_values refused;
     for (int k = 0; k < lines.size(); ++k) {
-        const int row = anchor.row() + k;
-        if (row >= target->rowCount(parent) && !target->insertRows(row, 1, parent))
-            break;
         // An empty field between two tabs leaves its cell as it was, so the
         // values after it stay in the columns they were copied from.
         const QStringList values = lines.at(k).split(QLatin1Char('\t'));
-        for (int j = 0; j < values.size(); ++j) {
-            const int column = anchor.column() + j;
-            if (column >= target->columnCount(parent))
-                break;
-            if (values.at(j).isEmpty())
-                continue;
-            const QModelIndex cell = target->index(row, column, parent);
-            if (!target->setData(cell, values.at(j), Qt::EditRole))
-                ++refused;
-            update(cell);
-        }
+        const int row = anchor.row() + k;
+        if (row < target->rowCount(anchor.parent()))
+            refused.cells += pasteIntoRow(anchor.sibling(row, anchor.column()), values);
+        else if (!pasteNewRow(anchor.column(), values))
+            refused.below += valuesWithin(values, anchor.column(), columns);
     }
     // Once for the whole block.
-    if (refused > 0)
-        show_message(this, QMessageBox::Warning, tr("Paste"), refusedText(refused));
+    if (refused.cells + refused.below > 0) {
+        show_message(this, QMessageBox::Warning, tr("Paste"),
+                     refusedText(refused, takesNewRows(target)));
+    }
+}
+
+int tableview::pasteIntoRow(const QModelIndex &first, const QStringList &values)
+{
+    QAbstractItemModel *target = model();
+    const int columns = target->columnCount(first.parent());
+    int refused = 0;
+    for (int j = 0; j < values.size() && first.column() + j < columns; ++j) {
+        if (values.at(j).isEmpty())
+            continue;
+        const QModelIndex cell = first.siblingAtColumn(first.column() + j);
+        if (!target->setData(cell, values.at(j), Qt::EditRole))
+            ++refused;
+        update(cell);
+    }
+    return refused;
+}
+
+// A row that a save would write with values nobody gave (an empty cell is
+// written as 0) or not at all is never added: only a whole record, from the
+// first column on, in a table whose rows are records of their own.
+bool tableview::pasteNewRow(int column, const QStringList &values)
+{
+    auto *table = qobject_cast<tablemodel *>(model());
+    if (!table || column != 0)
+        return false;
+    const QStringList texts = values.mid(0, table->columnCount());
+    const int row = table->rowCount();
+    if (!table->takesNewRow(texts) || !table->insertRows(row, 1))
+        return false;
+    pasteIntoRow(table->index(row, 0), texts);
+    return true;
 }
 
 void tableview::mousePressEvent(QMouseEvent *event)

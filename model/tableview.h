@@ -23,14 +23,23 @@ public:
 
     // The selected cells, row by row: tabs within a row, a line feed after each row.
     void copy();
-    // Writes the clipboard's lines from the first selected cell on, adding rows
-    // at the end as needed; values past the last column are dropped. A value
-    // the table refuses leaves its cell; one message says how many were.
+    // Writes the clipboard's lines from the first selected cell on; values
+    // past the last column are dropped. A line below the last row adds a
+    // row only to a table that takes new rows, and only when it fills the
+    // whole row; otherwise its values are refused. A value the table
+    // refuses leaves its cell; one message says how many were refused.
     void paste();
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    // Writes the values into the row of `first` from its column on;
+    // answers how many the table refused.
+    int pasteIntoRow(const QModelIndex &first, const QStringList &values);
+    // Appends the values as a new row when the table takes it whole.
+    bool pasteNewRow(int column, const QStringList &values);
 };
 
 #endif // TABLEVIEW_H

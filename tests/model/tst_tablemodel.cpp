@@ -455,17 +455,21 @@ void tst_tablemodel::rulesFollowColumnPositions()
     }
 
     table.setRowData(0, QStringList{"1", "2"});
+    table.setTakesNewRows(true);
     tablemodel copy(nullptr);
     copyTable(&copy, &table);
     for (int c = 0; c < whole.size(); ++c)
         QCOMPARE(copy.takesText(c, "1.5"), !whole.at(c));
     QVERIFY(copy.takesText(0, ""));
+    QVERIFY(copy.takesNewRows());
 
-    // A plain table takes any number, in every column, and no empty text.
+    // A plain table takes any number, in every column, and no empty text;
+    // a paste adds no rows to it.
     tablemodel plain(nullptr);
     plain.setColumnCount(2);
     QVERIFY(plain.takesText(1, "1.5"));
     QVERIFY(!plain.takesText(0, ""));
+    QVERIFY(!plain.takesNewRows());
     QCOMPARE(plain.removeEmptiedRows(), 0);
 }
 

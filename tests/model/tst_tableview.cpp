@@ -54,6 +54,8 @@ private slots:
     void paste_data();
     void paste();
     void pasteWithoutSelection();
+    void pasteBelowTheLastRow_data();
+    void pasteBelowTheLastRow();
     void pasteRefusesWhatCellsCannotHold_data();
     void pasteRefusesWhatCellsCannotHold();
     void keys();
@@ -116,20 +118,18 @@ void tst_tableview::paste_data()
 
     QTest::newRow("block into the middle") << QPoint(1, 0) << "1\t2\n3\t4\n"
             << QList<QStringList>{{"11", "1", "2"}, {"12", "3", "4"}};
-    QTest::newRow("last row adds a row") << QPoint(0, 1) << "1\t2\n3\t4"
-            << QList<QStringList>{row1, {"1", "2", "32"}, {"3", "4", ""}};
     QTest::newRow("past last column dropped") << QPoint(1, 0) << "1\t2\t3"
             << QList<QStringList>{{"11", "1", "2"}, row2};
     QTest::newRow("empty field keeps its cell") << QPoint(0, 0) << "1\t\t2"
             << QList<QStringList>{{"1", "21", "2"}, row2};
-    QTest::newRow("empty lines write no rows") << QPoint(0, 1) << "\n1\n\n2\n\n"
-            << QList<QStringList>{row1, {"1", "22", "32"}, {"2", "", ""}};
+    QTest::newRow("empty lines write no rows") << QPoint(0, 0) << "\n1\n\n2\n\n"
+            << QList<QStringList>{{"1", "21", "31"}, {"2", "22", "32"}};
     QTest::newRow("CR LF line ends") << QPoint(0, 0) << "1\t2\r\n3\t4\r\n"
             << QList<QStringList>{{"1", "2", "31"}, {"3", "4", "32"}};
     QTest::newRow("CR line ends") << QPoint(0, 0) << "1\t2\r3\t4\r"
             << QList<QStringList>{{"1", "2", "31"}, {"3", "4", "32"}};
-    QTest::newRow("mixed line ends") << QPoint(2, 0) << "1\r\n2\n3\r\r\n"
-            << QList<QStringList>{{"11", "21", "1"}, {"12", "22", "2"}, {"", "", "3"}};
+    QTest::newRow("mixed line ends") << QPoint(1, 0) << "1\r\r\n2\t3\r"
+            << QList<QStringList>{{"11", "1", "31"}, {"12", "2", "3"}};
     QTest::newRow("empty clipboard") << QPoint(0, 0) << ""
             << QList<QStringList>{row1, row2};
     QTest::newRow("only line ends") << QPoint(0, 0) << "\r\n\n"
@@ -162,6 +162,68 @@ void tst_tableview::pasteWithoutSelection()
     QCOMPARE(contents(*table), before);
 }
 
+void tst_tableview::pasteBelowTheLastRow_data()
+{
+    QTest::addColumn<bool>("open");   // the table takes new rows
+    QTest::addColumn<QPoint>("anchor");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QList<QStringList>>("rows");
+    QTest::addColumn<int>("refused");
+
+    const QStringList row1{"11", "21", "31"};
+    const QStringList row2{"12", "22", "32"};
+    QTest::newRow("whole rows added") << true << QPoint(0, 1) << "1\t2\t3\n4\t5\t6\n7\t8\t9"
+            << QList<QStringList>{row1, {"1", "2", "3"}, {"4", "5", "6"}, {"7", "8", "9"}} << 0;
+    QTest::newRow("short line") << true << QPoint(0, 1) << "1\t2\n3\t4"
+            << QList<QStringList>{row1, {"1", "2", "32"}} << 2;
+    QTest::newRow("line from the second column") << true << QPoint(1, 1) << "1\t2\n3\t4"
+            << QList<QStringList>{row1, {"12", "1", "2"}} << 2;
+    QTest::newRow("empty field") << true << QPoint(0, 1) << "1\t2\t3\n4\t\t6"
+            << QList<QStringList>{row1, {"1", "2", "3"}} << 2;
+    QTest::newRow("refused value") << true << QPoint(0, 1) << "1\t2\t3\n4.5\t5\t6"
+            << QList<QStringList>{row1, {"1", "2", "3"}} << 3;
+    QTest::newRow("lines after a refused one") << true << QPoint(0, 1)
+            << "1\t2\t3\n4\t5\n7\t8\t9\n"
+            << QList<QStringList>{row1, {"1", "2", "3"}, {"7", "8", "9"}} << 2;
+    QTest::newRow("values past the last column dropped") << true << QPoint(0, 1)
+            << "1\t2\t3\n4\t5\t6\t7"
+            << QList<QStringList>{row1, {"1", "2", "3"}, {"4", "5", "6"}} << 0;
+    QTest::newRow("fixed rows") << false << QPoint(0, 1) << "1\t2\t3\n4\t5\t6\n7\t8\t9"
+            << QList<QStringList>{row1, {"1", "2", "3"}} << 6;
+    QTest::newRow("fixed rows, from the last column") << false << QPoint(2, 1) << "1\t2\n4\t5"
+            << QList<QStringList>{row1, {"12", "22", "1"}} << 1;
+    QTest::newRow("empty fields only") << false << QPoint(0, 1) << "1\n\t\t"
+            << QList<QStringList>{row1, {"1", "22", "32"}} << 0;
+}
+
+// Below the last row a line is a new row only in a table that takes new
+// rows, and only when its cells take every value of it, one per column;
+// any other line is refused whole and counted.
+void tst_tableview::pasteBelowTheLastRow()
+{
+    QFETCH(bool, open);
+    QFETCH(QPoint, anchor);
+    QFETCH(QString, text);
+    QFETCH(QList<QStringList>, rows);
+    QFETCH(int, refused);
+
+    fill(*table, 2, 3);
+    table->setWholeColumns({0});
+    table->setTakesNewRows(open);
+    QSignalSpy inserted(table.get(), &QAbstractItemModel::rowsInserted);
+    select(*view, {anchor});
+    QApplication::clipboard()->setText(text);
+    QTest::keySequence(view.get(), QKeySequence(QKeySequence::Paste));
+
+    QCOMPARE(contents(*table), rows);
+    QCOMPARE(inserted.count(), rows.size() - 2);
+    QCOMPARE(messages.count(), refused > 0 ? 1 : 0);
+    if (refused > 1)
+        QVERIFY(messages.texts().first().startsWith(QStringLiteral("%1 pasted values").arg(refused)));
+    else if (refused == 1)
+        QVERIFY(messages.texts().first().startsWith(QStringLiteral("One pasted value")));
+}
+
 void tst_tableview::pasteRefusesWhatCellsCannotHold_data()
 {
     QTest::addColumn<QPoint>("anchor");
@@ -179,8 +241,8 @@ void tst_tableview::pasteRefusesWhatCellsCannotHold_data()
     QTest::newRow("nothing taken") << QPoint(0, 0)
             << QString::fromUtf8("abc\t0,22\t1e999\n1.5\tNaN\t\xe2\x98\x83 snow")
             << QList<QStringList>{row1, row2} << 6;
-    QTest::newRow("refused in an added row") << QPoint(0, 1) << "3\t4\n5\tinf\n"
-            << QList<QStringList>{row1, {"3", "4", "32"}, {"5", "", ""}} << 1;
+    QTest::newRow("refused in and below the last row") << QPoint(0, 1) << "3\tinf\n5\t6\n"
+            << QList<QStringList>{row1, {"3", "22", "32"}} << 3;
     QTest::newRow("empty fields are kept, not refused") << QPoint(0, 0) << "\t\t5"
             << QList<QStringList>{{"11", "21", "5"}, row2} << 0;
 }
