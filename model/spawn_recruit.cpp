@@ -29,7 +29,9 @@ spawn_recruit::spawn_recruit()
 {
     assignments->setColumnCount(assignment_header.size());
     assignments->setHeader(assignment_header);
-    assignments->setWholeColumns({1});
+    // The second column is the settlement month in this layout, which the
+    // conversion of a season may make a fraction; the others no file
+    // converts as whole numbers.
     sr_timevary->setColumnCount(7);
 }
 

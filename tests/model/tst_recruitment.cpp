@@ -143,6 +143,11 @@ void tst_recruitment::settlementAssignments()
     QCOMPARE(sr.getAssignment(9), QStringList({"", "", "", ""}));
     sr.setNumAssignments(1);
     QCOMPARE(sr.getNumAssignments(), 1);
+    // The settlement month may be a fraction; a word is no month.
+    QVERIFY(table->setData(table->index(0, 1), QStringLiteral("7.5")));
+    QCOMPARE(sr.getAssignment(0).at(1), QStringLiteral("7.5"));
+    QVERIFY(!table->setData(table->index(0, 1), QStringLiteral("July")));
+    QCOMPARE(sr.getAssignment(0).at(1), QStringLiteral("7.5"));
 }
 
 void tst_recruitment::movementDefaults()
