@@ -207,8 +207,8 @@ void read_discards(data_reader &in)
     for (int i = 0; i < fleets; ++i) {
         const table_row setup = in.row(3);
         Fleet *fleet = in.fleet(setup, 0, QStringLiteral("discard setup"));
-        fleet->setDiscardUnits(setup.text(1).toInt());
-        fleet->setDiscardErrType(setup.text(2).toInt());
+        fleet->setDiscardUnits(in.integer_of(setup.text(1), QStringLiteral("discard units")));
+        fleet->setDiscardErrType(in.integer_of(setup.text(2), QStringLiteral("discard error type")));
     }
     in.terminated_rows(observation_labels, QStringLiteral("discard"), max_rows,
                        [&in](const table_row &row) {

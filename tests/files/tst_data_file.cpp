@@ -861,6 +861,9 @@ void tst_data_file::numbersThatAreNotFinite_data()
                             << "The value is -INF, outside the range " + ints;
     QTest::newRow("count") << "2 #_Nfleets (including surveys)" << "NaN"
                            << "The number of fleets is NaN, outside the range 1 to 1000.";
+    QTest::newRow("discard units") << "0 #_N_fleets_with_discard"
+                                   << "1 #_N_fleets_with_discard\r\n1 nan 0\r\n-9999 0 0 0 0"
+                                   << "The discard units is nan, outside the range " + ints;
     QTest::newRow("long word quoted short") << "2 #_Nfleets (including surveys)" << QString(5000, 'w')
                                             << "The number of fleets is \"" + QString(40, 'w') + "...\", not a whole number.";
 }
