@@ -217,7 +217,7 @@ void read_sd_reporting(control_reader &in)
 {
     qv_model *model = in.model();
     const QString text = in.text();
-    int value = text.toInt();
+    int value = in.integer_of(text, QStringLiteral("additional sd reporting"));
     if (value != 0 && value != 1) {
         // Active without a setup would be written as an empty setup.
         in.warn(QStringLiteral("The additional sd reporting value %1 is neither 0 nor 1; it is "

@@ -710,6 +710,17 @@ void tst_control_file_324::hostileCounts_data()
     QTest::newRow("SR function 9") << function << "9" << "spawner-recruitment function 9";
     QTest::newRow("SR function word") << function << "seven"
                                       << "spawner-recruitment function seven";
+    const QString method = QStringLiteral(
+        "2 # F_Method: 1=Pope; 2=instan. F; 3=hybrid (hybrid is recommended)");
+    QTest::newRow("F method 4") << method << "4"
+                                << "The F method 4 is outside the range 1 to 3.";
+    // The ballpark year line dropped: the max F's 2.9 stands in the method's place.
+    QTest::newRow("F method 2.9") << method << "2.9" << "The F method 2.9 is outside the range 1 to 3.";
+    // Switches that are not finite stop the read, as numbers do.
+    QTest::newRow("advanced options nan") << "1 # (0/1) to read 13 advanced options" << "nan"
+                                          << "advanced options nan is outside the range";
+    QTest::newRow("more sd reporting inf") << "1 # (0/1) read specs for more stddev reporting"
+                                           << "inf" << "additional sd reporting inf is outside the range";
     QTest::newRow("specified devs") << " 2 #_read rec_devs" << "123456789"
                                     << "specified recruitment deviations";
     QTest::newRow("detailed F") << "2 # N detailed inputs" << "99999999999"

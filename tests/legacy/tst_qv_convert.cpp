@@ -364,6 +364,10 @@ void tst_qv_convert::problemsEndWithStatusOne_data()
     QTest::newRow("MG dev line dropped")
         << "control.ctl" << " -1 1 0.1 0 -1 0.5 -6 # CV_young_Fem_GP_3 dev rho\r\n" << ""
         << "The spawner-recruitment function 1 is outside the range 2 to 8.";
+    // The values after it move up one: the max F's 2.5 reads as the F method.
+    QTest::newRow("F ballpark line dropped")
+        << "control.ctl" << "0.2 # F ballpark for tuning early phases\r\n" << ""
+        << "The F method 2.5 is outside the range 1 to 3.";
     QTest::newRow("block ends before it begins")
         << "control.ctl" << " 1985 1995 #" << " 1995 1985 #"
         << "Block 1 of block pattern 1 ends in 1985, before it begins in 1995.";
