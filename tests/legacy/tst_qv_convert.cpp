@@ -602,6 +602,39 @@ void tst_qv_convert::valuesWithoutA330PlaceAreNamed_data()
                "The initial F of fleet BYCATCH (INIT 0, PHASE 2) has no place in the 3.30 layout, "
                "which holds initial F only for a fleet with an equilibrium catch; it is left out.")}
         << QString();
+    // A value that is no number is no 0: it is named, not dropped.
+    QTest::newRow("initial F a word")
+        << "control.ctl"
+        << QStringList{QStringLiteral(" 0 1 0 0 0 99 -1 # InitF_2 LONGLINE"),
+                       QStringLiteral(" 0 1 none 0 0 99 -1 # InitF_2 LONGLINE")}
+        << QStringList{QStringLiteral(
+               "The initial F of fleet LONGLINE (INIT none, PHASE -1) has no place in the 3.30 "
+               "layout, which holds initial F only for a fleet with an equilibrium catch; it is "
+               "left out.")}
+        << QString();
+    QTest::newRow("initial F phase nan")
+        << "control.ctl"
+        << QStringList{QStringLiteral(" 0 1 0 0 0 99 -1 # InitF_3 BYCATCH"),
+                       QStringLiteral(" 0 1 0 0 0 99 nan # InitF_3 BYCATCH")}
+        << QStringList{QStringLiteral(
+               "The initial F of fleet BYCATCH (INIT 0, PHASE nan) has no place in the 3.30 layout, "
+               "which holds initial F only for a fleet with an equilibrium catch; it is left out.")}
+        << QString();
+    QTest::newRow("dev standard deviation a word")
+        << "control.ctl"
+        << QStringList{cvYoung3, QString(cvYoung3).replace(" 2000 0 ", " 2000 sd ")}
+        << QStringList{QStringLiteral(
+               "The parameter CV_young_Fem_GP_3 has the dev standard deviation sd, which the "
+               "3.30 layout has no place for; its dev_PH is the dev phase 5 of the 3.24 file.")}
+        << QString();
+    // Without a link the line acts on nothing, and 3.30 holds it nowhere.
+    QTest::newRow("SR link line without a link")
+        << "control.ctl" << QStringList{envLine, QStringLiteral(" -5 5 0.3 0 -1 1 2 # SR_envlink")}
+        << QStringList{QStringLiteral(
+               "The parameter SR_envlink (INIT 0.3, PHASE 2) links the spawner-recruitment "
+               "curve to no environmental variable (variable 0, target 0), and the 3.30 layout "
+               "has no place for it; it is left out.")}
+        << QString();
     QTest::newRow("SR link on the recruitment deviations")
         << "control.ctl"
         << QStringList{envLink, QStringLiteral("1 #_SR_env_link\r\n1 #_SR_env_target")}
