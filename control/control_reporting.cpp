@@ -88,9 +88,14 @@ void read_tag_loss(control_reader &in)
 {
     qv_model *model = in.model();
     model->setTagLoss(in.integer());
-    // Taken value by value, wherever the line ends fall.
-    if (model->getTagLoss() == 1)
-        model->setTagLossParameter(in.full_line().join(QLatin1Char(' ')));
+    if (model->getTagLoss() != 1)
+        return;
+    // Taken value by value, wherever the line ends fall, and held as
+    // numbers: "nan" would read as 0.
+    const QStringList line = in.full_line();
+    for (const QString &value : line)
+        in.real_of(value, QStringLiteral("tag loss parameter"));
+    model->setTagLossParameter(line.join(QLatin1Char(' ')));
 }
 
 void write_tag_loss(control_writer &out)

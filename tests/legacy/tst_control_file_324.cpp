@@ -721,6 +721,10 @@ void tst_control_file_324::hostileCounts_data()
                                           << "advanced options nan is outside the range";
     QTest::newRow("more sd reporting inf") << "1 # (0/1) read specs for more stddev reporting"
                                            << "inf" << "additional sd reporting inf is outside the range";
+    // The tag loss line is held as numbers, not as texts.
+    QTest::newRow("tag loss line inf") << " -10 10 -5 -5 1 0.001 -4 0 0 0 0 0 0 0 # tag loss parameter"
+                                       << " -10 10 -5 -5 1 0.001 -4 0 0 0 0 0 inf 0"
+                                       << "The tag loss parameter inf is outside the range";
     QTest::newRow("specified devs") << " 2 #_read rec_devs" << "123456789"
                                     << "specified recruitment deviations";
     QTest::newRow("detailed F") << "2 # N detailed inputs" << "99999999999"
