@@ -80,6 +80,13 @@ void write_bins(control_writer &out, const QStringList &bins, const QString &cou
     out.line(spaced(fitted_row(bins, qMax(count.toInt(), 0))) + QLatin1Char(' ') + comment);
 }
 
+// The tag loss line's phase, use_dev, dev years, block and its function.
+const QList<int> &tag_loss_whole_columns()
+{
+    static const QList<int> columns = {6, 8, 9, 10, 12, 13};
+    return columns;
+}
+
 } // namespace
 
 // ---- tag loss -----------------------------------------------------------------
@@ -91,10 +98,14 @@ void read_tag_loss(control_reader &in)
     if (model->getTagLoss() != 1)
         return;
     // Taken value by value, wherever the line ends fall, and held as
-    // numbers: "nan" would read as 0.
+    // numbers: "nan", or a whole number beyond an int, would read as 0.
     const QStringList line = in.full_line();
-    for (const QString &value : line)
-        in.real_of(value, QStringLiteral("tag loss parameter"));
+    const QString name = QStringLiteral("tag loss parameter");
+    for (int column = 0; column < line.size(); ++column) {
+        in.real_of(line.at(column), name);
+        if (tag_loss_whole_columns().contains(column))
+            in.integer_of(line.at(column), name);
+    }
     model->setTagLossParameter(line.join(QLatin1Char(' ')));
 }
 

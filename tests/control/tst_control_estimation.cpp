@@ -1359,6 +1359,9 @@ void tst_control_estimation::hostileValues_data()
     QTest::newRow("tag loss line nan")
         << QByteArray("  -6 6 1 1 2 0.01 -4 0 0 0 0 0 0 0 # tag loss parameter")
         << QByteArray("  -6 6 1 1 2 0.01 -4 0 nan 0 0 0 0 0 # tag loss parameter") << range;
+    QTest::newRow("tag loss block beyond an int")
+        << QByteArray("  -6 6 1 1 2 0.01 -4 0 0 0 0 0 0 0 # tag loss parameter")
+        << QByteArray("  -6 6 1 1 2 0.01 -4 0 0 0 0 0 1e30 0 # tag loss parameter") << range;
     QTest::newRow("Q fleet outside") << QByteArray("      3      3      0      1")
                                      << QByteArray("      9      3      0      1") << QString();
     QTest::newRow("lambda fleet at the int limit") << QByteArray(" 1 3 1 2 1")
