@@ -38,8 +38,9 @@ void write_recruitment_deviations(control_writer &out);
 // Fishing mortality: F method, detailed F inputs, initial F lines.
 void read_fishing_mortality(control_reader &in);
 // The part before the initial F lines, which the 3.24 layout holds alike:
-// the F ballpark, the method and what the method asks for.
-void read_fishing_method(control_reader &in);
+// the F ballpark, the method and what the method asks for. With
+// `methods_known`, a method other than 1 to 3 stops the read.
+void read_fishing_method(control_reader &in, bool methods_known = false);
 void write_fishing_mortality(control_writer &out);
 
 // Catchability: the setup lines, then the parameter and time-vary lines.

@@ -12,6 +12,7 @@ namespace control_file {
 
 namespace {
 
+const int methodPope = 1;
 const int methodInstantaneous = 2;
 const int methodHybrid = 3;
 const int detailedValues = 6;
@@ -46,14 +47,15 @@ QList<QStringList> written_detailed_rows(const fleet_numbering &fleets,
 
 } // namespace
 
-void read_fishing_method(control_reader &in)
+void read_fishing_method(control_reader &in, bool methods_known)
 {
     qv_mortality *mort = in.pop()->M();
     mort->num_fisheries = in.model()->get_num_fisheries();
 
     mort->setBallpark(in.real());
     mort->setBallparkYear(in.integer());
-    mort->setMethod(in.integer());
+    mort->setMethod(methods_known ? in.count(QStringLiteral("F method"), methodPope, methodHybrid)
+                                  : in.integer());
     mort->setMaxF(in.real());
 
     mort->setStartF(0.0f);

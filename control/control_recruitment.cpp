@@ -99,8 +99,11 @@ void read_recruitment_deviations(control_reader &in)
     sr->recdev_start_yr = in.integer();
     sr->recdev_end_yr = in.integer();
     sr->recdev_phase = in.integer();
-    // Compared as text: only "0" turns the advanced options off.
-    sr->advanced_opts = in.text() != QLatin1String("0");
+    // Compared as text: only "0" turns the advanced options off; a value
+    // that is not finite is no switch.
+    const QString advanced = in.text();
+    in.real_of(advanced, QStringLiteral("advanced options"));
+    sr->advanced_opts = advanced != QLatin1String("0");
     if (!sr->advanced_opts)
         return;
 

@@ -80,6 +80,13 @@ void write_bins(control_writer &out, const QStringList &bins, const QString &cou
     out.line(spaced(fitted_row(bins, qMax(count.toInt(), 0))) + QLatin1Char(' ') + comment);
 }
 
+// The tag loss line's phase, use_dev, dev years, block and its function.
+const QList<int> &tag_loss_whole_columns()
+{
+    static const QList<int> columns = {6, 8, 9, 10, 12, 13};
+    return columns;
+}
+
 } // namespace
 
 // ---- tag loss -----------------------------------------------------------------
@@ -88,9 +95,18 @@ void read_tag_loss(control_reader &in)
 {
     qv_model *model = in.model();
     model->setTagLoss(in.integer());
-    // Taken value by value, wherever the line ends fall.
-    if (model->getTagLoss() == 1)
-        model->setTagLossParameter(in.full_line().join(QLatin1Char(' ')));
+    if (model->getTagLoss() != 1)
+        return;
+    // Taken value by value, wherever the line ends fall, and held as
+    // numbers: "nan", or a whole number beyond an int, would read as 0.
+    const QStringList line = in.full_line();
+    const QString name = QStringLiteral("tag loss parameter");
+    for (int column = 0; column < line.size(); ++column) {
+        in.real_of(line.at(column), name);
+        if (tag_loss_whole_columns().contains(column))
+            in.integer_of(line.at(column), name);
+    }
+    model->setTagLossParameter(line.join(QLatin1Char(' ')));
 }
 
 void write_tag_loss(control_writer &out)
@@ -217,7 +233,7 @@ void read_sd_reporting(control_reader &in)
 {
     qv_model *model = in.model();
     const QString text = in.text();
-    int value = text.toInt();
+    int value = in.integer_of(text, QStringLiteral("additional sd reporting"));
     if (value != 0 && value != 1) {
         // Active without a setup would be written as an empty setup.
         in.warn(QStringLiteral("The additional sd reporting value %1 is neither 0 nor 1; it is "

@@ -419,6 +419,24 @@ void read_growth(control_reader &in)
     read_growth(in, true);
 }
 
+namespace {
+
+// Reserved for a future feature: the model holds no value there, and the
+// writer writes 0.
+void reserved_value(control_reader &in)
+{
+    const QString label = QStringLiteral("placeholder for a future growth feature");
+    const QString value = in.text(label);
+    in.real_of(value, label);
+    bool number = false;
+    if (value.toDouble(&number) != 0.0 || !number) {
+        in.warn(QStringLiteral("The %1 is %2; the model holds no value there and writes 0.")
+                    .arg(label, quoted_value(value)));
+    }
+}
+
+} // namespace
+
 void read_growth(control_reader &in, bool decay_read)
 {
     qv_growth *growth = in.growth();
@@ -431,7 +449,7 @@ void read_growth(control_reader &in, bool decay_read)
     }
     if (decay_read) {
         growth->setExpDecay(in.real());
-        in.real();      // reserved for a future feature
+        reserved_value(in);
     } else {
         // No decay in the file: it is the fixed value the model used then.
         growth->setExpDecay(0.2f);

@@ -44,6 +44,15 @@ void read_months(data_reader &in, int season)
     in.model()->set_months_per_season(season, months);
 }
 
+// Each season's months as the writers write them.
+QStringList months_held(const qv_model *model)
+{
+    QStringList months;
+    for (int season = 1; season <= model->get_num_seasons(); ++season)
+        months.append(real_text(double(model->getSeason(season)->getNumMonths())));
+    return months;
+}
+
 // The model takes a season of its own and keeps its spawning season for
 // any other value; a file of another program may hold a month there.
 void read_spawn_season(data_reader &in)
@@ -105,7 +114,19 @@ void read_years_and_seasons(data_reader &in)
                                     QStringLiteral("number of seasons"), 1, max_dimension));
     for (int season = 1; season <= model->get_num_seasons(); ++season)
         read_months(in, season);
+    const QStringList read = months_held(model);
     model->rescale_months_per_season();
+    const QStringList scaled = months_held(model);
+    // Seasons that cover 11.9 months or more are scaled to 12 in all.
+    if (scaled != read) {
+        float sum = 0;
+        for (int season = 1; season <= model->get_num_seasons(); ++season)
+            sum += read.at(season - 1).toFloat();
+        in.warn(QStringLiteral("The months of the seasons, %1, add up to %2, so they are scaled to "
+                               "add up to 12: %3.")
+                    .arg(read.join(QLatin1Char(' ')), real_text(double(sum)),
+                         scaled.join(QLatin1Char(' '))));
+    }
 }
 
 void read_areas(data_reader &in)
@@ -207,8 +228,8 @@ void read_discards(data_reader &in)
     for (int i = 0; i < fleets; ++i) {
         const table_row setup = in.row(3);
         Fleet *fleet = in.fleet(setup, 0, QStringLiteral("discard setup"));
-        fleet->setDiscardUnits(setup.text(1).toInt());
-        fleet->setDiscardErrType(setup.text(2).toInt());
+        fleet->setDiscardUnits(in.integer_of(setup.text(1), QStringLiteral("discard units")));
+        fleet->setDiscardErrType(in.integer_of(setup.text(2), QStringLiteral("discard error type")));
     }
     in.terminated_rows(observation_labels, QStringLiteral("discard"), max_rows,
                        [&in](const table_row &row) {
@@ -240,10 +261,8 @@ void write_dimensions(data_writer &out)
     out.line(QStringLiteral("%1 #_styr").arg(model->get_start_year()));
     out.line(QStringLiteral("%1 #_endyr").arg(model->get_end_year()));
     out.line(QStringLiteral("%1 #_nseas").arg(model->get_num_seasons()));
-    QString months;
-    for (int season = 1; season <= model->get_num_seasons(); ++season)
-        months += QLatin1Char(' ') + real_text(double(model->getSeason(season)->getNumMonths()));
-    out.line(months + QStringLiteral(" #_months/season"));
+    out.line(QLatin1Char(' ') + months_held(model).join(QLatin1Char(' '))
+             + QStringLiteral(" #_months/season"));
     out.line(QStringLiteral("%1 #_N_subseasons(even number, minimum is 2)")
                  .arg(model->get_num_subseasons()));
     out.line(QStringLiteral("%1 #_spawn_month").arg(model->get_spawn_season()));

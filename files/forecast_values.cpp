@@ -22,9 +22,11 @@ QString latin1(const char *text)
 forecast_value int_value(const value_texts &texts, int (qv_forecast::*get)() const,
                          void (qv_forecast::*set)(int))
 {
-    return {latin1(texts.label), latin1(texts.comment),
-            [get](const qv_forecast &fc) { return QString::number((fc.*get)()); },
-            [set](qv_forecast &fc, const QString &value) { (fc.*set)(value.toInt()); }};
+    forecast_value line{latin1(texts.label), latin1(texts.comment),
+                        [get](const qv_forecast &fc) { return QString::number((fc.*get)()); },
+                        [set](qv_forecast &fc, const QString &value) { (fc.*set)(value.toInt()); }};
+    line.whole = true;
+    return line;
 }
 
 forecast_value real_value(const value_texts &texts, float (qv_forecast::*get)() const,
@@ -65,10 +67,11 @@ QList<forecast_value> forecast_values(const std::array<value_texts, 3> &texts)
 
 QList<forecast_value> control_values(const std::array<value_texts, 15> &texts)
 {
-    const forecast_value rebuilder{
+    forecast_value rebuilder{
         latin1(texts[11].label), latin1(texts[11].comment),
         [](const qv_forecast &fc) { return QString::number(fc.get_do_rebuilder() ? 1 : 0); },
         [](qv_forecast &fc, const QString &value) { fc.set_do_rebuilder(value.toInt() == 1); }};
+    rebuilder.whole = true;
     return {
         int_value(texts[0], &qv_forecast::get_cr_method, &qv_forecast::set_cr_method),
         real_value(texts[1], &qv_forecast::get_cr_biomass_const_f,
@@ -107,13 +110,37 @@ forecast_value tuning_basis_value(const value_texts &texts)
 forecast_value input_catch_basis_value(const value_texts &texts)
 {
     // The setter takes its basis by reference.
-    return {latin1(texts.label), latin1(texts.comment),
-            [](const qv_forecast &fc) { return QString::number(fc.get_input_catch_basis()); },
-            [](qv_forecast &fc, const QString &value) {
-                int basis = value.toInt();
-                fc.set_input_catch_basis(basis);
-            }};
+    forecast_value line{latin1(texts.label), latin1(texts.comment),
+                        [](const qv_forecast &fc) { return QString::number(fc.get_input_catch_basis()); },
+                        [](qv_forecast &fc, const QString &value) {
+                            int basis = value.toInt();
+                            fc.set_input_catch_basis(basis);
+                        }};
+    line.whole = true;
+    return line;
 }
+
+namespace {
+
+// The setters of some values take another than the one read (a word reads
+// as 0): the file's is named, with the one the model holds now.
+void warn_if_replaced(model_reader &in, const forecast_value &line, const QString &value,
+                      const QString &taken, bool quoted)
+{
+    const int number = value.toInt();
+    if (number == taken.toInt())
+        return;
+    const QString shown = quoted ? quoted_value(value) : value;
+    if (number < line.min) {
+        in.warn(QStringLiteral("The %1 is %2, below %3; it is read as %4.")
+                    .arg(line.label, shown, QString::number(line.min), taken));
+    } else {
+        in.warn(QStringLiteral("The %1 is %2, which the model does not take; it is read as %3.")
+                    .arg(line.label, shown, taken));
+    }
+}
+
+} // namespace
 
 void read_values(model_reader &in, qv_forecast &fc, const QList<forecast_value> &values,
                  bool quoted)
@@ -130,12 +157,11 @@ void read_values(model_reader &in, qv_forecast &fc, const QList<forecast_value> 
                             .arg(line.label, quoted ? quoted_value(value) : value)
                             .arg(line.max));
         }
+        if (line.whole)
+            in.integer_of(value, line.label);
         line.take(fc, value);
-        if (value.toInt() < line.min) {
-            const QString shown = quoted ? quoted_value(value) : value;
-            in.warn(QStringLiteral("The %1 is %2, below %3; it is read as %4.")
-                        .arg(line.label, shown, QString::number(line.min), line.text(fc)));
-        }
+        if (line.whole)
+            warn_if_replaced(in, line, value, line.text(fc), quoted);
     }
 }
 

@@ -34,6 +34,9 @@ struct forecast_value {
     int max = 0;     // above 0: a larger whole number stops the read
     // A number below it is warned about: the setter takes another.
     int min = INT_MIN;
+    // A whole number: one beyond an int stops the read, and one the setter
+    // replaces is warned about.
+    bool whole = false;
 };
 
 forecast_value int_value(const value_texts &texts, int (qv_forecast::*get)() const,
@@ -60,7 +63,8 @@ forecast_value input_catch_basis_value(const value_texts &texts);
 // Reads the values into the forecast. A value that is no finite number, or
 // a whole number beyond its line's max, stops the read; the limit message
 // shows the value `quoted` short as messages quote it, or else whole. A
-// number below its line's min is named in a warning with the value taken.
+// whole number the setter replaces (one below its line's min, a catch basis
+// the model does not take) is named in a warning with the value taken.
 void read_values(model_reader &in, qv_forecast &fc, const QList<forecast_value> &values,
                  bool quoted);
 // Writes each value, then its comment: padded to `width` with "# " before

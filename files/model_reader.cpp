@@ -23,6 +23,15 @@ bool not_finite(const QString &value)
     return !std::isfinite(value.toFloat());
 }
 
+// A number outside min to max, in a form that is no whole number to
+// Qt ("1e30", "99999999999" for an int): it is no word, and no 0.
+bool number_beyond(const QString &value, double min, double max)
+{
+    bool ok = false;
+    const double number = value.toDouble(&ok);
+    return ok && (number < min || number > max);
+}
+
 // The label of values read in rows: their end-of-file box names none.
 const QString &no_label()
 {
@@ -79,7 +88,7 @@ int model_reader::integer_of(const QString &value, const QString &name)
 {
     bool ok = false;
     const int number = value.toInt(&ok);
-    if (!ok && not_finite(value))
+    if (!ok && (not_finite(value) || number_beyond(value, INT_MIN, INT_MAX)))
         stop(out_of_range(named(name), value, INT_MIN, INT_MAX));
     return number;
 }
@@ -154,7 +163,7 @@ int model_reader::checked(const QString &value, const QString &name, qint64 min,
     bool ok = false;
     qint64 number = value.toLongLong(&ok);
     if (!ok) {
-        if (not_finite(value))
+        if (not_finite(value) || number_beyond(value, double(min), double(max)))
             stop(out_of_range(name, value, min, max));
         number = not_whole(name, value, min, max);
     }

@@ -36,7 +36,7 @@ public:
 
     // The next value; `label` names it in the end-of-file box and in the
     // message on a number that is not finite. A text that is no number
-    // reads as 0.
+    // reads as 0; a number an int cannot hold stops the read.
     QString text(const QString &label = QString());
     int integer(const QString &label = QString());
     float real(const QString &label = QString());

@@ -116,7 +116,9 @@ public:
         const QString value = text(v);
         bool ok = false;
         const int number = value.toInt(&ok);
-        if (!ok && !std::isfinite(value.toFloat()))
+        bool numeric = false;
+        const double real = value.toDouble(&numeric);
+        if (!ok && (!std::isfinite(real) || (numeric && (real < INT_MIN || real > INT_MAX))))
             out_of_range(labelOf(v), value, qint64(INT_MIN), qint64(INT_MAX));
         return number;
     }

@@ -65,15 +65,21 @@ int whole(const tablemodel *table, int row, int column)
     return cell(table, row, column).toInt();
 }
 
+// A text that is no number is no 0: a value the model may not ignore.
 bool is_zero(const QString &value)
 {
-    return value.toDouble() == 0.0;
+    bool ok = false;
+    const double number = value.toDouble(&ok);
+    return ok && number == 0.0;
 }
 
-// A line that changes the model: estimated, or a value other than 0.
+// A line that changes the model: estimated, or a value other than 0; a
+// phase that is no number below 1 may be an estimated one.
 bool takes_effect(const QStringList &line)
 {
-    return line.value(phaseColumn).trimmed().toInt() > 0 || !is_zero(line.value(initColumn));
+    bool ok = false;
+    const double phase = line.value(phaseColumn).trimmed().toDouble(&ok);
+    return !ok || !(phase < 1) || !is_zero(line.value(initColumn));
 }
 
 QString init_and_phase(const QStringList &line)
@@ -220,8 +226,10 @@ void carry_to_330::spawn_recruit_link()
 {
     spawn_recruit *sr = m_model->getPopulation()->SR();
     const float variable = sr->env_link;
-    if (variable == 0.0f || sr->env_target == 0)
+    if (variable == 0.0f || sr->env_target == 0) {
+        unlinked_spawn_recruit_line();
         return;
+    }
     const QString base_name = sr->env_target == 2 ? QStringLiteral("SR_LN(R0)")
                             : sr->env_target == 3 ? QStringLiteral("SR_BH_steep")
                                                   : QString();
@@ -246,6 +254,23 @@ void carry_to_330::spawn_recruit_link()
     control_file::store_row(sr->sr_timevary, sr->sr_timevary->rowCount(),
                             sr->sr_params->getRowData(link_row).mid(0, shortValues),
                             timevary_lines::env_name(base_name));
+}
+
+// Without a link the 3.24 link parameter acts on nothing; one that would
+// act, were it linked, is named.
+void carry_to_330::unlinked_spawn_recruit_line()
+{
+    const spawn_recruit *sr = m_model->getPopulation()->SR();
+    const int row = sr->sr_params->findRow(QStringLiteral("SR_envlink"));
+    if (row < 0 || !takes_effect(sr->sr_params->getRowData(row)))
+        return;
+    m_messages.append(QStringLiteral("The parameter SR_envlink (%1) links the spawner-recruitment "
+                                     "curve to no environmental variable (variable %2, target "
+                                     "%3), and the 3.30 layout has no place for it; it is left "
+                                     "out.")
+                          .arg(init_and_phase(sr->sr_params->getRowData(row)),
+                               real_text(double(sr->env_link)))
+                          .arg(sr->env_target));
 }
 
 // The 3.30 line in this place is SR_regime, another parameter.

@@ -20,7 +20,8 @@ class tablemodel;
 //   no time-vary lines in 3.30
 //   time-vary lines the 3.24 file lacks -> named; written with defaults
 //   what 3.30 has no place for          -> named: the SR link on the
-//                                          recruitment devs, SR_R1_offset,
+//                                          recruitment devs, an SR link
+//                                          line without a link, SR_R1_offset,
 //                                          the initial F of a fleet without
 //                                          equilibrium catch, the selectivity
 //                                          dev adjust method
@@ -50,6 +51,7 @@ private:
     void dev_phase(const varying_line &line);
     void missing_timevary_lines(const varying_line &line);
     void spawn_recruit_link();
+    void unlinked_spawn_recruit_line();
     void r1_offset();
     void initial_f();
     void selectivity_adjust_method();

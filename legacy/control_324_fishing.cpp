@@ -67,8 +67,11 @@ void read_recruitment_deviations(reader &in, spawn_recruit *sr)
     sr->recdev_start_yr = in.integer();
     sr->recdev_end_yr = in.integer();
     sr->recdev_phase = in.integer();
-    // Compared as text: only "0" turns the advanced options off.
-    sr->advanced_opts = in.text() != QLatin1String("0");
+    // Compared as text: only "0" turns the advanced options off; a value
+    // that is not finite is no switch.
+    const QString advanced = in.text();
+    in.real_of(advanced, QStringLiteral("advanced options"));
+    sr->advanced_opts = advanced != QLatin1String("0");
     if (!sr->advanced_opts)
         return;
 
@@ -123,7 +126,8 @@ void write_spawn_recruit(writer &out)
 
 void read_fishing_mortality(reader &in)
 {
-    control_file::read_fishing_method(in);
+    // The 3.24 layout knows methods 1 to 3; another is a damaged file.
+    control_file::read_fishing_method(in, true);
 
     qv_mortality *mort = in.pop()->M();
     // Every fishing fleet's line is kept, named after its fleet.

@@ -53,11 +53,8 @@ void write_bins(writer &out, const QStringList &bins, const QString &count, cons
 
 void read_tag_loss(reader &in)
 {
-    qv_model *model = in.model();
-    model->setTagLoss(in.integer());
-    // Taken value by value, wherever the line ends fall.
-    if (model->getTagLoss() == 1)
-        model->setTagLossParameter(in.full_line().join(QLatin1Char(' ')));
+    // As the 3.30 layout reads it; the line is this layout's.
+    control_file::read_tag_loss(in);
 }
 
 void write_tag_loss(writer &out)

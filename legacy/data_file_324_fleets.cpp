@@ -211,8 +211,8 @@ void read_abundance(data_reader_324 &in)
     for (int i = 0; i < model->get_num_fleets(); ++i) {
         const QStringList setup = in.values(3);
         Fleet *fleet = model->getFleet(in.fleet_index(setup, 0, QStringLiteral("abundance setup")));
-        fleet->setAbundUnits(setup.at(1).toInt());
-        fleet->setAbundErrType(setup.at(2).toInt());
+        fleet->setAbundUnits(in.integer_of(setup.at(1), QStringLiteral("abundance units")));
+        fleet->setAbundErrType(in.integer_of(setup.at(2), QStringLiteral("abundance error type")));
     }
     for (int line = 0; line < lines; ++line) {
         QStringList row;
@@ -236,8 +236,8 @@ void read_discards(data_reader_324 &in)
     for (int i = 0; i < fleets; ++i) {
         const QStringList setup = in.values(3);
         Fleet *fleet = model->getFleet(in.fleet_index(setup, 0, QStringLiteral("discard setup")));
-        fleet->setDiscardUnits(setup.at(1).toInt());
-        fleet->setDiscardErrType(setup.at(2).toInt());
+        fleet->setDiscardUnits(in.integer_of(setup.at(1), QStringLiteral("discard units")));
+        fleet->setDiscardErrType(in.integer_of(setup.at(2), QStringLiteral("discard error type")));
     }
     const int lines = in.count(QStringLiteral("number of discard observations"),
                                QStringLiteral("number of discard observations"), 0, max_rows);

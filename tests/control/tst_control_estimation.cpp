@@ -508,6 +508,8 @@ void tst_control_estimation::advancedFlag_data()
     QTest::newRow("2") << QByteArray("2") << true;
     QTest::newRow("00") << QByteArray("00") << true;
     QTest::newRow("0.0") << QByteArray("0.0") << true;
+    // No switch: the read stops (readSections answers false).
+    QTest::newRow("nan") << QByteArray("nan") << false;
 }
 
 void tst_control_estimation::advancedFlag()
@@ -520,7 +522,16 @@ void tst_control_estimation::advancedFlag()
     const QByteArray fishing = "0.25 -1990 3 4 6\n 0 1 0.1 0 99 0 1\n";
     const QByteArray text = "1 1970 2000 2 " + flag + " # flag\n" + (advanced ? options : "")
                             + fishing;
-    QVERIFY(readSections(setup.model, text, {read_recruitment_deviations, read_fishing_mortality}));
+    const bool finite = flag != "nan";
+    message_recorder rec;
+    QCOMPARE(readSections(setup.model, text, {read_recruitment_deviations, read_fishing_mortality}),
+             finite);
+    if (!finite) {
+        QCOMPARE(rec.count(), 1);
+        QVERIFY2(rec.texts().first().startsWith(QStringLiteral("The advanced options nan is outside the range")),
+                 qPrintable(rec.texts().first()));
+        return;
+    }
     const spawn_recruit *sr = setup.model->getPopulation()->SR();
     QCOMPARE(sr->advanced_opts, advanced);
     QCOMPARE(sr->recdev_early_start, advanced ? -2 : 0);
@@ -1339,6 +1350,18 @@ void tst_control_estimation::hostileValues_data()
                                                 << QByteArray(" 27 0 0 100000000 # 2") << range;
     QTest::newRow("huge sd bins") << QByteArray(" 0 1 -1 3 1 5")
                                   << QByteArray(" 0 1 -1 300000000 1 5") << range;
+    QTest::newRow("more sd reporting nan")
+        << QByteArray("1 # (0/1) read specs for more stddev reporting")
+        << QByteArray("nan # (0/1) read specs for more stddev reporting") << range;
+    QTest::newRow("more sd reporting beyond an int")
+        << QByteArray("1 # (0/1) read specs for more stddev reporting")
+        << QByteArray("1e30 # (0/1) read specs for more stddev reporting") << range;
+    QTest::newRow("tag loss line nan")
+        << QByteArray("  -6 6 1 1 2 0.01 -4 0 0 0 0 0 0 0 # tag loss parameter")
+        << QByteArray("  -6 6 1 1 2 0.01 -4 0 nan 0 0 0 0 0 # tag loss parameter") << range;
+    QTest::newRow("tag loss block beyond an int")
+        << QByteArray("  -6 6 1 1 2 0.01 -4 0 0 0 0 0 0 0 # tag loss parameter")
+        << QByteArray("  -6 6 1 1 2 0.01 -4 0 0 0 0 0 1e30 0 # tag loss parameter") << range;
     QTest::newRow("Q fleet outside") << QByteArray("      3      3      0      1")
                                      << QByteArray("      9      3      0      1") << QString();
     QTest::newRow("lambda fleet at the int limit") << QByteArray(" 1 3 1 2 1")

@@ -188,6 +188,8 @@ private slots:
     void structureReading_data();
     void structureReading();
     void structureWriting();
+    void growthPlaceholder_data();
+    void growthPlaceholder();
 
     void timevaryNames_data();
     void timevaryNames();
@@ -636,6 +638,41 @@ void TestControlStructure::platoonsSummingToZeroKeepDefault()
     QVERIFY(rec.texts().at(0).contains(QStringLiteral("sums to 0")));
 }
 
+void TestControlStructure::growthPlaceholder_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("0") << "0" << QString();
+    QTest::newRow("0.0") << "0.0" << QString();
+    QTest::newRow("a value") << "0.5"
+                             << "The placeholder for a future growth feature is 0.5; the model holds "
+                                "no value there and writes 0.";
+    QTest::newRow("a word") << "none"
+                            << "The placeholder for a future growth feature is none; the model holds "
+                               "no value there and writes 0.";
+}
+
+// The model holds no value in the place reserved for a future growth
+// feature: one other than 0 is named, and the read goes on.
+void TestControlStructure::growthPlaceholder()
+{
+    QFETCH(QString, value);
+    QFETCH(QString, message);
+    message_recorder rec;
+    model_setup setup;
+    const section_run run =
+        runSection(setup.model, QStringLiteral("1 0 25 0.2 %1 0.1 0 END").arg(value), read_growth);
+    QVERIFY(run.complete);
+    QCOMPARE(run.next, QStringLiteral("END"));
+    QCOMPARE(setup.model->getPopulation()->Grow()->getSDadd(), 0.1f);
+    if (message.isEmpty()) {
+        QCOMPARE(rec.texts(), QStringList());
+        return;
+    }
+    QCOMPARE(rec.count(), 1);
+    QVERIFY2(rec.texts().first().startsWith(message), qPrintable(rec.texts().first()));
+}
+
 namespace {
 using section_reader = void (*)(control_reader &);
 }
@@ -668,8 +705,8 @@ void TestControlStructure::structureReading_data()
         << section_reader(read_natural_mortality) << 1 << 2 << QStringLiteral("4") + QStringLiteral(" 0.2").repeated(40) + QStringLiteral(" END");
     QTest::newRow("natM 5") << section_reader(read_natural_mortality) << 1 << 1 << QStringLiteral("5 END");
     QTest::newRow("natM -1") << section_reader(read_natural_mortality) << 1 << 1 << QStringLiteral("-1 END");
-    QTest::newRow("growth model 1") << section_reader(read_growth) << 1 << 1 << QStringLiteral("1 0 25 0.2 7 0 0 END");
-    QTest::newRow("growth model 3: K ages") << section_reader(read_growth) << 1 << 1 << QStringLiteral("3 0 25 2 4 0.2 7 0 0 END");
+    QTest::newRow("growth model 1") << section_reader(read_growth) << 1 << 1 << QStringLiteral("1 0 25 0.2 0 0 0 END");
+    QTest::newRow("growth model 3: K ages") << section_reader(read_growth) << 1 << 1 << QStringLiteral("3 0 25 2 4 0.2 0 0 0 END");
     QTest::newRow("maturity 1") << section_reader(read_maturity) << 1 << 1 << QStringLiteral("1 1 1 0 1 END");
     QTest::newRow("maturity 3: a value per age")
         << section_reader(read_maturity) << 1 << 1 << QStringLiteral("3") + QStringLiteral(" 1").repeated(20) + QStringLiteral(" 1 1 0 1 END");

@@ -214,6 +214,8 @@ private slots:
     void numbersThatAreNotFinite();
     void valuesTheModelCannotHold_data();
     void valuesTheModelCannotHold();
+    void monthsScaledToAYear_data();
+    void monthsScaledToAYear();
     void tablesBeyondTheFile_data();
     void tablesBeyondTheFile();
     void sizeFrequencyTablesOnFirstUse();
@@ -861,6 +863,9 @@ void tst_data_file::numbersThatAreNotFinite_data()
                             << "The value is -INF, outside the range " + ints;
     QTest::newRow("count") << "2 #_Nfleets (including surveys)" << "NaN"
                            << "The number of fleets is NaN, outside the range 1 to 1000.";
+    QTest::newRow("discard units") << "0 #_N_fleets_with_discard"
+                                   << "1 #_N_fleets_with_discard\r\n1 nan 0\r\n-9999 0 0 0 0"
+                                   << "The discard units is nan, outside the range " + ints;
     QTest::newRow("long word quoted short") << "2 #_Nfleets (including surveys)" << QString(5000, 'w')
                                             << "The number of fleets is \"" + QString(40, 'w') + "...\", not a whole number.";
 }
@@ -900,7 +905,10 @@ void tst_data_file::valuesTheModelCannotHold_data()
     QTest::newRow("months a word") << months << " twelve" << false << "The months of season 1 are twelve" + season;
     QTest::newRow("months of the second season negative")
         << "1 #_nseas\n" + months << "2 #_nseas\n 6 -6" << false << "The months of season 2 are -6" + season;
-    QTest::newRow("months just below 12.1") << months << " 12.09" << true << QString();
+    const QString scaled = QStringLiteral(", so they are scaled to add up to 12: ");
+    QTest::newRow("months just below 12.1") << months << " 12.09" << true
+        << "The months of the seasons, 12.09, add up to 12.09" + scaled + "12.";
+
     const QString spawn = QStringLiteral("1 #_spawn_month");
     const QString stays = QStringLiteral(" is not a season of the model (1 to 1); the spawning season stays as it was.");
     QTest::newRow("spawning season beyond the seasons") << spawn << "2" << true << "The spawning season 2" + stays;
@@ -932,6 +940,46 @@ void tst_data_file::valuesTheModelCannotHold()
     QCOMPARE(model.get_num_seasons(), 1);
     QCOMPARE(model.getSeason(1)->getNumMonths(), 12.0f);
     QCOMPARE(model.get_spawn_season(), 1);
+}
+
+void tst_data_file::monthsScaledToAYear_data()
+{
+    QTest::addColumn<QString>("months");
+    QTest::addColumn<QString>("held");
+    QTest::addColumn<QString>("message");
+    const QString scaled = QStringLiteral(", so they are scaled to add up to 12: ");
+    QTest::newRow("a year") << " 2.7 9.3" << "2.7 9.3" << QString();
+    QTest::newRow("less than 11.9 months") << " 5.5 6.3" << "5.5 6.3" << QString();
+    QTest::newRow("more than 12 months") << " 6 6.1" << "5.95041 6.04959"
+        << "The months of the seasons, 6 6.1, add up to 12.1" + scaled + "5.95041 6.04959.";
+    QTest::newRow("11.9 months") << " 5.9 6" << "5.94958 6.05042"
+        << "The months of the seasons, 5.9 6, add up to 11.9" + scaled + "5.94958 6.05042.";
+}
+
+// Seasons that cover 11.9 months or more are scaled to 12 months in all,
+// the months of the file replaced: they are named with those the model
+// holds, and the read goes on.
+void tst_data_file::monthsScaledToAYear()
+{
+    QFETCH(QString, months);
+    QFETCH(QString, held);
+    QFETCH(QString, message);
+    message_recorder rec;
+    qv_model model;
+    QVERIFY(readText(temp(QStringLiteral("months.dat")),
+                     smallWith(QStringLiteral("1 #_nseas\n 12 #_months/season"),
+                               QStringLiteral("2 #_nseas\n") + months + QStringLiteral(" #_months/season")),
+                     model));
+    QCOMPARE(QString::number(double(model.getSeason(1)->getNumMonths())) + QLatin1Char(' ')
+                 + QString::number(double(model.getSeason(2)->getNumMonths())),
+             held);
+    if (message.isEmpty()) {
+        QCOMPARE(rec.texts(), QStringList());
+        return;
+    }
+    QCOMPARE(rec.count(), 1);
+    QVERIFY2(rec.texts().first().startsWith(message + QStringLiteral("\n  File: ")),
+             qPrintable(rec.texts().first()));
 }
 
 void tst_data_file::tablesBeyondTheFile_data()

@@ -195,6 +195,8 @@ private slots:
     void readingRules();
     void forecastYearsBelowOne_data();
     void forecastYearsBelowOne();
+    void settersThatReplaceAreNamed_data();
+    void settersThatReplaceAreNamed();
     void endCheck_data();
     void endCheck();
 
@@ -585,7 +587,7 @@ void tst_forecast_file::readingRules()
 {
     message_recorder rec;
     // Basis 7 becomes 2 and the rows have four values; a rebuilder flag of 2
-    // is off; rows left over from an earlier model are emptied.
+    // is off, each named; rows left over from an earlier model are emptied.
     const QString text = fixtureWith({
         {"0    # Do West Coast gfish rebuilder output (0/1)", "2    # rebuilder"},
         {"-1   # basis for input Fcast catch: -1=read basis with each obs; 2=dead catch; "
@@ -601,7 +603,11 @@ void tst_forecast_file::readingRules()
     qv_forecast *fc = model.getForecast();
     fc->set_alloc_fractions(7, {"1999", "1", "0"});
     QVERIFY(readForecast(temp("rules.qv"), model));
-    QCOMPARE(rec.texts(), QStringList());
+    QCOMPARE(rec.count(), 2);
+    QVERIFY2(rec.texts().at(0).startsWith(QStringLiteral("The West Coast rebuilder is 2, which the model does not take; it is read as 0.")),
+             qPrintable(rec.texts().at(0)));
+    QVERIFY2(rec.texts().at(1).startsWith(QStringLiteral("The input catch basis is 7, which the model does not take; it is read as 2.")),
+             qPrintable(rec.texts().at(1)));
     QCOMPARE(fc->get_do_rebuilder(), false);
     QCOMPARE(fc->get_input_catch_basis(), 2);
     QCOMPARE(rowsOf(fc->getFixedFcastCatchModel()), QStringList({"2010|1|1|100", "2011|2|2|50"}));
@@ -630,6 +636,56 @@ void tst_forecast_file::forecastYearsBelowOne()
     shapeModel(model);
     QVERIFY(readForecast(temp("years.qv"), model));
     QCOMPARE(model.getForecast()->get_num_forecast_years(), 1);
+    if (message.isEmpty()) {
+        QCOMPARE(rec.texts(), QStringList());
+        return;
+    }
+    QCOMPARE(rec.count(), 1);
+    QVERIFY2(rec.texts().first().startsWith(message + QStringLiteral("\n  File: ")), qPrintable(rec.texts().first()));
+}
+
+void tst_forecast_file::settersThatReplaceAreNamed_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("held");
+    QTest::addColumn<QString>("message");
+    const QString tuning = QStringLiteral("2    # basis for fcast catch tuning and for fcast catch caps "
+                                          "and allocation  (2=deadbio; 3=retainbio; 5=deadnum; 6=retainnum)");
+    const QString rebuilder = QStringLiteral("0    # Do West Coast gfish rebuilder output (0/1)");
+    const QString replaced = QStringLiteral(", which the model does not take; it is read as ");
+    QTest::newRow("tuning basis kept") << tuning << "5" << "5" << QString();
+    QTest::newRow("tuning basis 4") << tuning << "4" << "3" << "The max forecast catch basis is 4" + replaced + "3.";
+    QTest::newRow("tuning basis 1") << tuning << "1" << "2" << "The max forecast catch basis is 1" + replaced + "2.";
+    QTest::newRow("tuning basis 9") << tuning << "9" << "6" << "The max forecast catch basis is 9" + replaced + "6.";
+    QTest::newRow("tuning basis a word") << tuning << "three" << "2"
+                                         << "The max forecast catch basis is three" + replaced + "2.";
+    QTest::newRow("rebuilder 1") << rebuilder << "1" << "1" << QString();
+    QTest::newRow("rebuilder 2") << rebuilder << "2" << "0" << "The West Coast rebuilder is 2" + replaced + "0.";
+    QTest::newRow("tuning basis beyond an int") << tuning << "99999999999" << QString()
+        << "The max forecast catch basis 99999999999 is outside the range -2147483648 to 2147483647.";
+}
+
+// A setter that takes another value than the file's (a catch basis the
+// model does not know, a rebuilder switch other than 0 or 1) is named with
+// the value the model holds, and the read goes on; a number an int cannot
+// hold stops it.
+void tst_forecast_file::settersThatReplaceAreNamed()
+{
+    QFETCH(QString, line);
+    QFETCH(QString, value);
+    QFETCH(QString, held);
+    QFETCH(QString, message);
+    message_recorder rec;
+    QVERIFY(saveText(temp("setters.qv"), fixtureWith({{line, value + line.mid(line.indexOf(QLatin1Char('#')) - 1)}})));
+    qv_model model;
+    shapeModel(model);
+    QCOMPARE(readForecast(temp("setters.qv"), model), !held.isEmpty());
+    const qv_forecast *fc = model.getForecast();
+    if (!held.isEmpty())
+        QCOMPARE(QString::number(line.contains(QLatin1String("rebuilder")) ? int(fc->get_do_rebuilder())
+                                                                           : fc->get_catch_tuning_basis()),
+                 held);
     if (message.isEmpty()) {
         QCOMPARE(rec.texts(), QStringList());
         return;

@@ -15,6 +15,8 @@ class tst_model_reader : public QObject
 private slots:
     void countChecks_data();
     void countChecks();
+    void numbersBeyondTheirRange_data();
+    void numbersBeyondTheirRange();
     void rowCeiling();
     void warningsAreCapped();
 
@@ -23,6 +25,20 @@ private:
 
     QTemporaryDir m_dir;
 };
+
+namespace {
+
+// A format whose words count as 0, as the control file's do.
+class lenient_reader : public model_reader
+{
+public:
+    using model_reader::model_reader;
+
+protected:
+    qint64 not_whole(const QString &, const QString &, qint64, qint64) override { return 0; }
+};
+
+} // namespace
 
 QString tst_model_reader::fileWith(const QByteArray &text)
 {
@@ -64,6 +80,50 @@ void tst_model_reader::countChecks()
     int read = -1;
     try {
         read = in.count(QStringLiteral("number of things"), 1, 5);
+    } catch (const model_reader::stopped &) {
+    }
+    QCOMPARE(read, value);
+    QCOMPARE(rec.count(), message.isEmpty() ? 0 : 1);
+    if (!message.isEmpty())
+        QVERIFY2(rec.texts().first().startsWith(message), qPrintable(rec.texts().first()));
+}
+
+void tst_model_reader::numbersBeyondTheirRange_data()
+{
+    QTest::addColumn<bool>("count");      // a count from 0 to 5, or a plain integer
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<int>("value");       // -1: the read stops
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("integer") << false << QByteArray("-7") << -7 << QString();
+    QTest::newRow("integer, a word reads as 0") << false << QByteArray("seven") << 0 << QString();
+    QTest::newRow("integer beyond int") << false << QByteArray("99999999999") << -1
+        << QStringLiteral("The method 99999999999 is outside the range -2147483648 to 2147483647.");
+    QTest::newRow("integer beyond int, exponent form") << false << QByteArray("-1e30") << -1
+        << QStringLiteral("The method -1e30 is outside the range -2147483648 to 2147483647.");
+    QTest::newRow("count, a word reads as 0") << true << QByteArray("two") << 0 << QString();
+    QTest::newRow("count, exponent form beyond it") << true << QByteArray("1e30") << -1
+        << QStringLiteral("The method 1e30 is outside the range 0 to 5.");
+    QTest::newRow("count, exponent form below it") << true << QByteArray("-2e3") << -1
+        << QStringLiteral("The method -2e3 is outside the range 0 to 5.");
+}
+
+// A number the value cannot hold is no word: it stops the read, where a
+// word reads as 0.
+void tst_model_reader::numbersBeyondTheirRange()
+{
+    QFETCH(bool, count);
+    QFETCH(QByteArray, text);
+    QFETCH(int, value);
+    QFETCH(QString, message);
+
+    message_recorder rec;
+    qv_file file(fileWith(text + "\r\n"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    lenient_reader in(&file, nullptr);
+    int read = -1;
+    try {
+        read = count ? in.count(QStringLiteral("method"), 0, 5) : in.integer(QStringLiteral("method"));
     } catch (const model_reader::stopped &) {
     }
     QCOMPARE(read, value);

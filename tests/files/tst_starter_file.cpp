@@ -330,6 +330,10 @@ void tst_starter_file::numbersThatAreNotFinite_data()
                            << "The ALK Tolerance -inf is not in -3.40282e+38 to 3.40282e+38.";
     QTest::newRow("whole number beyond int") << "MCMC output format" << "1e20"
                                             << "The check value for end of file or something else 1e20" + ints;
+    QTest::newRow("integer beyond int") << "MCeval burn interval" << "99999999999"
+                                        << "The MC burn interval 99999999999" + ints;
+    QTest::newRow("integer beyond int, exponent form") << "N individual STD years" << "1e30"
+                                                       << "The extra sd report years 1e30" + ints;
 }
 
 // A number the value cannot hold ends the read with the range message and

@@ -710,6 +710,21 @@ void tst_control_file_324::hostileCounts_data()
     QTest::newRow("SR function 9") << function << "9" << "spawner-recruitment function 9";
     QTest::newRow("SR function word") << function << "seven"
                                       << "spawner-recruitment function seven";
+    const QString method = QStringLiteral(
+        "2 # F_Method: 1=Pope; 2=instan. F; 3=hybrid (hybrid is recommended)");
+    QTest::newRow("F method 4") << method << "4"
+                                << "The F method 4 is outside the range 1 to 3.";
+    // The ballpark year line dropped: the max F's 2.9 stands in the method's place.
+    QTest::newRow("F method 2.9") << method << "2.9" << "The F method 2.9 is outside the range 1 to 3.";
+    // Switches that are not finite stop the read, as numbers do.
+    QTest::newRow("advanced options nan") << "1 # (0/1) to read 13 advanced options" << "nan"
+                                          << "advanced options nan is outside the range";
+    QTest::newRow("more sd reporting inf") << "1 # (0/1) read specs for more stddev reporting"
+                                           << "inf" << "additional sd reporting inf is outside the range";
+    // The tag loss line is held as numbers, not as texts.
+    QTest::newRow("tag loss line inf") << " -10 10 -5 -5 1 0.001 -4 0 0 0 0 0 0 0 # tag loss parameter"
+                                       << " -10 10 -5 -5 1 0.001 -4 0 0 0 0 0 inf 0"
+                                       << "The tag loss parameter inf is outside the range";
     QTest::newRow("specified devs") << " 2 #_read rec_devs" << "123456789"
                                     << "specified recruitment deviations";
     QTest::newRow("detailed F") << "2 # N detailed inputs" << "99999999999"

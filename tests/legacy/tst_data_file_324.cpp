@@ -108,6 +108,8 @@ private slots:
     void readingRules();
     void hostileFiles_data();
     void hostileFiles();
+    void hostileValues_data();
+    void hostileValues();
     void truncatedAnywhere();
     void unreadableAndUnwritable();
 
@@ -564,6 +566,40 @@ void tst_data_file_324::hostileFiles()
     qv_model model;
     model.reset();
     QVERIFY(!readData(qvtest::fixture(fixture), model));
+    QCOMPARE(rec.count(), 1);
+    QVERIFY2(rec.texts().first().startsWith(message), qPrintable(rec.texts().first()));
+}
+
+void tst_data_file_324::hostileValues_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("replacement");
+    QTest::addColumn<QString>("message");
+    const QString ints = QStringLiteral(", outside the range -2147483648 to 2147483647.");
+    QTest::newRow("abundance units nan") << "3 0 0 # BYCATCH" << "3 nan 0"
+                                         << "The abundance units is nan" + ints;
+    QTest::newRow("abundance error type beyond int") << "4 0 -1 # ACOUSTIC" << "4 0 -1e30"
+                                                     << "The abundance error type is -1e30" + ints;
+    QTest::newRow("discard units inf") << "1 2 0" << "1 inf 0" << "The discard units is inf" + ints;
+    QTest::newRow("discard error type nan") << "1 2 0" << "1 2 NaN"
+                                            << "The discard error type is NaN" + ints;
+}
+
+// A value no number the model holds stops the read with one message,
+// where it once read as 0.
+void tst_data_file_324::hostileValues()
+{
+    QFETCH(QString, line);
+    QFETCH(QString, replacement);
+    QFETCH(QString, message);
+    QString text = fixtureText(QStringLiteral("data/rich.dat"));
+    QCOMPARE(text.count(line + QLatin1Char('\n')), 1);
+    text.replace(line + QLatin1Char('\n'), replacement + QLatin1Char('\n'));
+    QVERIFY(writeText(temp(QStringLiteral("hostile.dat")), text));
+    message_recorder rec;
+    qv_model model;
+    model.reset();
+    QVERIFY(!readData(temp(QStringLiteral("hostile.dat")), model));
     QCOMPARE(rec.count(), 1);
     QVERIFY2(rec.texts().first().startsWith(message), qPrintable(rec.texts().first()));
 }

@@ -50,7 +50,8 @@ private slots:
     void groupsReadDecideFractions();
     void fewerThanTwoGroups();
     void fixedCatchesHaveFourValues();
-    void tuningBasisRule();
+    void settersThatReplaceAreNamed_data();
+    void settersThatReplaceAreNamed();
 
     void hostileFiles_data();
     void hostileFiles();
@@ -254,14 +255,53 @@ void tst_forecast_file_324::fixedCatchesHaveFourValues()
     QCOMPARE(lines.filter(QStringLiteral(" 1 1 10")).count(), 0);
 }
 
-void tst_forecast_file_324::tuningBasisRule()
+void tst_forecast_file_324::settersThatReplaceAreNamed_data()
 {
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<int>("held");
+    QTest::addColumn<QString>("message");
+    const QString tuning = QStringLiteral("3 # basis for fcast catch tuning and for fcast catch caps and "
+                                          "allocation  (2=deadbio; 3=retainbio; 5=deadnum; 6=retainnum)");
+    const QString input = QStringLiteral("3 # basis for input Fcast catch:  2=dead catch; 3=retained "
+                                         "catch; 99=input Hrate(F) (units are from fleetunits; note "
+                                         "new codes in QVV3.20)");
+    const QString replaced = QStringLiteral(", which the model does not take; it is read as ");
+    QTest::newRow("tuning basis kept") << tuning << "6" << 6 << QString();
+    QTest::newRow("tuning basis 4") << tuning << "4" << 3 << "The catch tuning basis is 4" + replaced + "3.";
+    QTest::newRow("tuning basis 0") << tuning << "0" << 2 << "The catch tuning basis is 0" + replaced + "2.";
+    QTest::newRow("input basis 99 kept") << input << "99" << 99 << QString();
+    QTest::newRow("input basis 5") << input << "5" << 2 << "The input catch basis is 5" + replaced + "2.";
+    QTest::newRow("rebuilder 3") << QStringLiteral("1 # Do West Coast gfish rebuilder output (0/1)") << "3"
+                                 << 0 << "The West Coast rebuilder is 3" + replaced + "0.";
+    QTest::newRow("forecast years 0") << QStringLiteral("10 # N forecast years") << "0" << 1
+                                      << "The number of forecast years is 0, below 1; it is read as 1.";
+}
+
+// A setter that takes another value than the file's is named with the
+// value the model holds, and the read goes on.
+void tst_forecast_file_324::settersThatReplaceAreNamed()
+{
+    QFETCH(QString, line);
+    QFETCH(QString, value);
+    QFETCH(int, held);
+    QFETCH(QString, message);
+    message_recorder rec;
     qv_model model;
     readRichData(model);
-    const QString path = richWith(QStringLiteral("3 # basis for fcast catch tuning and for fcast catch caps and allocation  (2=deadbio; 3=retainbio; 5=deadnum; 6=retainnum)"),
-                                  QStringLiteral("4 # basis"));
-    QVERIFY(readForecast(path, model));
-    QCOMPARE(model.getForecast()->get_catch_tuning_basis(), 3);
+    QVERIFY(readForecast(richWith(line, value + QStringLiteral(" # value")), model));
+    const qv_forecast *fc = model.getForecast();
+    const int now = line.contains(QLatin1String("tuning")) ? fc->get_catch_tuning_basis()
+                  : line.contains(QLatin1String("input")) ? fc->get_input_catch_basis()
+                  : line.contains(QLatin1String("rebuilder")) ? int(fc->get_do_rebuilder())
+                                                              : fc->get_num_forecast_years();
+    QCOMPARE(now, held);
+    if (message.isEmpty()) {
+        QCOMPARE(rec.texts(), QStringList());
+        return;
+    }
+    QCOMPARE(rec.count(), 1);
+    QVERIFY2(rec.texts().first().startsWith(message), qPrintable(rec.texts().first()));
 }
 
 void tst_forecast_file_324::hostileFiles_data()

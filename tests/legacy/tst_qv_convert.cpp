@@ -369,6 +369,10 @@ void tst_qv_convert::problemsEndWithStatusOne_data()
     QTest::newRow("MG dev line dropped")
         << "control.ctl" << " -1 1 0.1 0 -1 0.5 -6 # CV_young_Fem_GP_3 dev rho\r\n" << ""
         << "The spawner-recruitment function 1 is outside the range 2 to 8.";
+    // The values after it move up one: the max F's 2.5 reads as the F method.
+    QTest::newRow("F ballpark line dropped")
+        << "control.ctl" << "0.2 # F ballpark for tuning early phases\r\n" << ""
+        << "The F method 2.5 is outside the range 1 to 3.";
     QTest::newRow("block ends before it begins")
         << "control.ctl" << " 1985 1995 #" << " 1995 1985 #"
         << "Block 1 of block pattern 1 ends in 1985, before it begins in 1995.";
@@ -602,6 +606,39 @@ void tst_qv_convert::valuesWithoutA330PlaceAreNamed_data()
         << QStringList{QStringLiteral(
                "The initial F of fleet BYCATCH (INIT 0, PHASE 2) has no place in the 3.30 layout, "
                "which holds initial F only for a fleet with an equilibrium catch; it is left out.")}
+        << QString();
+    // A value that is no number is no 0: it is named, not dropped.
+    QTest::newRow("initial F a word")
+        << "control.ctl"
+        << QStringList{QStringLiteral(" 0 1 0 0 0 99 -1 # InitF_2 LONGLINE"),
+                       QStringLiteral(" 0 1 none 0 0 99 -1 # InitF_2 LONGLINE")}
+        << QStringList{QStringLiteral(
+               "The initial F of fleet LONGLINE (INIT none, PHASE -1) has no place in the 3.30 "
+               "layout, which holds initial F only for a fleet with an equilibrium catch; it is "
+               "left out.")}
+        << QString();
+    QTest::newRow("initial F phase nan")
+        << "control.ctl"
+        << QStringList{QStringLiteral(" 0 1 0 0 0 99 -1 # InitF_3 BYCATCH"),
+                       QStringLiteral(" 0 1 0 0 0 99 nan # InitF_3 BYCATCH")}
+        << QStringList{QStringLiteral(
+               "The initial F of fleet BYCATCH (INIT 0, PHASE nan) has no place in the 3.30 layout, "
+               "which holds initial F only for a fleet with an equilibrium catch; it is left out.")}
+        << QString();
+    QTest::newRow("dev standard deviation a word")
+        << "control.ctl"
+        << QStringList{cvYoung3, QString(cvYoung3).replace(" 2000 0 ", " 2000 sd ")}
+        << QStringList{QStringLiteral(
+               "The parameter CV_young_Fem_GP_3 has the dev standard deviation sd, which the "
+               "3.30 layout has no place for; its dev_PH is the dev phase 5 of the 3.24 file.")}
+        << QString();
+    // Without a link the line acts on nothing, and 3.30 holds it nowhere.
+    QTest::newRow("SR link line without a link")
+        << "control.ctl" << QStringList{envLine, QStringLiteral(" -5 5 0.3 0 -1 1 2 # SR_envlink")}
+        << QStringList{QStringLiteral(
+               "The parameter SR_envlink (INIT 0.3, PHASE 2) links the spawner-recruitment "
+               "curve to no environmental variable (variable 0, target 0), and the 3.30 layout "
+               "has no place for it; it is left out.")}
         << QString();
     QTest::newRow("SR link on the recruitment deviations")
         << "control.ctl"
