@@ -330,10 +330,12 @@ void write_max_catches(forecast_writer &out)
 {
     out.line(QStringLiteral("# enter list of fleet number and max for fleets with max annual "
                             "catch; terminate with fleet=-9999"));
+    // A negative cap (-1) is no cap; 0 is a cap, of no catch.
     const QStringList fleet_cells = out.forecast->getMaxCatchFleets();
     for (int k = 0; k < out.numbering().count(); ++k) {
         const QString cell = fleet_cells.value(written_column(out.numbering(), k));
-        if (cell.toFloat() > 0)
+        bool number = false;
+        if (cell.toFloat(&number) >= 0 && number)
             out.line(QStringLiteral("%1 %2").arg(k + 1).arg(cell));
     }
     write_terminator_pair(out);

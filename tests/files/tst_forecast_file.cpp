@@ -339,12 +339,13 @@ void tst_forecast_file::writtenLineForms()
     const int names = lines.indexOf("#_Fleet:  FISHERY1 FISHERY2 SURVEY1");
     QVERIFY(names > 0);
     QCOMPARE(lines.value(names + 1), QStringLiteral("#  1 1 0"));
-    // No fleet caps (0 and -1 are not caps), area 2 with -1 is written.
+    // A fleet cap of 0 is a cap (of no catch), -1 none; area 2 with -1 is written.
     QCOMPARE(lines.value(names + 2).left(29), QStringLiteral("# enter list of fleet number "));
-    QCOMPARE(lines.value(names + 3), QStringLiteral("-9999 -1"));
-    QCOMPARE(lines.value(names + 5), QStringLiteral("2 -1"));
+    QCOMPARE(lines.value(names + 3), QStringLiteral("1 0"));
+    QCOMPARE(lines.value(names + 4), QStringLiteral("-9999 -1"));
+    QCOMPARE(lines.value(names + 6), QStringLiteral("2 -1"));
     // No groups.
-    QCOMPARE(lines.value(names + 8), QStringLiteral("-9999 -1"));
+    QCOMPARE(lines.value(names + 9), QStringLiteral("-9999 -1"));
     QVERIFY(lines.contains("# no allocation groups"));
     // Basis -1: a fifth value for a four-value row, and a wide terminator.
     QVERIFY(lines.contains("#_Year Seas Fleet Catch(or_F) Basis"));
@@ -358,6 +359,7 @@ void tst_forecast_file::writtenLineForms()
     QVERIFY(readForecast(file, temp("forms.qv"), back));
     QCOMPARE(back.getForecast()->getSeasFleetRelF(1), QStringList({"1.0", "1.0", "1.0"}));
     QCOMPARE(back.getForecast()->getFixedFcastCatch(0), QStringList({"2010", "1", "1", "100", "2"}));
+    QCOMPARE(back.getForecast()->getMaxCatchFleets().mid(0, 2), QStringList({"0", "-1"}));
     QCOMPARE(rec.count(), 0);
 }
 
