@@ -13,11 +13,12 @@ const int blockFunctionColumn = 13;
 parametermodel::parametermodel(QObject *parent)
     : tablemodel(parent)
 {
-    // The prior's standard deviation stands before its type, as the 3.30
-    // files hold them (the 3.24 files, the other way round, are turned at
-    // reading and writing).
+    // The prior's standard deviation stands before its type, and the twelfth
+    // value is the deviations' phase, as the 3.30 files hold them (the 3.24
+    // files, the other way round and with a deviation standard deviation
+    // there, are turned at reading and writing).
     header << "Lo" << "Hi" << "Init" << "Prior" << "P_sd" << "P_type" << "Phase"
-           << "Env" << "Use_Dev" << "Dev_min" << "Dev_max" << "Dev_sd" << "Use_Blk"
+           << "Env" << "Use_Dev" << "Dev_min" << "Dev_max" << "Dev_PH" << "Use_Blk"
            << "B_type";
     setColumnCount(header.size());
     setHeader(header);

@@ -54,7 +54,7 @@ QStringList rows(const tablemodel *table)
 }
 
 const QStringList longLabels = {"Lo", "Hi", "Init", "Prior", "P_sd", "P_type", "Phase",
-                                "Env", "Use_Dev", "Dev_min", "Dev_max", "Dev_sd",
+                                "Env", "Use_Dev", "Dev_min", "Dev_max", "Dev_PH",
                                 "Use_Blk", "B_type"};
 
 // Writes a labelled row into every table, so a copy can be checked whole.

@@ -578,7 +578,7 @@ void tst_tablemodel::parameterTables()
 {
     parametermodel longLines(nullptr);
     const QStringList longLabels{"Lo", "Hi", "Init", "Prior", "P_sd", "P_type", "Phase",
-                                 "Env", "Use_Dev", "Dev_min", "Dev_max", "Dev_sd", "Use_Blk",
+                                 "Env", "Use_Dev", "Dev_min", "Dev_max", "Dev_PH", "Use_Blk",
                                  "B_type"};
     QCOMPARE(longLines.rowCount(), 0);
     QCOMPARE(longLines.columnCount(), longLabels.size());
