@@ -61,44 +61,6 @@ void read_spawn_recruit_lines(reader &in, spawn_recruit *sr)
     sr->env_target = in.integer();
 }
 
-void read_recruitment_deviations(reader &in, spawn_recruit *sr)
-{
-    sr->do_recdev = in.integer();
-    sr->recdev_start_yr = in.integer();
-    sr->recdev_end_yr = in.integer();
-    sr->recdev_phase = in.integer();
-    // Compared as text: only "0" turns the advanced options off; a value
-    // that is not finite is no switch.
-    const QString advanced = in.text();
-    in.real_of(advanced, QStringLiteral("advanced options"));
-    sr->advanced_opts = advanced != QLatin1String("0");
-    if (!sr->advanced_opts)
-        return;
-
-    sr->recdev_early_start = in.integer();
-    sr->recdev_early_phase = in.integer();
-    sr->fcast_recr_phase = in.integer();
-    sr->fcast_recr_lambda = in.real();
-    sr->nobias_last_early_yr = in.integer();
-    sr->fullbias_first_yr = in.integer();
-    sr->fullbias_last_yr = in.integer();
-    sr->nobias_first_recent_yr = in.integer();
-    sr->max_bias_adj = in.real();
-    sr->rec_cycles = in.count(QStringLiteral("period of recruitment cycles"), 0, max_count);
-    sr->recdev_min = in.integer();
-    sr->recdev_max = in.integer();
-    sr->num_rec_devs = in.count(QStringLiteral("number of specified recruitment deviations"),
-                                0, max_list);
-
-    // Row by row as read: a count the file does not hold ends at its end.
-    sr->cycle_params->setRowCount(0);
-    for (int row = 0; row < sr->rec_cycles; ++row)
-        sr->setCycleParam(row, in.full_line());
-    sr->rec_devs->setNumObs(0);
-    for (int row = 0; row < sr->num_rec_devs; ++row)
-        sr->rec_devs->setObservation(row, in.values(2));
-}
-
 } // namespace
 
 // ---- section 11 ---------------------------------------------------------------
@@ -107,7 +69,8 @@ void read_spawn_recruit(reader &in)
 {
     spawn_recruit *sr = in.pop()->SR();
     read_spawn_recruit_lines(in, sr);
-    read_recruitment_deviations(in, sr);
+    // The deviation settings are those of the 3.30 layout, line for line.
+    control_file::read_recruitment_deviations(in);
     // The main recruitment devs span the benchmark and forecast recruitment.
     qv_forecast *forecast = in.model()->getForecast();
     forecast->set_benchmark_rec_beg(sr->recdev_start_yr);
