@@ -137,6 +137,40 @@ void bringIntoView(QWidget *control)
     }
 }
 
+// Edits each control in turn by `edit` (false when it made none); every
+// edit that changes the set a save writes must move the count. Answers the
+// controls whose edit did not, and how many edits changed the set.
+struct sweep_result {
+    QStringList missed;
+    int edits = 0;
+};
+
+template <typename Control>
+sweep_result sweep(file_widget *files, const QList<Control *> &controls,
+                   const std::function<bool(Control *)> &edit)
+{
+    sweep_result result;
+    contents before = files->written_set();
+    for (Control *control : controls) {
+        if (!control->isEnabled())
+            continue;   // an earlier edit turned it off
+        bringIntoView(control);
+        const quint64 count = model_changes::count();
+        if (!edit(control))
+            continue;
+        // Read before the set is written: writing it may move the count.
+        const bool moved = model_changes::count() != count;
+        const contents after = files->written_set();
+        if (after == before)
+            continue;
+        ++result.edits;
+        if (!moved)
+            result.missed << control->objectName();
+        before = after;
+    }
+    return result;
+}
+
 } // namespace
 
 class tst_unsaved_edits : public QObject
@@ -205,32 +239,12 @@ void tst_unsaved_edits::everyEditMovesTheCount()
     window.show();
     window.openDirectory(qvtest::starterOf(*dir));
     qvtest::action(window, qPrintable(action))->trigger();
-    file_widget *files = qvtest::filesPage(window);
-
-    QStringList missed;
-    int edits = 0;
-    contents before = files->written_set();
-    for (QWidget *control : inputControls(currentPage(window))) {
-        if (!control->isEnabled())
-            continue;   // an earlier edit turned it off
-        bringIntoView(control);
-        const quint64 count = model_changes::count();
-        if (!editAsUser(control))
-            continue;
-        // Read before the set is written: writing it may move the count.
-        const bool moved = model_changes::count() != count;
-        const contents after = files->written_set();
-        if (after == before)
-            continue;
-        ++edits;
-        if (!moved)
-            missed << control->objectName();
-        before = after;
-    }
-    QVERIFY2(missed.isEmpty(), qPrintable(missed.join(QLatin1Char(' '))));
+    const sweep_result result = sweep<QWidget>(qvtest::filesPage(window),
+                                               inputControls(currentPage(window)), editAsUser);
+    QVERIFY2(result.missed.isEmpty(), qPrintable(result.missed.join(QLatin1Char(' '))));
     // The sweep made edits; a page whose controls never reached the model
     // would pass it idly.
-    QVERIFY2(edits >= 3, qPrintable(QString::number(edits)));
+    QVERIFY2(result.edits >= 3, qPrintable(QString::number(result.edits)));
 }
 
 void tst_unsaved_edits::everyButtonMovesTheCount_data()
@@ -255,29 +269,19 @@ void tst_unsaved_edits::everyButtonMovesTheCount()
     window.show();
     window.openDirectory(qvtest::starterOf(*dir));
     qvtest::action(window, qPrintable(action))->trigger();
-    file_widget *files = qvtest::filesPage(window);
-
-    QStringList missed;
-    int edits = 0;
-    contents before = files->written_set();
+    QList<QAbstractButton *> buttons;
     for (QAbstractButton *button : currentPage(window)->findChildren<QAbstractButton *>()) {
-        if (qobject_cast<QCheckBox *>(button) || qobject_cast<QRadioButton *>(button)
-            || !button->isEnabled() || button->isHidden())
-            continue;
-        bringIntoView(button);
-        const quint64 count = model_changes::count();
-        button->click();
-        const bool moved = model_changes::count() != count;
-        const contents after = files->written_set();
-        if (after == before)
-            continue;
-        ++edits;
-        if (!moved)
-            missed << button->objectName();
-        before = after;
+        if (!qobject_cast<QCheckBox *>(button) && !qobject_cast<QRadioButton *>(button)
+            && !button->isHidden())
+            buttons << button;
     }
-    QVERIFY2(missed.isEmpty(), qPrintable(missed.join(QLatin1Char(' '))));
-    QVERIFY2(edits >= 3, qPrintable(QString::number(edits)));
+    const sweep_result result =
+        sweep<QAbstractButton>(qvtest::filesPage(window), buttons, [](QAbstractButton *button) {
+            button->click();
+            return true;
+        });
+    QVERIFY2(result.missed.isEmpty(), qPrintable(result.missed.join(QLatin1Char(' '))));
+    QVERIFY2(result.edits >= 3, qPrintable(QString::number(result.edits)));
 }
 
 QTEST_MAIN(tst_unsaved_edits)
