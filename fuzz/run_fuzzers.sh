@@ -32,7 +32,8 @@ cmake --build "$build" -j"$(nproc)" --target fuzzers
 
 fixtures=$root/tests/fixtures
 # One whole-set input (see reader_runs.h): starter, data, forecast and
-# control file, separated by one line; a file not found is left empty.
+# control file and the side files qv3.par, ProfileValues.qv and
+# runnumber.qv, separated by one line; a file not found is left empty.
 set_input() {
     local f first=1
     for f in "$@"; do
@@ -53,6 +54,20 @@ make_seeds() {
     forecast) cp -r "$fixtures/forecast/." "$out/" ;;
     data_324) cp -r "$fixtures/legacy/data/." "$out/" ;;
     forecast_324) cp -r "$fixtures/legacy/forecast/." "$out/" ;;
+    # The conversion reads each input as that file of the rich 3.24 model
+    # (see conversion_runs.h): the model's own file and the 3.24 fixtures.
+    convert_data_324)
+        cp "$fixtures/legacy/models/rich/data.dat" "$out/model-data.dat"
+        cp -r "$fixtures/legacy/data/." "$out/"
+        ;;
+    convert_control_324)
+        cp "$fixtures/legacy/models/rich/control.ctl" "$out/model-control.ctl"
+        cp -r "$fixtures/legacy/control/." "$out/"
+        ;;
+    convert_forecast_324)
+        cp "$fixtures/legacy/models/rich/forecast.qv" "$out/model-forecast.qv"
+        cp -r "$fixtures/legacy/forecast/." "$out/"
+        ;;
     starter)
         local f n=0
         while IFS= read -r f; do
@@ -79,14 +94,15 @@ make_seeds() {
         done < <(find "$fixtures/legacy/control" -name '*.ctl')
         ;;
     set)
-        # Every model directory of the fixtures as one input, and the
-        # fixture files that fit together.
+        # Every model directory of the fixtures as one input, with its side
+        # files, and the fixture files that fit together.
         local starter dir n=0
         while IFS= read -r starter; do
             dir=$(dirname "$starter")
             n=$((n + 1))
             set_input "$starter" "$(ls "$dir"/*.dat 2>/dev/null | head -1)" \
                 "$dir/forecast.qv" "$(ls "$dir"/*.ctl 2>/dev/null | head -1)" \
+                "$dir/qv3.par" "$dir/ProfileValues.qv" "$dir/runnumber.qv" \
                 >"$out/set$n-$(basename "$dir")"
         done < <(find "$fixtures" -name starter.qv)
         set_input "$fixtures/starter/starter_330.qv" "$fixtures/data/small.dat" \
@@ -149,7 +165,7 @@ for i in "${!readers[@]}"; do
     printf '%-9s %8s execs  cov %6s  ft %6s  corpus %5s  %s\n' \
         "$reader" "${execs:-?}" "${cov:-?}" "${ft:-?}" "${corp:-?}" "$verdict"
     if [ "$verdict" != ok ]; then
-        grep -E '^==[0-9]+==.*ERROR|^SUMMARY|runtime error|flood of boxes|ALARM|out-of-memory' "$log" \
+        grep -E '^==[0-9]+==.*ERROR|^SUMMARY|runtime error|flood of boxes|conversion check failed|ALARM|out-of-memory' "$log" \
             | head -5 | sed 's/^/    /' || true
         echo "    log: $log"
         mkdir -p "$fixtures/fuzz/$reader"
