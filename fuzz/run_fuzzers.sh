@@ -162,8 +162,10 @@ for i in "${!readers[@]}"; do
         verdict="FAILED (exit $status)"
         failed=1
     fi
-    printf '%-9s %8s execs  cov %6s  ft %6s  corpus %5s  %s\n' \
+    printf '%-20s %8s execs  cov %6s  ft %6s  corpus %5s  %s\n' \
         "$reader" "${execs:-?}" "${cov:-?}" "${ft:-?}" "${corp:-?}" "$verdict"
+    # The conversion's targets count the inputs read whole and converted.
+    grep -o '[0-9]* of [0-9]* inputs reached the conversion' "$log" | tail -1 | sed 's/^/    /' || true
     if [ "$verdict" != ok ]; then
         grep -E '^==[0-9]+==.*ERROR|^SUMMARY|runtime error|flood of boxes|conversion check failed|ALARM|out-of-memory' "$log" \
             | head -5 | sed 's/^/    /' || true
