@@ -10,16 +10,11 @@
 #include <QAbstractSpinBox>
 #include <QLocale>
 
-#include <limits>
-
 namespace {
 
-// The readers accept far more than the form's boxes; a box narrower than a
-// stored value would show it clamped.
-const int maxYear = 1000000;       // years of the data file
-const int maxDimension = 1000;     // seasons, ages, areas, bins, morphs, patterns
-const int maxRows = 10000000;      // environmental observations, tag groups
-const int anyInt = std::numeric_limits<int>::max();   // values read as any integer
+// Cells of the sd-report years and age bins: the readers' own ranges.
+const int maxYear = 1000000;
+const int maxDimension = 1000;
 
 }
 
@@ -32,8 +27,13 @@ data_widget::data_widget(qv_model *model_data, QWidget *parent)
     ui->setupUi(this);
     // Typed numbers are read in the C locale's syntax whatever the desktop's.
     setLocale(QLocale::c());
-    widenRanges();
+    ui->spinBox_num_std_yrs->setMaximum(20);
+    ranges.take(this);
     takeValuesOnReturn();
+    // Shown as the model holds them; their editing is not built.
+    for (QSpinBox *shownOnly : {ui->spinBox_length_pop_bin_method, ui->spinBox_length_pop_bin_width,
+                                ui->spinBox_length_pop_bin_min, ui->spinBox_length_pop_bin_max})
+        shownOnly->setEnabled(false);
 
     sdYearsView = placeView(ui->horizontalLayout_sdYears);
     sdYearsDelegate = new spinBoxDelegate(this);
@@ -100,59 +100,6 @@ tableview *data_widget::placeView(QLayout *layout)
     return view;
 }
 
-void data_widget::widenRanges()
-{
-    struct range {
-        QSpinBox *box;
-        int minimum;
-        int maximum;
-    };
-    const range ranges[] = {
-        {ui->spinBox_year_start, -maxYear, maxYear},
-        {ui->spinBox_year_end, -maxYear, maxYear},
-        {ui->spinBox_year_total, -2 * maxYear, 2 * maxYear + 1},
-        {ui->spinBox_seas_per_yr, 1, maxDimension},
-        {ui->spinBox_subseasons, -anyInt, anyInt},
-        {ui->spinBox_season, 1, maxDimension},
-        {ui->spinBox_spawn_season, 1, maxDimension},
-        {ui->spinBox_total_months, 0, anyInt},
-        {ui->spinBox_max_age, 0, maxDimension},
-        {ui->spinBox_num_areas, 1, maxDimension},
-        {ui->spinBox_num_fisheries, 0, maxDimension},
-        {ui->spinBox_num_surveys, 0, maxDimension},
-        {ui->spinBox_total_fleets, 0, maxDimension},
-        {ui->spinBox_last_phase, -anyInt, anyInt},
-        {ui->spinBox_mc_burn, -anyInt, anyInt},
-        {ui->spinBox_mc_thin, -anyInt, anyInt},
-        {ui->spinBox_retrospect_yr, -anyInt, anyInt},
-        {ui->spinBox_f_bmass_min_age, -anyInt, anyInt},
-        {ui->spinBox_f_min_age, -anyInt, anyInt},
-        {ui->spinBox_f_max_age, -anyInt, anyInt},
-        {ui->spinBox_sdrpt_min_yr, -anyInt, anyInt},
-        {ui->spinBox_sdrpt_max_yr, -anyInt, anyInt},
-        {ui->spinBox_num_std_yrs, 0, maxDimension},
-        {ui->spinBox_length_num_bins, 0, maxDimension},
-        {ui->spinBox_age_num_bins, 0, maxDimension},
-        {ui->spinBox_age_bin_method, -anyInt, anyInt},
-        {ui->spinBox_age_error_num, 0, maxDimension},
-        {ui->spinBox_gen_comp, 0, maxDimension},
-        {ui->spinBox_gen_units, -anyInt, anyInt},
-        {ui->spinBox_gen_scale, -anyInt, anyInt},
-        {ui->spinBox_gen_num_bins, 0, maxDimension},
-        {ui->spinBox_morph_num_stocks, 1, maxDimension},
-        {ui->spinBox_num_evn_var, 0, maxDimension},
-        {ui->spinBox_env_var_obs, 0, maxRows},
-        {ui->spinBox_tag_num_groups, 0, maxRows},
-        {ui->spinBox_tag_latency, -anyInt, anyInt},
-        {ui->spinBox_tag_max_per, -anyInt, anyInt},
-        {ui->spinBox_block_pattern_num, 0, maxDimension},
-        {ui->spinBox_block_patterns_total, 0, maxDimension},
-        {ui->spinBox_blocks_count, 0, maxDimension},
-    };
-    for (const range &r : ranges)
-        r.box->setRange(r.minimum, r.maximum);
-}
-
 void data_widget::takeValuesOnReturn()
 {
     // A count typed digit by digit would otherwise pass through smaller
@@ -171,14 +118,14 @@ void data_widget::connectDimensions()
 {
     connect(ui->spinBox_year_start, SIGNAL(valueChanged(int)), model, SLOT(set_start_year(int)));
     connect(ui->spinBox_year_start, SIGNAL(valueChanged(int)), this, SLOT(changeTotalYears()));
+    connect(ui->spinBox_year_start, SIGNAL(valueChanged(int)), this, SLOT(limitEndYear()));
     connect(ui->spinBox_year_end, SIGNAL(valueChanged(int)), model, SLOT(set_end_year(int)));
     connect(ui->spinBox_year_end, SIGNAL(valueChanged(int)), this, SLOT(changeTotalYears()));
     connect(ui->spinBox_seas_per_yr, SIGNAL(valueChanged(int)), model, SLOT(set_num_seasons(int)));
     connect(ui->spinBox_seas_per_yr, SIGNAL(valueChanged(int)), this, SLOT(changeMaxSeason(int)));
     connect(ui->spinBox_subseasons, SIGNAL(valueChanged(int)), model, SLOT(set_num_subseasons(int)));
     connect(ui->spinBox_season, SIGNAL(valueChanged(int)), this, SLOT(changeSeason(int)));
-    connect(ui->lineEdit_num_mo_season, SIGNAL(textChanged(QString)),
-            this, SLOT(changeMoPerSeason(QString)));
+    connect(ui->lineEdit_num_mo_season, SIGNAL(editingFinished()), this, SLOT(monthsEdited()));
     connect(ui->spinBox_spawn_season, SIGNAL(valueChanged(int)), this, SLOT(changeSpawnSeason(int)));
     connect(ui->spinBox_max_age, SIGNAL(valueChanged(int)), model, SLOT(set_num_ages(int)));
     connect(ui->spinBox_num_areas, SIGNAL(valueChanged(int)), model, SLOT(set_num_areas(int)));
@@ -248,4 +195,5 @@ void data_widget::connectEnvironmentAndTags()
     connect(ui->spinBox_tag_max_per, SIGNAL(valueChanged(int)), model, SLOT(set_tag_max_periods(int)));
     connect(ui->pushButton_tag_rec_obs, SIGNAL(clicked()), this, SIGNAL(showRecapObs()));
     connect(ui->spinBox_block_pattern_num, SIGNAL(valueChanged(int)), this, SLOT(changeBlockPattern(int)));
+    connect(ui->groupBox_add_sd, SIGNAL(toggled(bool)), this, SLOT(keepSdReportingFlag()));
 }

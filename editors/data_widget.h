@@ -1,12 +1,15 @@
 #ifndef DATA_WIDGET_H
 #define DATA_WIDGET_H
 
+#include "form_ranges.h"
+
 #include <QWidget>
 
 #include <memory>
 
 class QLayout;
 class QLineEdit;
+class QSpinBox;
 class Ui_data_widget;
 class compositionGeneral;
 class doubleEditDelegate;
@@ -113,13 +116,15 @@ public slots:
 private slots:
     void changeTotalYears();
     void numSdYearsChanged();
+    void limitEndYear();
+    void monthsEdited();
+    void keepSdReportingFlag();
 
 private:
     Q_DISABLE_COPY(data_widget)
 
     // Construction (data_widget.cpp)
     tableview *placeView(QLayout *layout);
-    void widenRanges();
     void takeValuesOnReturn();
     void connectDimensions();
     void connectSettings();
@@ -134,6 +139,7 @@ private:
     void fillEnvironmentAndTags();
     void fillBlocksAndReporting();
     int updateTotalMonths();
+    void showChoice(QSpinBox *box, int shown, int count);
     void showFAges(int units);
     void showSdYears(int count);
     void showGenComp(int method);
@@ -163,6 +169,8 @@ private:
     tableview *blockYearsView;
     tableview *sdSetupView;
     tableview *sdBinsView;
+    // The form's ranges, which a box widens only to show a stored value.
+    form_ranges ranges;
     // True while the page copies the model into its controls.
     bool filling = false;
 };

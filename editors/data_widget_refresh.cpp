@@ -52,57 +52,58 @@ void data_widget::refresh()
 
 void data_widget::fillDimensions()
 {
-    ui->spinBox_year_start->setValue(model->get_start_year());
-    ui->spinBox_year_end->setValue(model->get_end_year());
+    ranges.show(ui->spinBox_year_start, model->get_start_year());
+    ranges.show(ui->spinBox_year_end, model->get_end_year());
+    limitEndYear();
     changeTotalYears();
 
     const int seasons = model->get_num_seasons();
-    ui->spinBox_seas_per_yr->setValue(seasons);
+    ranges.show(ui->spinBox_seas_per_yr, seasons);
     // The form's own connection is quiet while the page fills.
     ui->lineEdit_total_seasons->setText(ui->spinBox_seas_per_yr->text());
     changeMaxSeason(seasons);
-    ui->spinBox_subseasons->setValue(model->get_num_subseasons());
+    ranges.show(ui->spinBox_subseasons, model->get_num_subseasons());
     ui->spinBox_spawn_season->setValue(model->get_spawn_season());
     ui->spinBox_season->setValue(1);
     setMoPerSeason(1);
     updateTotalMonths();
 
-    ui->spinBox_num_fisheries->setValue(model->get_num_fisheries());
-    ui->spinBox_num_surveys->setValue(model->get_num_surveys());
-    ui->spinBox_total_fleets->setValue(model->get_num_fleets());
-    ui->spinBox_num_areas->setValue(model->get_num_areas());
-    ui->spinBox_max_age->setValue(model->get_num_ages());
-    ui->spinBox_num_genders->setValue(model->get_num_genders());
+    ranges.show(ui->spinBox_num_fisheries, model->get_num_fisheries());
+    ranges.show(ui->spinBox_num_surveys, model->get_num_surveys());
+    ranges.show(ui->spinBox_total_fleets, model->get_num_fleets());
+    ranges.show(ui->spinBox_num_areas, model->get_num_areas());
+    ranges.show(ui->spinBox_max_age, model->get_num_ages());
+    ranges.show(ui->spinBox_num_genders, model->get_num_genders());
 }
 
 void data_widget::fillSettings()
 {
     ui->checkBox_soft_bounds->setChecked(model->get_use_softbounds());
     ui->checkBox_priors->setChecked(model->get_prior_likelihood());
-    ui->spinBox_last_phase->setValue(model->get_last_estim_phase());
-    ui->spinBox_mc_burn->setValue(model->mc_burn());
-    ui->spinBox_mc_thin->setValue(model->mc_thin());
+    ranges.show(ui->spinBox_last_phase, model->get_last_estim_phase());
+    ranges.show(ui->spinBox_mc_burn, model->mc_burn());
+    ranges.show(ui->spinBox_mc_thin, model->mc_thin());
 
     ui->lineEdit_jitter->setText(realText(model->jitter_param()));
     ui->lineEdit_alktol->setText(realText(double(model->getALKTol())));
     ui->lineEdit_convergence->setText(realText(model->get_convergence_criteria()));
-    ui->spinBox_retrospect_yr->setValue(model->get_retrospect_year());
+    ranges.show(ui->spinBox_retrospect_yr, model->get_retrospect_year());
 
-    ui->spinBox_f_bmass_min_age->setValue(model->get_biomass_min_age());
+    ranges.show(ui->spinBox_f_bmass_min_age, model->get_biomass_min_age());
     // An option no item stands for leaves the box without a current item.
     ui->comboBox_f_dep->setCurrentIndex(model->get_depletion_basis());
     ui->lineEdit_dep_denom->setText(realText(model->get_depletion_denom()));
     ui->comboBox_spr_basis->setCurrentIndex(model->get_spr_basis());
     ui->comboBox_f_rpt_units->setCurrentIndex(model->get_f_units());
     showFAges(model->get_f_units());
-    ui->spinBox_f_min_age->setValue(model->get_f_min_age());
-    ui->spinBox_f_max_age->setValue(model->get_f_max_age());
+    ranges.show(ui->spinBox_f_min_age, model->get_f_min_age());
+    ranges.show(ui->spinBox_f_max_age, model->get_f_max_age());
     ui->comboBox_f_report_basis->setCurrentIndex(model->get_f_basis());
-    ui->spinBox_sdrpt_min_yr->setValue(model->bio_sd_min_year());
-    ui->spinBox_sdrpt_max_yr->setValue(model->bio_sd_max_year());
+    ranges.show(ui->spinBox_sdrpt_min_yr, model->bio_sd_min_year());
+    ranges.show(ui->spinBox_sdrpt_max_yr, model->bio_sd_max_year());
 
     const int sdYears = model->get_num_std_years();
-    ui->spinBox_num_std_yrs->setValue(sdYears);
+    ranges.show(ui->spinBox_num_std_yrs, sdYears);
     showTable(sdYearsView, model->getStdYearsModel(), 1);
     showSdYears(sdYears);
 }
@@ -113,6 +114,10 @@ void data_widget::fillCompositions()
     setLengthCompMethod(length->getAltBinMethod());
     setLengthBins(length->getNumberBins());
     showTable(lengthBinsView, length->getBinsModel(), 1);
+    ranges.show(ui->spinBox_length_pop_bin_method, length->getAltBinMethod());
+    ranges.show(ui->spinBox_length_pop_bin_width, length->getAltBinWidth());
+    ranges.show(ui->spinBox_length_pop_bin_min, length->getAltBinMin());
+    ranges.show(ui->spinBox_length_pop_bin_max, length->getAltBinMax());
 
     compositionAge *age = model->get_age_composition();
     setAgeCompMethod(age->getAltBinMethod());
@@ -128,8 +133,8 @@ void data_widget::fillCompositions()
 void data_widget::fillEnvironmentAndTags()
 {
     const int observations = model->getNumEnvironVarObs();
-    ui->spinBox_env_var_obs->setValue(observations);
-    ui->spinBox_num_evn_var->setValue(model->getNumEnvironVars());
+    ranges.show(ui->spinBox_env_var_obs, observations);
+    ranges.show(ui->spinBox_num_evn_var, model->getNumEnvironVars());
     showTable(envObsView, model->getEnvVariables(), observations);
     setDoTags(model->get_do_tags());
 }
@@ -139,9 +144,18 @@ void data_widget::fillBlocksAndReporting()
     setBlockPattern(1);
 
     sd_reporting *reporting = model->getAddSdReporting();
-    ui->groupBox_add_sd->setChecked(model->getAddSdReprtActive() != 0);
+    keepSdReportingFlag();
     showTable(sdSetupView, reporting->getSetupModel(), reporting->getSetupModel()->rowCount());
     showTable(sdBinsView, reporting->getBinsModel(), reporting->getBinsModel()->rowCount());
+}
+
+// The check shows whether the model reports more standard deviations. The
+// page does not switch that (the tables inside stay editable), so a click on
+// the check puts the model's flag back.
+void data_widget::keepSdReportingFlag()
+{
+    const QSignalBlocker quiet(ui->groupBox_add_sd);
+    ui->groupBox_add_sd->setChecked(model->getAddSdReprtActive() != 0);
 }
 
 // ---- dimensions and seasons -------------------------------------------------
@@ -149,8 +163,15 @@ void data_widget::fillBlocksAndReporting()
 void data_widget::changeTotalYears()
 {
     const int total = ui->spinBox_year_end->value() - ui->spinBox_year_start->value() + 1;
-    QSignalBlocker quiet(ui->spinBox_year_total);
-    ui->spinBox_year_total->setValue(total);
+    ranges.show(ui->spinBox_year_total, total);
+}
+
+// The end year goes no lower than the start year, unless the stored end
+// year lies below it.
+void data_widget::limitEndYear()
+{
+    QSpinBox *end = ui->spinBox_year_end;
+    form_ranges::show(end, end->value(), ui->spinBox_year_start->value(), ranges.maximum(end));
 }
 
 // The season boxes go up to the number of seasons. A box above it comes
@@ -181,8 +202,7 @@ int data_widget::updateTotalMonths()
     int total = 0;
     for (int s = 1; model && s <= model->get_num_seasons(); ++s)
         total = int(total + model->getSeason(s)->getNumMonths());
-    QSignalBlocker quiet(ui->spinBox_total_months);
-    ui->spinBox_total_months->setValue(total);
+    ranges.show(ui->spinBox_total_months, total);
     return total;
 }
 
@@ -213,8 +233,7 @@ void data_widget::setLengthCompMethod(int method)
 {
     if (!model)
         return;
-    QSignalBlocker quiet(ui->spinBox_length_num_bins);
-    ui->spinBox_length_num_bins->setValue(model->get_length_composition()->getNumberBins());
+    ranges.show(ui->spinBox_length_num_bins, model->get_length_composition()->getNumberBins());
     const bool shown = method != 1;
     ui->label_length_num_bins->setVisible(shown);
     ui->label_length_bins->setVisible(shown);
@@ -223,30 +242,26 @@ void data_widget::setLengthCompMethod(int method)
 
 void data_widget::setLengthBins(int numBins)
 {
-    QSignalBlocker quiet(ui->spinBox_length_num_bins);
-    ui->spinBox_length_num_bins->setValue(numBins);
+    ranges.show(ui->spinBox_length_num_bins, numBins);
     lengthBinsView->setVisible(numBins > 0);
     lengthBinsView->resizeColumnsToContents();
 }
 
 void data_widget::setAgeCompMethod(int method)
 {
-    QSignalBlocker quiet(ui->spinBox_age_bin_method);
-    ui->spinBox_age_bin_method->setValue(method);
+    ranges.show(ui->spinBox_age_bin_method, method);
 }
 
 void data_widget::setAgeBins(int numBins)
 {
-    QSignalBlocker quiet(ui->spinBox_age_num_bins);
-    ui->spinBox_age_num_bins->setValue(numBins);
+    ranges.show(ui->spinBox_age_num_bins, numBins);
     ageBinsView->setVisible(numBins > 0);
     ageBinsView->resizeColumnsToContents();
 }
 
 void data_widget::setAgeError(int numDefs)
 {
-    QSignalBlocker quiet(ui->spinBox_age_error_num);
-    ui->spinBox_age_error_num->setValue(numDefs);
+    ranges.show(ui->spinBox_age_error_num, numDefs);
 }
 
 // ---- generalized size compositions ------------------------------------------------
@@ -262,6 +277,12 @@ void data_widget::changeGenCompMethod(int method)
     showGenComp(method);
 }
 
+// A box choosing one of `count` items goes up to the last of them.
+void data_widget::showChoice(QSpinBox *box, int shown, int count)
+{
+    form_ranges::show(box, shown, ranges.minimum(box), qMax(ranges.maximum(box), count));
+}
+
 // Shows method `method` (from 1), or the nearest one there is, or the empty
 // state when there are none.
 void data_widget::showGenComp(int method)
@@ -273,21 +294,21 @@ void data_widget::showGenComp(int method)
     ui->label_gen_comp_total->setText(QString::number(n));
     if (n == 0) {
         currentGenComp = nullptr;
-        ui->spinBox_gen_comp->setValue(0);
-        ui->spinBox_gen_units->setValue(0);
-        ui->spinBox_gen_scale->setValue(0);
+        ranges.show(ui->spinBox_gen_comp, 0);
+        ranges.show(ui->spinBox_gen_units, 0);
+        ranges.show(ui->spinBox_gen_scale, 0);
         ui->lineEdit_gen_mincomp->setText(QStringLiteral(" "));
-        ui->spinBox_gen_num_bins->setValue(0);
+        ranges.show(ui->spinBox_gen_num_bins, 0);
         show_table(genBinsView, nullptr);
         return;
     }
     const int shown = qBound(1, method, n);
     currentGenComp = model->getGeneralCompMethod(shown - 1);
-    ui->spinBox_gen_comp->setValue(shown);
-    ui->spinBox_gen_units->setValue(currentGenComp->getUnits());
-    ui->spinBox_gen_scale->setValue(currentGenComp->getScale());
+    showChoice(ui->spinBox_gen_comp, shown, n);
+    ranges.show(ui->spinBox_gen_units, currentGenComp->getUnits());
+    ranges.show(ui->spinBox_gen_scale, currentGenComp->getScale());
     ui->lineEdit_gen_mincomp->setText(realText(double(currentGenComp->getMinComp())));
-    ui->spinBox_gen_num_bins->setValue(currentGenComp->getNumberBins());
+    ranges.show(ui->spinBox_gen_num_bins, currentGenComp->getNumberBins());
     showTable(genBinsView, currentGenComp->getBinsModel(), 1);
 }
 
@@ -304,7 +325,7 @@ void data_widget::showMorphs(bool flag)
         return;
     page_fill fill(filling, ui->tab_morph);
     ui->groupBox_comp_morph->setChecked(flag);
-    ui->spinBox_morph_num_stocks->setValue(model->get_morph_composition()->getNumberBins());
+    ranges.show(ui->spinBox_morph_num_stocks, model->get_morph_composition()->getNumberBins());
     // Every fleet holds the one value the data file gives.
     const Fleet *fleet = model->getFleet(0);
     ui->lineEdit_morph_min_comp->setText(flag && fleet ? fleet->getMorphMinTailComp()
@@ -322,9 +343,9 @@ void data_widget::showTags(bool flag)
         return;
     page_fill fill(filling, ui->tab_tag);
     ui->groupBox_tag->setChecked(flag);
-    ui->spinBox_tag_num_groups->setValue(flag ? model->get_num_tag_groups() : 0);
-    ui->spinBox_tag_latency->setValue(flag ? model->get_tag_latency() : 0);
-    ui->spinBox_tag_max_per->setValue(flag ? model->get_tag_max_periods() : 0);
+    ranges.show(ui->spinBox_tag_num_groups, flag ? model->get_num_tag_groups() : 0);
+    ranges.show(ui->spinBox_tag_latency, flag ? model->get_tag_latency() : 0);
+    ranges.show(ui->spinBox_tag_max_per, flag ? model->get_tag_max_periods() : 0);
     if (flag)
         showTable(tagGroupsView, model->get_tag_observations(), model->get_num_tag_groups());
     else
@@ -351,16 +372,16 @@ void data_widget::showBlockPattern(int num)
         return;
     page_fill fill(filling, ui->tab_blocks);
     const int patterns = model->getNumBlockPatterns();
-    ui->spinBox_block_patterns_total->setValue(qMax(patterns, 0));
+    ranges.show(ui->spinBox_block_patterns_total, qMax(patterns, 0));
     if (patterns <= 0) {
-        ui->spinBox_block_pattern_num->setValue(0);
-        ui->spinBox_blocks_count->setValue(0);
+        ranges.show(ui->spinBox_block_pattern_num, 0);
+        ranges.show(ui->spinBox_blocks_count, 0);
         show_table(blockYearsView, nullptr);
         return;
     }
     const int shown = qBound(1, num, patterns);
     const BlockPattern *pattern = model->getBlockPattern(shown - 1);
-    ui->spinBox_block_pattern_num->setValue(shown);
-    ui->spinBox_blocks_count->setValue(pattern->getNumBlocks());
+    showChoice(ui->spinBox_block_pattern_num, shown, patterns);
+    ranges.show(ui->spinBox_blocks_count, pattern->getNumBlocks());
     showTable(blockYearsView, pattern->getBlockTable(), pattern->getBlockTable()->rowCount());
 }

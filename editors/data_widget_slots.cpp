@@ -40,35 +40,47 @@ bool data_widget::editing() const
     return model != nullptr && !filling;
 }
 
-// A number the user typed into a settings field, read in the C locale's
-// syntax; trailing characters that keep it from reading are dropped. False
-// when nothing was typed since the field was filled, or when no number
-// reads at all: the stored value is then shown again and stays.
+// A number the user typed into a settings field: the whole text in the C
+// locale's syntax. False when nothing was typed since the field was filled,
+// or when the text is no number: the stored value is then shown again and
+// stays.
 bool data_widget::typedNumber(QLineEdit *edit, double stored, double &value, bool single)
 {
     if (!edit->isModified())
         return false;
-    QString text = edit->text();
-    value = single ? double(checkfloatvalue(text)) : checkdoublevalue(text);
-    const bool read = !text.isEmpty();
+    const QString text = edit->text();
+    const bool read = single ? readsAsFloat(text, &value) : readsAsDouble(text, &value);
     edit->setText(realText(read ? value : stored));
     return read;
 }
 
 // ---- dimensions and seasons -------------------------------------------------------
 
-// Typing a month count writes it as it grows; a text that is no number
-// leaves the season as it is.
+// The months of the season shown; a text that is no number leaves the
+// season as it is. The field then shows the season's months.
 void data_widget::changeMoPerSeason(QString txt)
 {
     if (!editing())
         return;
+    const int shown = ui->spinBox_season->value();
     double months = 0;
-    Season *season = model->getSeason(ui->spinBox_season->value());
-    if (!readsAsFloat(txt, &months) || season == nullptr)
+    Season *season = model->getSeason(shown);
+    if (season != nullptr && readsAsFloat(txt, &months)) {
+        season->setNumMonths(float(months));
+        updateTotalMonths();
+    }
+    setMoPerSeason(shown);
+}
+
+// Typed months are taken when the edit is finished, not as they grow
+// ("0,25" passed through 0); a field left unedited stores nothing.
+void data_widget::monthsEdited()
+{
+    QLineEdit *edit = ui->lineEdit_num_mo_season;
+    if (!edit->isModified())
         return;
-    season->setNumMonths(float(months));
-    updateTotalMonths();
+    edit->setModified(false);
+    changeMoPerSeason(edit->text());
 }
 
 void data_widget::changeSpawnSeason(int seas)
@@ -332,16 +344,17 @@ void data_widget::changeGenScale(int scale)
         currentGenComp->setScale(limited);
 }
 
-// The text is read once, as typed; a text that is no number changes nothing.
+// The text is read once, as typed; a text that is no number changes
+// nothing. The field then shows the stored value.
 void data_widget::changeGenMinComp()
 {
     QLineEdit *edit = ui->lineEdit_gen_mincomp;
     if (!editing() || !edit->isModified() || currentGenComp == nullptr)
         return;
-    edit->setModified(false);
     double value = 0;
     if (readsAsFloat(edit->text(), &value))
         currentGenComp->setMinComp(float(value));
+    edit->setText(realText(double(currentGenComp->getMinComp())));
 }
 
 void data_widget::showGenObs()
@@ -376,17 +389,18 @@ void data_widget::changeNumMorphs(int num)
 }
 
 // Every fleet keeps the minimum compression; a text that is no number
-// changes nothing.
+// changes nothing. The field then shows the stored value.
 void data_widget::changeMorphMincomp()
 {
     QLineEdit *edit = ui->lineEdit_morph_min_comp;
-    if (!editing() || !edit->isModified())
+    const Fleet *first = model ? model->getFleet(0) : nullptr;
+    if (!editing() || !edit->isModified() || first == nullptr)
         return;
-    edit->setModified(false);
-    if (!readsAsFloat(edit->text()))
-        return;
-    for (int i = 0; i < model->get_num_fleets(); ++i)
-        model->getFleet(i)->setMorphMinTailComp(edit->text());
+    if (readsAsFloat(edit->text())) {
+        for (int i = 0; i < model->get_num_fleets(); ++i)
+            model->getFleet(i)->setMorphMinTailComp(edit->text());
+    }
+    edit->setText(first->getMorphMinTailComp());
 }
 
 // ---- tags ------------------------------------------------------------------------------------

@@ -91,6 +91,7 @@ void ErrorFloatDialog::setNumValues(int n)
 {
     while (valueBoxes.count() < n) {
         auto *box = new QDoubleSpinBox(this);
+        box->setKeyboardTracking(false);
         valueBoxes.append(box);
         ui->horizontalLayout_values->addWidget(box);
     }

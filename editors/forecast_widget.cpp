@@ -5,6 +5,9 @@
 #include "qv_model.h"
 #include "tableview.h"
 
+#include <QComboBox>
+#include <QPalette>
+
 forecast_widget::forecast_widget(qv_model *model, QWidget *parent)
     : QWidget(parent), ui(new Ui::forecast_widget), model(model)
 {
@@ -37,6 +40,7 @@ forecast_widget::forecast_widget(qv_model *model, QWidget *parent)
         {ui->spinBox_fcast_recr_end, ui->label_fcast_recr_end_yr_ref, nullptr, false, 5},
     };
     keep_form_ranges();
+    show_placeholders();
     create_views();
     connect_page();
     connect_forecast(forecast());
@@ -57,6 +61,22 @@ void forecast_widget::keep_form_ranges()
     const QList<QSpinBox *> boxes = findChildren<QSpinBox *>();
     for (const QSpinBox *box : boxes)
         form_ranges.insert(box, qMakePair(box->minimum(), box->maximum()));
+}
+
+// A stored option that no item holds is shown as the box's placeholder.
+// The toolkit's own palette may give placeholders no brush, which draws
+// them invisible; they then take the text colour, half transparent.
+void forecast_widget::show_placeholders()
+{
+    for (QComboBox *box : findChildren<QComboBox *>()) {
+        QPalette palette = box->palette();
+        if (palette.placeholderText().style() != Qt::NoBrush)
+            continue;
+        QColor text = palette.color(QPalette::Text);
+        text.setAlpha(128);
+        palette.setColor(QPalette::PlaceholderText, text);
+        box->setPalette(palette);
+    }
 }
 
 void forecast_widget::create_views()

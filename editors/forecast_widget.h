@@ -100,6 +100,7 @@ private:
     void connect_forecast(qv_forecast *fc);
     void disconnect_forecast(qv_forecast *fc);
     void keep_form_ranges();
+    void show_placeholders();
     qv_forecast *forecast() const;
 
     // forecast_widget_fill.cpp: showing the model.

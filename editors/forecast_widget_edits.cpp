@@ -14,8 +14,8 @@
 
 // ---- number line edits ----
 
-// A text that starts with a number stores that number; one that holds none,
-// or none that the stored 32-bit real can hold, leaves the stored value
+// A text that is wholly a number stores that number; any other text, or a
+// number that the stored 32-bit real cannot hold, leaves the stored value
 // alone. Leaving a field the user did not touch stores nothing, so a stored
 // value of more than six digits stays exact.
 void forecast_widget::number_edited(QLineEdit *edit, real_setter store, real_getter stored)

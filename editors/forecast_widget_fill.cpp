@@ -59,8 +59,9 @@ void forecast_widget::refresh()
     ui->tabWidget->setCurrentIndex(0);
 }
 
-// The item whose leading number is the value; none (an empty box) when no
-// item holds it, so that choosing any item afterwards is an edit.
+// The item whose leading number is the value. When no item holds it, no
+// item is chosen and the box shows the stored number as its placeholder,
+// so that choosing any item afterwards is an edit.
 void forecast_widget::setComboToValue(QComboBox *box, int value)
 {
     const QString number = QString::number(value);
@@ -68,7 +69,15 @@ void forecast_widget::setComboToValue(QComboBox *box, int value)
     for (int i = 0; i < box->count() && found < 0; ++i)
         if (box->itemText(i).section(QLatin1Char(' '), 0, 0) == number)
             found = i;
-    box->setCurrentIndex(found);
+    // The placeholder is changed while an item is chosen: an empty one given
+    // to a box without a choice makes the box choose its first item.
+    if (found >= 0) {
+        box->setCurrentIndex(found);
+        box->setPlaceholderText(QString());
+    } else {
+        box->setPlaceholderText(number);
+        box->setCurrentIndex(-1);
+    }
 }
 
 // Widens the box beyond its form range (or the given maximum) only as far

@@ -104,6 +104,11 @@ bool cellDelegate::userChanged(QWidget *editor)
     return ::userChanged(editor);
 }
 
+QString cellDelegate::editorText(const QWidget *editor)
+{
+    return ::editorText(editor);
+}
+
 QWidget *cellDelegate::intEditor(QWidget *parent, int min, int max)
 {
     auto *editor = numberEditor(new QSpinBox(parent));
@@ -140,6 +145,20 @@ QWidget *lineEditDelegate::createEditor(QWidget *parent, const QStyleOptionViewI
                                         const QModelIndex &) const
 {
     return textEditor(parent);
+}
+
+template <>
+bool limitedEditDelegate<int>::readsAsNumber(const QString &text)
+{
+    bool ok = false;
+    text.toInt(&ok, 10);
+    return ok;
+}
+
+template <>
+bool limitedEditDelegate<double>::readsAsNumber(const QString &text)
+{
+    return readsAsFloat(text);
 }
 
 void intEditDelegate::setMinimum(int value)
@@ -215,14 +234,6 @@ QString doubleEditDelegate::checkText(const QString &text) const
     if (!readsAsFloat(text, &value))
         return text;
     return realText(limited ? limitedValue(value) : value, decimals);
-}
-
-void doubleEditDelegate::setModelData(QWidget *editor, QAbstractItemModel *model,
-                                      const QModelIndex &index) const
-{
-    const QString text = static_cast<QLineEdit *>(editor)->text();
-    if (readsAsFloat(text) && userChanged(editor))
-        model->setData(index, checkText(text), Qt::EditRole);
 }
 
 QWidget *columnDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &,

@@ -28,6 +28,8 @@ public:
 
 protected:
     static bool userChanged(QWidget *editor);
+    // The text the editor shows.
+    static QString editorText(const QWidget *editor);
     // Number editors read typed text in the C locale.
     static QWidget *intEditor(QWidget *parent, int min, int max);
     static QWidget *realEditor(QWidget *parent, double min, double max, int decimals = 2);
@@ -75,12 +77,24 @@ public:
 };
 
 // A line edit with limits its checkText keeps a number within, once any
-// limit is set.
+// limit is set. It writes the checked number back; a text that is not
+// wholly a Number (for a real, one that a 32-bit real holds) leaves the
+// cell.
 template <typename Number>
 class limitedEditDelegate : public lineEditDelegate
 {
 public:
     using lineEditDelegate::lineEditDelegate;
+
+    void setModelData(QWidget *editor, QAbstractItemModel *model,
+                      const QModelIndex &index) const override
+    {
+        const QString text = editorText(editor);
+        if (readsAsNumber(text) && userChanged(editor))
+            model->setData(index, checkText(text), Qt::EditRole);
+    }
+
+    virtual QString checkText(const QString &text) const = 0;
 
     void setRange(Number a, Number b)
     {
@@ -94,6 +108,8 @@ public:
     bool isLimited() const { return limited; }
 
 protected:
+    static bool readsAsNumber(const QString &text);
+
     // The value raised to the minimum and lowered to the maximum.
     Number limitedValue(Number value) const
     {
@@ -109,6 +125,11 @@ protected:
     Number maximum = 0;
 };
 
+template <>
+bool limitedEditDelegate<int>::readsAsNumber(const QString &text);
+template <>
+bool limitedEditDelegate<double>::readsAsNumber(const QString &text);
+
 // A line edit whose checkText keeps an integer within its limits.
 class intEditDelegate : public limitedEditDelegate<int>
 {
@@ -117,7 +138,7 @@ public:
 
     void setMinimum(int value);
     void setMaximum(int value);
-    QString checkText(const QString &text) const;
+    QString checkText(const QString &text) const override;
 };
 
 // A year: a value of 0 or less counts back from the maximum.
@@ -126,24 +147,19 @@ class yearEditDelegate : public intEditDelegate
 public:
     explicit yearEditDelegate(QWidget *parent = nullptr);
 
-    QString checkText(const QString &text) const;
+    QString checkText(const QString &text) const override;
 };
 
-// A line edit whose checkText keeps a real number within its limits. It
-// writes the checked number back; a text that is no number, or none that a
-// 32-bit real holds, leaves the cell.
+// A line edit whose checkText keeps a real number within its limits.
 class doubleEditDelegate : public limitedEditDelegate<double>
 {
 public:
     using limitedEditDelegate::limitedEditDelegate;
 
-    void setModelData(QWidget *editor, QAbstractItemModel *model,
-                      const QModelIndex &index) const override;
-
     void setDecimals(int n);
     void setMinimum(double value);
     void setMaximum(double value);
-    QString checkText(const QString &text) const;
+    QString checkText(const QString &text) const override;
 
 private:
     int decimals = 6;

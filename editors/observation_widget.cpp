@@ -1,8 +1,11 @@
 #include "observation_widget.h"
 
+#include "model_numbers.h"
 #include "page_fill.h"
 #include "qvobservation.h"
 #include "ui_observation_widget.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -23,7 +26,7 @@ observation_widget::observation_widget(QWidget *parent)
     for (QSpinBox *box : leadingBoxes(ui))
         connect(box, QOverload<int>::of(&QSpinBox::valueChanged), this,
                 &observation_widget::leadingValueEdited);
-    connect(ui->lineEdit_data_vector, &QLineEdit::textEdited, this,
+    connect(ui->lineEdit_data_vector, &QLineEdit::editingFinished, this,
             &observation_widget::dataValuesEdited);
 }
 
@@ -95,12 +98,21 @@ void observation_widget::leadingValueEdited()
     emit dataChanged();
 }
 
+// Typed values are taken when the edit is finished, and only when every one
+// of them is a number; the field then shows the stored values.
 void observation_widget::dataValuesEdited()
 {
-    if (filling || !observation)
+    QLineEdit *edit = ui->lineEdit_data_vector;
+    if (filling || !observation || !edit->isModified())
         return;
-    QStringList row = rowWithLeading().mid(0, leadingBoxes(ui).count());
-    row.append(ui->lineEdit_data_vector->text().split(QLatin1Char(' '), Qt::SkipEmptyParts));
-    observation->setObservation(0, row);
-    emit dataChanged();
+    edit->setModified(false);
+    const QStringList values = edit->text().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (std::all_of(values.cbegin(), values.cend(),
+                    [](const QString &value) { return readsAsFloat(value); })) {
+        QStringList row = rowWithLeading().mid(0, leadingBoxes(ui).count());
+        row.append(values);
+        observation->setObservation(0, row);
+        emit dataChanged();
+    }
+    fill();
 }

@@ -14,17 +14,21 @@
 #include "tableview.h"
 
 #include <QLineEdit>
+#include <QLocale>
 
 population_widget::population_widget(qv_model *model, QWidget *parent)
     : QWidget(parent), ui(new Ui::population_widget)
 {
     ui->setupUi(this);
+    // Typed reals are read in the C locale's syntax whatever the desktop's.
+    setLocale(QLocale::c());
     createViews();
 
     ui->spinBox_fecund_hermaph_season->setMinimum(-1);
     ui->spinBox_growth_pattern->setMinimum(1);
     ui->radioButton_area->setChecked(true);
     ui->checkBox_recr_interaction->setChecked(false);
+    ranges.take(this);
 
     connectControls();
     set_model(model);
@@ -232,28 +236,25 @@ QString population_widget::realText(float value)
     return QString::number(double(value), 'g', 6);
 }
 
-// The number typed into `edit`, read in the C locale; `stored` when the text
-// holds no number (or one beyond a 32-bit real), or when it still shows the
-// stored value, so that leaving a field unedited never rounds what it holds.
-// The field is then given the value kept.
+// The number typed into `edit`: the whole text in the C locale's syntax.
+// `stored` when the text is no number (or one a 32-bit real cannot hold),
+// or when it still shows the stored value, so that leaving a field unedited
+// never rounds what it holds. The field is then given the value kept.
 float population_widget::typedReal(QLineEdit *edit, float stored)
 {
-    QString text = edit->text().trimmed();
-    float result = stored;
-    if (text != realText(stored)) {
-        const float value = checkfloatvalue(text);
-        if (!text.isEmpty())
-            result = value;
-    }
+    double value = 0;
+    const QString text = edit->text().trimmed();
+    const float result = text != realText(stored) && readsAsFloat(text, &value) ? float(value)
+                                                                                : stored;
     edit->setText(realText(result));
     return result;
 }
 
+// A whole number in digits only: "3.7" or "1e3" keeps the stored value.
 int population_widget::typedInt(QLineEdit *edit, int stored)
 {
-    QString text = edit->text().trimmed();
-    const int value = checkintvalue(text);
-    const int result = text.isEmpty() ? stored : value;
+    int result = stored;
+    readsAsInt(edit->text(), &result);
     edit->setText(QString::number(result));
     return result;
 }

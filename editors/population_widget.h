@@ -1,6 +1,8 @@
 #ifndef POPULATION_WIDGET_H
 #define POPULATION_WIDGET_H
 
+#include "form_ranges.h"
+
 #include <QModelIndex>
 #include <QVector>
 #include <QWidget>
@@ -190,6 +192,8 @@ private:
     tableview *move_defs_view;
     tableview *move_params_view;
 
+    // The form's ranges: a count box shows a stored count beyond them.
+    form_ranges ranges;
     qv_model *model = nullptr;
     population *pop = nullptr;
     // Set while refresh copies the model into the controls.

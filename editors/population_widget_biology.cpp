@@ -6,6 +6,7 @@
 #include "ui_population_widget.h"
 
 #include "growth_pattern.h"
+#include "model_changes.h"
 #include "parametermodel.h"
 #include "population.h"
 #include "qv_fecundity.h"
@@ -113,14 +114,18 @@ void population_widget::changeAmax(double value)
 
 void population_widget::changeKageMin(double value)
 {
-    if (!filling && pop != nullptr)
+    if (!filling && pop != nullptr) {
         pop->Grow()->k_age_min = float(value);
+        model_changes::note();
+    }
 }
 
 void population_widget::changeKageMax(double value)
 {
-    if (!filling && pop != nullptr)
+    if (!filling && pop != nullptr) {
         pop->Grow()->k_age_max = float(value);
+        model_changes::note();
+    }
 }
 
 void population_widget::changeExpDecay(double value)
@@ -302,8 +307,10 @@ void population_widget::changeMortNumBkpts(int num)
 
 void population_widget::changeMortLorenzenAge(int age)
 {
-    if (!filling && pop != nullptr)
+    if (!filling && pop != nullptr) {
         pop->Grow()->lorenzen_ref_age = age;
+        model_changes::note();
+    }
 }
 
 // ---- Seasonal effects --------------------------------------------------------

@@ -1,6 +1,7 @@
 // Model to controls: what refresh copies into each tab, and the showing of
 // widgets that follows an option. Nothing here stores into the model; refresh
-// runs it under the page's fill guard.
+// runs it under the page's fill guard. A count box shows the stored count
+// also beyond its form's range, so that showing never clamps it.
 
 #include "population_widget.h"
 #include "ui_population_widget.h"
@@ -56,9 +57,9 @@ void population_widget::fillFecundity()
 void population_widget::fillGrowthCounts()
 {
     const qv_growth *growth = pop->Grow();
-    ui->spinBox_growth_num_patterns->setValue(growth->getNumGrowthPatterns());
+    ranges.show(ui->spinBox_growth_num_patterns, growth->getNumGrowthPatterns());
     showPatternCount(growth->getNumGrowthPatterns());
-    ui->spinBox_growth_num_submorphs->setValue(growth->getNumMorphs());
+    ranges.show(ui->spinBox_growth_num_submorphs, growth->getNumMorphs());
     showSubMorphs();
 }
 
@@ -92,7 +93,7 @@ void population_widget::fillRecruitment()
     ui->spinBox_recr_dist_params->setValue(sr->rec_dist_method);
     showRecrDistParam(sr->rec_dist_method);
     ui->checkBox_recr_interaction->setChecked(sr->getDoInteraction());
-    ui->spinBox_recr_num_assigns->setValue(sr->getNumAssignments());
+    ranges.show(ui->spinBox_recr_num_assigns, sr->getNumAssignments());
     setSpawnRecrSpec(sr->sr_function);
 
     ui->spinBox_sr_env_link->hide();
@@ -107,8 +108,8 @@ void population_widget::fillRecruitment()
         bound.edit->setText(QString::number(sr->*bound.field));
     for (const recr_real_edit &bound : recrRealEdits())
         bound.edit->setText(realText(sr->*bound.field));
-    ui->spinBox_recr_dev_cycles->setValue(sr->rec_cycles);
-    ui->spinBox_num_recr_devs->setValue(sr->rec_devs->getTable()->rowCount());
+    ranges.show(ui->spinBox_recr_dev_cycles, sr->rec_cycles);
+    ranges.show(ui->spinBox_num_recr_devs, sr->rec_devs->getTable()->rowCount());
 }
 
 void population_widget::fillGrowth()
@@ -134,7 +135,7 @@ void population_widget::fillMovement()
 {
     const qv_movement *move = pop->Move();
     // Shown as stored: only an edit of the count resizes the tables.
-    ui->spinBox_num_move_defs->setValue(move->move_defs->rowCount());
+    ranges.show(ui->spinBox_num_move_defs, move->move_defs->rowCount());
     ui->lineEdit_move_age->setText(realText(move->getFirstAge()));
     show_table(move_defs_view, move->move_defs);
     fit(move_defs_view);
@@ -166,8 +167,8 @@ void population_widget::fillFishingMortality()
     showFMortMethod(ui->comboBox_fishingMort_method->currentIndex());
     ui->lineEdit_fishingMort_2_fstart->setText(realText(mort->getStartF()));
     ui->spinBox_fishingMort_2_phase->setValue(mort->getPhase());
-    ui->spinBox_fishingMort_2_num_detail->setValue(mort->detailed_f->rowCount());
-    ui->spinBox_fishingMort_3_num_iters->setValue(mort->getNumTuningIters());
+    ranges.show(ui->spinBox_fishingMort_2_num_detail, mort->detailed_f->rowCount());
+    ranges.show(ui->spinBox_fishingMort_3_num_iters, mort->getNumTuningIters());
 }
 
 // ---- showing what an option asks for -----------------------------------------
@@ -222,7 +223,7 @@ void population_widget::showMortOption(int type)
     case 1: {
         ui->widget_mort_breakpoints->show();
         const QSignalBlocker block(ui->spinBox_mort_num_breakpoints);
-        ui->spinBox_mort_num_breakpoints->setValue(growth->getNumNatMortBreakpoints());
+        ranges.show(ui->spinBox_mort_num_breakpoints, growth->getNumNatMortBreakpoints());
         break;
     }
     case 2: {

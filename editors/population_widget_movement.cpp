@@ -4,6 +4,7 @@
 #include "population_widget.h"
 #include "ui_population_widget.h"
 
+#include "model_changes.h"
 #include "parametermodel.h"
 #include "population.h"
 #include "qv_mortality.h"
@@ -119,6 +120,7 @@ void population_widget::changeFMortNumInput(int num)
     qv_mortality *mort = pop->M();
     mort->detailed_f->setRowCount(num);
     mort->num_detailed_inputs = num;
+    model_changes::note();
     fmort_detail_view->setHeight(num);
 }
 

@@ -4,6 +4,7 @@
 #include "population_widget.h"
 #include "ui_population_widget.h"
 
+#include "model_changes.h"
 #include "parametermodel.h"
 #include "population.h"
 #include "qvobservation.h"
@@ -67,8 +68,10 @@ void population_widget::connectRecruitmentValues()
 
 void population_widget::storeRecrValue(int spawn_recruit::*field, int value)
 {
-    if (!filling && pop != nullptr)
+    if (!filling && pop != nullptr) {
         pop->SR()->*field = value;
+        model_changes::note();
+    }
 }
 
 void population_widget::storeRecrInt(const recr_int_edit &bound)
@@ -77,6 +80,7 @@ void population_widget::storeRecrInt(const recr_int_edit &bound)
         return;
     spawn_recruit *sr = pop->SR();
     sr->*bound.field = typedInt(bound.edit, sr->*bound.field);
+    model_changes::note();
 }
 
 void population_widget::storeRecrReal(const recr_real_edit &bound)
@@ -85,6 +89,7 @@ void population_widget::storeRecrReal(const recr_real_edit &bound)
         return;
     spawn_recruit *sr = pop->SR();
     sr->*bound.field = typedReal(bound.edit, sr->*bound.field);
+    model_changes::note();
 }
 
 // ---- Recruitment ---------------------------------------------------------------
@@ -103,6 +108,7 @@ void population_widget::changeSpawnRecrSpec(int num)
     spawn_recruit *sr = pop->SR();
     if (num < 0) {
         sr->sr_function = 0;
+        model_changes::note();
         return;
     }
     const int function = num + 1;
@@ -116,6 +122,7 @@ void population_widget::changeSpawnRecrSpec(int num)
             lines->removeRow(third_parameter_row);
         }
         sr->sr_function = function;
+        model_changes::note();
     }
     fit(recr_full_params_view);
 }
@@ -139,8 +146,10 @@ void population_widget::setRecrArea(int value)
 
 void population_widget::changeRecrArea()
 {
-    if (!filling && pop != nullptr)
+    if (!filling && pop != nullptr) {
         pop->SR()->rec_dist_area = getRecrArea();
+        model_changes::note();
+    }
 }
 
 int population_widget::getRecrArea()
@@ -163,6 +172,7 @@ void population_widget::changeRecrDistParam(int method)
     if (filling || pop == nullptr)
         return;
     pop->SR()->rec_dist_method = method;
+    model_changes::note();
     showRecrDistParam(method);
 }
 
@@ -189,8 +199,10 @@ void population_widget::changeRecNumAssigns(int num)
 
 void population_widget::changeRecrAdvanced(bool on)
 {
-    if (!filling && pop != nullptr)
+    if (!filling && pop != nullptr) {
         pop->SR()->advanced_opts = on;
+        model_changes::note();
+    }
 }
 
 // The cycle parameter lines are as many as the period.
@@ -200,6 +212,7 @@ void population_widget::changeRecrCycles(int num)
         return;
     spawn_recruit *sr = pop->SR();
     sr->rec_cycles = num;
+    model_changes::note();
     sr->cycle_params->setRowCount(num);
     fit(recr_params_view);
 }
@@ -212,5 +225,6 @@ void population_widget::changeNumRecrDevs(int num)
     spawn_recruit *sr = pop->SR();
     sr->rec_devs->setNumObs(num);
     sr->num_rec_devs = num;
+    model_changes::note();
     recr_devs_view->setHeight(num);
 }

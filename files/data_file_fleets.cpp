@@ -60,6 +60,36 @@ void read_spawn_season(data_reader &in)
     model->set_spawn_season(season);
 }
 
+// Only fishing and bycatch fleets have a catch.
+tablemodel *catch_table(Fleet *fleet)
+{
+    return fleet->getTypeInt() <= 2 ? fleet->getCatchModel() : nullptr;
+}
+
+tablemodel *abundance_table(Fleet *fleet)
+{
+    return fleet->getAbundanceModel();
+}
+
+tablemodel *discard_table(Fleet *fleet)
+{
+    return fleet->getDiscardModel();
+}
+
+// The tables whose rows are deleted by emptying their year.
+struct timed_table {
+    const char *name;
+    tablemodel *(*of)(Fleet *);
+};
+const timed_table timed_tables[] = {
+    {"catch", catch_table}, {"abundance", abundance_table}, {"discard", discard_table}};
+
+QString rows_text(int rows, const char *table)
+{
+    return rows == 1 ? QStringLiteral("1 %1 row").arg(QLatin1String(table))
+                     : QStringLiteral("%1 %2 rows").arg(rows).arg(QLatin1String(table));
+}
+
 } // namespace
 
 // ---- shared with the 3.24 layout --------------------------------------------
@@ -247,11 +277,7 @@ void write_catch(data_writer &out)
 {
     out.line(QStringLiteral("#_Catch data: yr, seas, fleet, catch, catch_se"));
     out.line(QStringLiteral("#_catch_se:  standard error of log(catch); can be overridden in control file with detailed F input"));
-    // Only fishing and bycatch fleets have a catch.
-    const auto catches = [](Fleet *fleet) {
-        return fleet->getTypeInt() <= 2 ? fleet->getCatchModel() : nullptr;
-    };
-    out.rows(out.fleet_rows(catches, 5, fleet_column), 5);
+    out.rows(out.fleet_rows(catch_table, 5, fleet_column), 5);
     out.line(QStringLiteral("-9999 0 0 0 0"));
     out.line(QStringLiteral("#"));
 }
@@ -270,16 +296,14 @@ void write_abundance(data_writer &out)
                      .arg(fleet_numbering::name(fleet)));
     }
     out.line(QStringLiteral("#_yr month fleet obs stderr"));
-    const auto abundance = [](Fleet *fleet) { return fleet->getAbundanceModel(); };
-    out.rows(out.fleet_rows(abundance, 5, fleet_column), 4, true);
+    out.rows(out.fleet_rows(abundance_table, 5, fleet_column), 4, true);
     out.line(QStringLiteral("-9999 1 1 1 1 # terminator for survey observations "));
     out.line(QStringLiteral("#"));
 }
 
 void write_discards(data_writer &out)
 {
-    const auto discards = [](Fleet *fleet) { return fleet->getDiscardModel(); };
-    const QList<written_row> rows = out.fleet_rows(discards, 5, fleet_column);
+    const QList<written_row> rows = out.fleet_rows(discard_table, 5, fleet_column);
     QList<const Fleet *> fleets;
     for (const written_row &row : rows) {
         if (!fleets.contains(row.fleet))
@@ -324,3 +348,23 @@ void write_mean_body_size(data_writer &out)
 }
 
 } // namespace data_file
+
+QStringList take_out_rows_without_year(qv_model *model)
+{
+    using namespace data_file;
+    const fleet_numbering numbering(model);
+    QStringList left_out;
+    for (Fleet *fleet : numbering.fleets()) {
+        for (const timed_table &table : timed_tables) {
+            tablemodel *rows = table.of(fleet);
+            const int removed = rows == nullptr ? 0 : rows->removeEmptiedRows();
+            if (removed > 0) {
+                left_out << QStringLiteral("%1 of fleet %2 %3")
+                                .arg(rows_text(removed, table.name))
+                                .arg(numbering.number(fleet))
+                                .arg(fleet_numbering::name(fleet));
+            }
+        }
+    }
+    return left_out;
+}

@@ -6,12 +6,17 @@
 #include "qv_file.h"
 #include "qv_model.h"
 #include "qv_version.h"
+#include "save_set.h"
 #include "ui_file_widget.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileDialog>
 #include <QRegularExpression>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -38,6 +43,29 @@ QString bareToken(const QString &bare, const char *fallback)
     if (token == QLatin1String(".") || token == QLatin1String(".."))
         return QString::fromLatin1(fallback);
     return token;
+}
+
+// The log emptied, or made, only where it is a plain file of its own: a
+// link, a second name of another file or anything else by that name is
+// left alone and not used. O_NONBLOCK: a pipe swapped in must not hang.
+bool openLog(QFile *log, const QString &path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    struct stat st;
+    int flags = O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+    if (::lstat(name.constData(), &st) != 0)
+        flags |= O_CREAT | O_EXCL;
+    else if (!S_ISREG(st.st_mode) || st.st_nlink != 1)
+        return false;
+    const int fd = ::open(name.constData(), flags, 0666);
+    if (fd < 0)
+        return false;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_nlink != 1 || ::ftruncate(fd, 0) != 0
+        || !log->open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -99,7 +127,8 @@ file_widget::~file_widget()
 
 void file_widget::connect_form()
 {
-    connect(ui->toolButton_file_read, &QToolButton::clicked, this, [this] { read_files(); });
+    connect(ui->toolButton_file_read, &QToolButton::clicked, this,
+            &file_widget::read_current_files);
     connect(ui->toolButton_control_file_new, &QToolButton::clicked, this,
             &file_widget::choose_control_file);
     connect(ui->toolButton_control_file_save_as, &QToolButton::clicked, this,
@@ -264,9 +293,20 @@ bool file_widget::names_file_inside(const QString &name)
     return !parts.contains(QStringLiteral(".."));
 }
 
+QStringList file_widget::starter_names(const QString &dir)
+{
+    const QString exact = QStringLiteral("starter.qv");
+    if (QFileInfo::exists(joined(dir, exact)))
+        return {exact};
+    // Name filters ignore case.
+    return QDir(dir).entryList({exact}, QDir::Files | QDir::Hidden, QDir::Name);
+}
+
 void file_widget::set_default_file_names(QString dir, bool)
 {
-    set_starter_file(joined(dir, QStringLiteral("starter.qv")));
+    // A model from a file system blind to case may hold Starter.qv.
+    const QStringList starters = starter_names(dir);
+    set_starter_file(joined(dir, starters.size() == 1 ? starters.first() : QStringLiteral("starter.qv")));
     set_forecast_file(joined(dir, QStringLiteral("forecast.qv")));
     name_data_file(joined(dir, data_file_name));
     name_control_file(joined(dir, control_file_name));
@@ -285,8 +325,7 @@ void file_widget::set_default_file_names(QString dir, bool)
 
     // Emptied for every directory opened; a failed open is not reported.
     error_log->close();
-    error_log->setFileName(joined(dir, QStringLiteral("qv_error.txt")));
-    error_log->open(QIODevice::WriteOnly);
+    openLog(error_log, joined(dir, QStringLiteral("qv_error.txt")));
 }
 
 void file_widget::new_directory(QString dir, bool)
@@ -298,7 +337,15 @@ void file_widget::new_directory(QString dir, bool)
     // read from the new one.
     data_file_chosen = false;
     control_file_chosen = false;
+    recover_saves();
     set_default_file_names(dir);
+}
+
+void file_widget::recover_saves()
+{
+    const QString text = save_set::recover(current_dir_path);
+    if (!text.isEmpty())
+        show_message(parentWidget(), QMessageBox::Warning, tr("Interrupted Save"), text);
 }
 
 void file_widget::print_files()
@@ -321,6 +368,16 @@ void file_widget::set_par_file(QString fname, bool)
     name_file(param_file, fname);
     ui->label_parameter_file->setText(fname);
     set_par_file(true);
+}
+
+bool file_widget::uses_par_file() const
+{
+    return ui->checkBox_par_file->isChecked();
+}
+
+bool file_widget::uses_pro_file() const
+{
+    return ui->checkBox_pro_file->isChecked();
 }
 
 void file_widget::set_pro_file(bool flag)
@@ -431,6 +488,11 @@ int file_widget::parmtr_write() const
     const int index = checked + 2 * ui->comboBox_parm_trace_iter->currentIndex()
                       + 4 * ui->comboBox_parm_trace_param->currentIndex() - 1;
     return (index >= 0 && index <= 6) ? values[index] : 0;
+}
+
+int file_widget::get_par_file_choice() const
+{
+    return option_to_write(option_par_file);
 }
 
 int file_widget::get_parmtr_write()

@@ -85,6 +85,8 @@ signals:
     void save_control_file();
     void choose_data_file();
     void save_data_file();
+    // "Read current files": the window asks about unsaved edits first.
+    void read_current_files();
 
 public slots:
     void set_starter_file(QString fname, bool keep = false);
@@ -136,8 +138,12 @@ public slots:
 
     void set_par_file(bool flag);
     void set_par_file(QString fname, bool keep = false);
+    // The starter's "use qv3.par" value as a save writes it.
+    int get_par_file_choice() const;
     void set_pro_file(bool flag);
     void set_pro_file(QString fname, bool keep = false);
+    bool uses_par_file() const;
+    bool uses_pro_file() const;
 
     void set_parmtr_write(int flag = 0);
     int get_parmtr_write();
@@ -189,6 +195,13 @@ private:
     struct starter_settings;
 
     void connect_form();
+    // The starter files of a directory: starter.qv when it is there, else
+    // every file whose name is starter.qv in another case.
+    static QStringList starter_names(const QString &dir);
+    bool starter_is_one_file();
+    // Finishes or undoes a save that was stopped in the model directory,
+    // with one message saying which.
+    void recover_saves();
     void name_file(qv_file *&file, const QString &fname);
     void name_data_file(const QString &fname);
     void name_control_file(const QString &fname);
@@ -201,7 +214,9 @@ private:
     QStringList files_to_write() const;
     bool confirm_replacing(const QStringList &names);
     QStringList write_model_files();
-    void report_write_failures(const QStringList &names);
+    static QString failure(const qv_file *file);
+    void report_rows_left_out();
+    void report_write_failures(const QStringList &failures);
     void report_commit_failure(const save_set &set);
 
     bool read_starter_values(qv_file *file, starter_settings &values);

@@ -19,6 +19,7 @@
 #include "ui_file_widget.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <functional>
@@ -70,8 +71,9 @@ bool file_widget::read_files(qv_model *model_inf)
     read_whole = false;
     starter_read = false;
     model->reset();
+    recover_saves();
 
-    if (!read_starter_file())
+    if (!starter_is_one_file() || !read_starter_file())
         return false;
     starter_read = true;
     setDatafileVersion(datafile_version);
@@ -91,6 +93,20 @@ bool file_widget::read_files(qv_model *model_inf)
     read_run_num_file(QStringLiteral("%1/runnumber.qv").arg(current_dir_path));
     read_whole = true;
     return true;
+}
+
+// Starter.qv in several cases: which one is the model's cannot be told.
+bool file_widget::starter_is_one_file()
+{
+    const QStringList starters = starter_names(current_dir_path);
+    if (starters.size() < 2 || QFileInfo::exists(get_starter_file()))
+        return true;
+    const QString msg = tr("The model directory %1 holds no starter.qv but several files of that "
+                           "name in other cases: %2. None of them is read; keep the one that "
+                           "belongs to the model, or name it starter.qv.\n")
+                            .arg(current_dir_path, starters.join(QStringLiteral(", ")));
+    report_read_error(msg, msg);
+    return false;
 }
 
 // Each reader shows its own message; the read stops at the first failure,
@@ -155,6 +171,10 @@ bool file_widget::write_files()
         report_commit_failure(set);
     } else {
         read_whole = true;
+        report_rows_left_out();
+        if (!set.recovered().isEmpty())
+            show_message(parentWidget(), QMessageBox::Warning, tr("Interrupted Save"),
+                         set.recovered());
         return true;
     }
     data_file_chosen = data_chosen;
@@ -247,46 +267,69 @@ bool file_widget::confirm_replacing(const QStringList &names)
 
 // Writes the set in its fixed order into the open save set, going on past a
 // failure so that one message names every file that cannot be written;
-// answers the names of those files.
+// answers those files, each with the reason.
 QStringList file_widget::write_model_files()
 {
     QStringList failed;
     if (!write_starter_file())
-        failed << starter_file->fileName();
+        failed << failure(starter_file);
     if (!written(write_data_file_330(data_file, model), data_file))
-        failed << data_file->fileName();
+        failed << failure(data_file);
     if (!written(write_forecast_file_330(forecast_file, model), forecast_file))
-        failed << forecast_file->fileName();
-    if (controlWriter == nullptr || !written(controlWriter(control_file, model), control_file))
-        failed << control_file->fileName();
+        failed << failure(forecast_file);
+    if (controlWriter == nullptr)
+        failed << tr("%1: this program cannot write control files").arg(control_file->fileName());
+    else if (!written(controlWriter(control_file, model), control_file))
+        failed << failure(control_file);
     if (ui->checkBox_par_file->isChecked() && write_param_file_330(param_file, model) == 0)
-        failed << param_file->fileName();
+        failed << failure(param_file);
     if (ui->checkBox_pro_file->isChecked()) {
         // A profile run starts counting again.
         model->set_run_number(0);
         ui->label_run_num_val->setText(QStringLiteral("0"));
         if (write_profile_file_330(profile_file, model) == 0)
-            failed << profile_file->fileName();
+            failed << failure(profile_file);
     }
     if (!write_run_num_file())
-        failed << run_num_file->fileName();
+        failed << failure(run_num_file);
     return failed;
 }
 
-void file_widget::report_write_failures(const QStringList &names)
+// The file's name and why it was not written, as the system says it.
+QString file_widget::failure(const qv_file *file)
+{
+    const QString why = file->write_error();
+    return why.isEmpty() ? file->fileName() : tr("%1: %2").arg(file->fileName(), why);
+}
+
+// The rows whose year the user emptied were left out of the data file now
+// in place; the tables show what it holds.
+void file_widget::report_rows_left_out()
+{
+    const QStringList left_out = take_out_rows_without_year(model);
+    if (left_out.isEmpty())
+        return;
+    show_message(parentWidget(), QMessageBox::Information, tr("Rows Deleted"),
+                 tr("Rows whose year is empty are deleted: they are left out of the data file "
+                    "and taken out of their tables.\n%1")
+                     .arg(left_out.join(QLatin1Char('\n'))),
+                 QMessageBox::Ok);
+}
+
+void file_widget::report_write_failures(const QStringList &failures)
 {
     const QString text = tr("These files could not be written:\n%1\n\n"
                             "No file was replaced: every file of the model directory is as "
                             "it was before the save.")
-                             .arg(names.join(QLatin1Char('\n')));
+                             .arg(failures.join(QLatin1Char('\n')));
     show_message(parentWidget(), QMessageBox::Critical, tr("File Write Error"), text,
                  QMessageBox::Ok);
 }
 
 void file_widget::report_commit_failure(const save_set &set)
 {
-    QString text = tr("Every file was written, but %1 could not be put in place.")
-                       .arg(set.stuck());
+    QString text = tr("Every file was written, but %1 could not be put in place (%2).")
+                       .arg(set.stuck(), set.reason(set.stuck()));
     if (set.kept_aside().isEmpty()) {
         text += tr(" The files already replaced were put back, so every file of the model "
                    "directory is as it was before the save.");

@@ -160,7 +160,9 @@ int write_comment_head(qv_file *file)
         written = file->write_ok();
     }
     if (!written) {
-        file->error(QObject::tr("File is not writeable."));
+        const QString why = file->write_error();
+        file->error(QObject::tr("File is not writeable.")
+                    + (why.isEmpty() ? QString() : QStringLiteral(" %1.").arg(why)));
         return 0;
     }
     return 1;

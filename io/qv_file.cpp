@@ -67,8 +67,10 @@ bool qv_file::open(OpenMode flags)
             own_set.reset(new save_set);
             writing_set = own_set.get();
         }
+        last_write_error.clear();
         out = writing_set->begin(fileName());
         if (out == nullptr) {
+            last_write_error = writing_set->reason(fileName());
             discard_write();
             last_write_ok = false;
             return false;
@@ -87,6 +89,7 @@ void qv_file::close()
         out_size = 0;
         if (own_set)
             last_write_ok = last_write_ok && own_set->commit();
+        last_write_error = last_write_ok ? QString() : writing_set->reason(fileName());
         own_set.reset();
         writing_set = nullptr;
         return;
@@ -103,6 +106,11 @@ bool qv_file::is_writing() const
 bool qv_file::write_ok() const
 {
     return last_write_ok;
+}
+
+QString qv_file::write_error() const
+{
+    return last_write_error;
 }
 
 // A write of an open save set that is not ended counts there as not written whole.

@@ -44,6 +44,9 @@ public:
     // True when the last write was written whole: put in place by close(),
     // or, in an open save set, ready for the set to put in place.
     bool write_ok() const;
+    // Why the last write was not written whole, in the system's words;
+    // empty after a whole write.
+    QString write_error() const;
 
     QStringList get_comments() const;
     void set_comments(const QStringList &list);
@@ -142,6 +145,7 @@ private:
     std::unique_ptr<save_set> own_set;  // when no save set is open
     save_set *writing_set = nullptr;
     bool last_write_ok = false;
+    QString last_write_error;
     QByteArray raw;     // reused line buffer
     int raw_size = 0;
     std::vector<char> out_line;     // the line being written: its first out_size bytes

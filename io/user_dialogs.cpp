@@ -130,16 +130,16 @@ QString dialog_script::nextPath()
 }
 
 QString dialog_script::openFileName(QWidget *, const QString &caption, const QString &dir,
-                                    const QString &)
+                                    const QString &filter)
 {
-    m_requests.append({QStringLiteral("open"), caption, dir});
+    m_requests.append({QStringLiteral("open"), caption, dir, filter});
     return nextPath();
 }
 
 QString dialog_script::saveFileName(QWidget *, const QString &caption, const QString &dir,
-                                    const QString &)
+                                    const QString &filter)
 {
-    m_requests.append({QStringLiteral("save"), caption, dir});
+    m_requests.append({QStringLiteral("save"), caption, dir, filter});
     return nextPath();
 }
 

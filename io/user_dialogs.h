@@ -73,12 +73,14 @@ class dialog_script : public user_dialogs
 {
 public:
     // One thing the editor asked: its kind ("open", "save", "directory",
-    // "text", "url", "print", "dialog", "aboutQt"), its caption or title, and
-    // the directory, label, address or dialog class it named.
+    // "text", "url", "print", "dialog", "aboutQt"), its caption or title, the
+    // directory, label, address or dialog class it named, and a file
+    // chooser's filter.
     struct request {
         QString kind;
         QString caption;
         QString detail;
+        QString filter = QString();
     };
 
     dialog_script();

@@ -29,7 +29,15 @@ QStringList suffixed(const QStringList &names, const QString &suffix)
     return list;
 }
 
+const int devColumn = 8;
+const int mgDevKind = 2;
+
 } // namespace
+
+bool biology_line_324::asks_mg_devs() const
+{
+    return mg_dev && table->getRowData(row).value(devColumn).trimmed().toInt() == mgDevKind;
+}
 
 biology_lines_324::biology_lines_324(const qv_model *model) : m_model(model)
 {

@@ -19,6 +19,10 @@ struct biology_line_324
     tablemodel *timevary = nullptr;
     int pattern = -1;               // its growth pattern from 0, -1 for none
     bool mg_dev = false;            // may ask for MG dev lines
+
+    // The MG dev lines, and the MG dev phase after them, are in the file
+    // for the lines of devs of kind 2 only.
+    bool asks_mg_devs() const;
 };
 
 // The biology parameter lines of the 3.24 control file in file order, as

@@ -19,10 +19,6 @@ namespace control_324 {
 
 namespace {
 
-const int devColumn = 8;
-// The MG dev lines stand for devs of this kind only.
-const int mgDevKind = 2;
-
 QStringList base_of(const biology_line_324 &line)
 {
     return line.table->getRowData(line.row);
@@ -48,11 +44,6 @@ QList<biology_line_324> asking(const biology_lines_324 &layout, side_lines_324::
     return lines;
 }
 
-bool has_mg_devs(const biology_line_324 &line)
-{
-    return line.mg_dev && base_of(line).value(devColumn).trimmed().toInt() == mgDevKind;
-}
-
 // Pattern by pattern, natural mortality, growth and CV in row order.
 QList<biology_line_324> dev_lines(const biology_lines_324 &layout, const qv_growth *growth)
 {
@@ -64,7 +55,7 @@ QList<biology_line_324> dev_lines(const biology_lines_324 &layout, const qv_grow
               static_cast<tablemodel *>(pattern->growth_params),
               static_cast<tablemodel *>(pattern->cv_params)}) {
             for (const biology_line_324 &line : layout.lines()) {
-                if (line.pattern == gp && line.table == table && has_mg_devs(line))
+                if (line.pattern == gp && line.table == table && line.asks_mg_devs())
                     lines.append(line);
             }
         }
@@ -90,23 +81,6 @@ const QList<custom_kind> &custom_kinds()
          QStringLiteral("#_Cond -2 2 0 0 -1 99 -2 #_placeholder when no MG-block parameters"),
          QStringLiteral("_blk_setup")}};
     return kinds;
-}
-
-// The places of a base line, as the 3.30 layout reads them, that ask for
-// lines of their own.
-struct link_place
-{
-    int column;
-    const char *what;
-    const char *place;
-};
-
-const QList<link_place> &link_places()
-{
-    static const QList<link_place> places = {{7, "an environmental link", "env-var"},
-                                             {devColumn, "a deviation link", "use_dev"},
-                                             {12, "a block", "block pattern"}};
-    return places;
 }
 
 int custom_setup(const qv_growth *growth, side_lines_324::kind which)
@@ -255,35 +229,3 @@ void write_biology_devs(writer &out)
 }
 
 } // namespace control_324
-
-// ---- into the 3.30 layout -------------------------------------------------------
-
-using namespace control_324;
-
-QStringList drop_links_without_timevary(qv_model *model)
-{
-    QStringList messages;
-    const biology_lines_324 layout(model);
-    for (const biology_line_324 &line : layout.lines()) {
-        if (line.timevary != nullptr || line.row >= line.table->rowCount())
-            continue;
-        QStringList base = base_of(line);
-        bool dropped = false;
-        for (const link_place &place : link_places()) {
-            const QString value = base.value(place.column).trimmed();
-            // Any whole number but 0 asks for lines in the 3.30 layout.
-            if (value.toInt() == 0)
-                continue;
-            messages.append(QStringLiteral("The parameter %1 has %2 (%3 %4), which the 3.30 layout "
-                                           "holds no line for; its %3 is written as 0 and the "
-                                           "link is left out.")
-                                .arg(line.name, QLatin1String(place.what),
-                                     QLatin1String(place.place), value));
-            base[place.column] = QStringLiteral("0");
-            dropped = true;
-        }
-        if (dropped)
-            line.table->setRowData(line.row, base);
-    }
-    return messages;
-}

@@ -147,6 +147,8 @@ void read_catchability(reader &in)
         s.environment = in.integer();
         s.extra_sd = in.integer();
         s.type = in.integer();
+        if (s.type < 0)
+            check_mirror(in, QStringLiteral("catchability"), i, -qint64(s.type));
         // A fleet without an index still reads the lines its setup asks for.
         if (fleet->getAbundanceCount() == 0 && !s.asks_anything())
             continue;

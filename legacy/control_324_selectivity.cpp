@@ -102,6 +102,10 @@ void read_types(reader &in, bool age)
         sel->setPattern(pattern);
         sel->setDiscard(discard);
         sel->setMale(male);
+        if (sel->mirrorsFleet(age))
+            check_mirror(in, QStringLiteral("%1 selectivity")
+                                 .arg(age ? QStringLiteral("age") : QStringLiteral("size")),
+                         i, special);
     }
 }
 

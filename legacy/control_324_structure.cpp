@@ -4,6 +4,7 @@
 
 #include "control_file_324.h"
 
+#include "blockpattern.h"
 #include "compositionmorph.h"
 #include "growth_pattern.h"
 #include "parametermodel.h"
@@ -148,9 +149,29 @@ void write_movement(writer &out)
 
 // ---- section 5: block patterns -------------------------------------------------
 
+// A block that ends before it begins is a damaged file; one wholly outside
+// the model's years changes nothing, which the user may not expect.
 void read_block_patterns(reader &in)
 {
     control_file::read_block_patterns(in);
+    const qv_model *model = in.model();
+    for (int k = 0; k < model->getNumBlockPatterns(); ++k) {
+        const BlockPattern *pattern = model->getBlockPattern(k);
+        for (int b = 0; b < pattern->getNumBlocks(); ++b) {
+            const QStringList years = pattern->getBlock(b);
+            const int begin = in.integer_of(years.value(0), QStringLiteral("block begin"));
+            const int end = in.integer_of(years.value(1), QStringLiteral("block end"));
+            const QString block = QStringLiteral("Block %1 of block pattern %2").arg(b + 1).arg(k + 1);
+            if (end < begin)
+                in.stop(QStringLiteral("%1 ends in %2, before it begins in %3.")
+                            .arg(block).arg(end).arg(begin));
+            if (end < model->get_start_year() || begin > model->get_end_year())
+                in.warn(QStringLiteral("%1 (%2 to %3) lies wholly outside the model's years, "
+                                       "%4 to %5.")
+                            .arg(block).arg(begin).arg(end).arg(model->get_start_year())
+                            .arg(model->get_end_year()));
+        }
+    }
 }
 
 void write_block_patterns(writer &out)

@@ -1,6 +1,7 @@
 #include "control_file_324.h"
 
 #include "longparameter.h"
+#include "qv_model.h"
 #include "qv_file.h"
 #include "qv_version.h"
 #include "tablemodel.h"
@@ -111,6 +112,16 @@ QStringList held_line(const QStringList &file_line, int places)
     while (line.size() < places)
         line.append(QStringLiteral("0"));
     return line;
+}
+
+void check_mirror(reader &in, const QString &setting, int fleet, qint64 mirrored)
+{
+    const int fleets = in.model()->get_num_fleets();
+    if (mirrored >= 1 && mirrored <= fleets)
+        return;
+    in.stop(QStringLiteral("The %1 of fleet %2 mirrors fleet %3, which the model does not have "
+                           "(it has %4 fleets).")
+                .arg(setting).arg(fleet + 1).arg(mirrored).arg(fleets));
 }
 
 // ---- head and end -----------------------------------------------------------

@@ -32,14 +32,6 @@ bool read_control_file_324(qv_file *file, qv_model *model);
 // opened for writing or a write failed.
 int write_control_file_324(qv_file *file, qv_model *model);
 
-// Before a model read in this layout is written in the 3.30 one: the
-// biology lines that have no time-vary lines there (maturity and fecundity,
-// hermaphroditism, recruitment distribution, cohort growth, movement, age
-// keys) lose their environmental, deviation and block links, set to 0, so
-// that the 3.30 file declares no line it lacks. Answers one message per
-// link dropped, naming the parameter.
-QStringList drop_links_without_timevary(qv_model *model);
-
 // Shared by the sections of the 3.24 control file only.
 namespace control_324 {
 
@@ -82,6 +74,10 @@ private:
 
 // A line of the file's order as the model holds it: `places` long.
 QStringList held_line(const QStringList &file_line, int places);
+
+// A mirror of the `setting` of the fleet at list index `fleet` must name a
+// fleet of the model by its number from 1; any other number stops the read.
+void check_mirror(reader &in, const QString &setting, int fleet, qint64 mirrored);
 
 // The sections, in file order.
 void read_head(reader &in);

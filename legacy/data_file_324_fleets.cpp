@@ -162,7 +162,11 @@ void read_dimensions(data_reader_324 &in)
     qv_model *model = in.model();
     data_file::read_years_and_seasons(in);
     model->set_num_subseasons(2);
-    model->set_spawn_season(in.integer(QStringLiteral("spawning season")));
+    // The model keeps a spawning season of its own only: another would be
+    // dropped and the first season kept in its place.
+    model->set_spawn_season(in.count(QStringLiteral("spawning season"),
+                                     QStringLiteral("spawning season"), 1,
+                                     model->get_num_seasons()));
 
     build_fleets(in, read_fleet_counts(in));
     data_file::read_areas(in);

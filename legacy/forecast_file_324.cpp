@@ -215,17 +215,19 @@ void read_alloc_groups(forecast_reader_324 &in)
 }
 
 // One row of fractions, from the first year of caps and allocations on.
+// The file holds them for two groups or more: a single group takes all,
+// which the 3.30 layout says with a row of its own.
 void read_alloc_fractions(forecast_reader_324 &in)
 {
     qv_forecast *fc = in.forecast;
     const int groups = fc->get_num_alloc_groups();
-    if (groups < 2)
+    if (groups < 1)
         return;
     QStringList row(QString::number(fc->get_caps_alloc_st_year()));
     const QString name = QStringLiteral("alloc group fraction");
     for (int g = 0; g < groups; ++g) {
         // Kept as read, once it is a number.
-        row.append(in.text(name));
+        row.append(groups == 1 ? QStringLiteral("1") : in.text(name));
         in.real_of(row.last(), name);
     }
     fc->set_alloc_fractions(0, row);

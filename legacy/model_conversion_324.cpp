@@ -1,5 +1,6 @@
 #include "model_conversion_324.h"
 
+#include "carry_to_330.h"
 #include "control_file.h"
 #include "control_file_324.h"
 #include "data_file.h"
@@ -22,6 +23,11 @@ const int firstNewVersion = 330;
 void problem(const QString &text)
 {
     show_message(nullptr, QMessageBox::Critical, QStringLiteral("Error"), text);
+}
+
+void warning(const QString &text)
+{
+    show_message(nullptr, QMessageBox::Warning, QStringLiteral("Warning"), text);
 }
 
 using reader_fn = bool (*)(qv_file *, qv_model *);
@@ -68,7 +74,7 @@ QString or_else(const QString &name, const QString &fallback)
 
 model_conversion_324::names model_conversion_324::model_names()
 {
-    return {QStringLiteral("starter.qv"), QString(), QStringLiteral("forecast.qv"), QString(),
+    return {QString(), QString(), QStringLiteral("forecast.qv"), QString(),
             QStringLiteral("wtatage.qv")};
 }
 
@@ -90,7 +96,9 @@ bool model_conversion_324::convert(const QString &source_dir, const QString &tar
 
     files->new_directory(source.absolutePath());
     model->reset();
-    if (!files->read_starter_file(source.filePath(QStringLiteral("starter.qv"))))
+    // The name the directory gives it, which may be Starter.qv.
+    const QString starter_read = files->get_starter_file();
+    if (!files->read_starter_file(starter_read))
         return false;
     const int version = files->getDatafileVersion().section(QLatin1Char('.'), 0, 0).toInt();
     if (version >= firstNewVersion) {
@@ -110,11 +118,18 @@ bool model_conversion_324::convert(const QString &source_dir, const QString &tar
     if (!read_file(data, model) || !read_file(forecast, model) || !read_file(control, model))
         return false;
     // Shown, and yet converted: the rest of the model is carried whole.
-    for (const QString &text : drop_links_without_timevary(model))
-        show_message(nullptr, QMessageBox::Warning, QStringLiteral("Warning"), text);
+    for (const QString &text : carry_to_330(model).carry())
+        warning(text);
+    // Its values follow the 3.24 parameter lines.
+    if (files->get_par_file_choice() != 0) {
+        files->set_par_file(false);
+        warning(QStringLiteral("The starter uses qv3.par, whose values are in the order of the "
+                               "3.24 parameter lines; the converted starter does not use it."));
+    }
 
     files->setDatafileVersion(3.3, false);
-    const QString starter = target.filePath(out.starter);
+    const QString starter =
+        target.filePath(or_else(out.starter, QFileInfo(starter_read).fileName()));
     if (!files->write_starter_file(starter)) {
         problem(QStringLiteral("The file %1 could not be written.").arg(starter));
         return false;

@@ -8,14 +8,16 @@
 // data, forecast and control files by the 3.24 readers, and the model is
 // written by the 3.30 writers. Every problem goes through the message
 // presenter; the first one that stops a read ends the conversion before
-// anything is written. A link the 3.30 layout has no line for is dropped
-// with a warning, and the conversion goes on.
+// anything is written. Values the 3.24 layout keeps elsewhere are moved to
+// their 3.30 places, and each value the 3.30 layout has no place for is
+// named in a warning (carry_to_330); the conversion goes on.
 class model_conversion_324
 {
 public:
     // The names the converted files are written under in the target
-    // directory. An empty data or control name is the old starter's own
-    // (bare) name, which the written starter names in any case; the
+    // directory. An empty starter name is the name the old starter had (a
+    // model may hold Starter.qv); an empty data or control name is the old
+    // starter's own (bare) name, which the written starter names in any case; the
     // weight-at-age file is copied only when the model reads one.
     struct names
     {

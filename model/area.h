@@ -1,6 +1,8 @@
 #ifndef AREA_H
 #define AREA_H
 
+#include "model_changes.h"
+
 #include <QObject>
 
 class QWidget;
@@ -13,7 +15,7 @@ public:
     explicit Area(QWidget *parent = nullptr);
 
     int getValue() const { return value; }
-    void setValue(int val) { value = val; }
+    void setValue(int val) { value = val; model_changes::note(); }
 
 private:
     int value;

@@ -8,6 +8,7 @@ BlockPattern::BlockPattern()
 {
     blocks->setColumnCount(header.count());
     blocks->setHeader(header);
+    blocks->setWholeColumns({0, 1});
     setNumBlocks(0);
 }
 

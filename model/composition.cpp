@@ -1,5 +1,6 @@
 #include "composition.h"
 
+#include "model_changes.h"
 #include "tablemodel.h"
 
 #include <limits>
@@ -19,6 +20,7 @@ composition::~composition() = default;
 
 void composition::reset()
 {
+    model_changes::note();
     altBinsModel->setRowCount(0);
     altBinsModel->setColumnCount(0);
     altBinMethod = 0;
@@ -47,6 +49,7 @@ void composition::makeSingleBinsRow()
 
 void composition::setAltBinMethod(int method)
 {
+    model_changes::note();
     altBinMethod = method;
     switch (method) {
     case 1:

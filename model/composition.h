@@ -1,6 +1,8 @@
 #ifndef COMPOSITION_H
 #define COMPOSITION_H
 
+#include "model_changes.h"
+
 #include <QObject>
 
 class tablemodel;
@@ -31,7 +33,7 @@ public:
     int getAltBinMax() const { return altBinMax; }
     void setAltBinMax(int max) { altBinMax = max; }
     int getNumObs() const { return numObs; }
-    void setNumObs(int n) { numObs = n; }
+    void setNumObs(int n) { numObs = n; model_changes::note(); }
 
     // Method 2: bins min, min + width, ... up to max; returns their count.
     int generateAltBins();

@@ -1,5 +1,6 @@
 #include "compositionage.h"
 
+#include "model_changes.h"
 #include "parametermodel.h"
 #include "tablemodel.h"
 
@@ -48,6 +49,7 @@ compositionAge::~compositionAge()
 
 void compositionAge::reset()
 {
+    model_changes::note();
     composition::reset();
     obsHeaderModel->setRowCount(0);
     errorModel->setRowCount(0);
@@ -60,6 +62,7 @@ void compositionAge::reset()
 
 void compositionAge::setNumberBins(int n)
 {
+    model_changes::note();
     setDataBinCount(n);
     QStringList labels = {QStringLiteral("Year"), QStringLiteral("Month"), QStringLiteral("Fleet"),
                           QStringLiteral("Gen"), QStringLiteral("Part"), QStringLiteral("AgeErr"),
@@ -85,6 +88,7 @@ void compositionAge::setNumberAges(int n)
 
 void compositionAge::setNumberErrorDefs(int n)
 {
+    model_changes::note();
     if (n < 0 || n > std::numeric_limits<int>::max() / 2)
         return;
     numErrorDefs = n;

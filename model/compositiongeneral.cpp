@@ -1,5 +1,7 @@
 #include "compositiongeneral.h"
 
+#include "model_changes.h"
+
 compositionGeneral::compositionGeneral(QObject *parent)
     : composition(parent)
 {
@@ -13,6 +15,7 @@ compositionGeneral::~compositionGeneral()
 
 void compositionGeneral::reset()
 {
+    model_changes::note();
     composition::reset();
     scale = 0;
     units = 0;

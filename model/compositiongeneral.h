@@ -2,6 +2,7 @@
 #define COMPOSITIONGENERAL_H
 
 #include "composition.h"
+#include "model_changes.h"
 
 // One generalized size-composition method. Its number (1 for the first
 // method) is kept in the alternative-bin method.
@@ -15,14 +16,14 @@ public:
 
     void reset();
 
-    void setNumberBins(int n) { setDataBinCount(n); }
+    void setNumberBins(int n) { setDataBinCount(n); model_changes::note(); }
 
     int getScale() const { return scale; }
-    void setScale(int value) { scale = value; }
+    void setScale(int value) { scale = value; model_changes::note(); }
     int getUnits() const { return units; }
-    void setUnits(int value) { units = value; }
+    void setUnits(int value) { units = value; model_changes::note(); }
     float getMinComp() const { return minComp; }
-    void setMinComp(float value) { minComp = value; }
+    void setMinComp(float value) { minComp = value; model_changes::note(); }
 
 private:
     int scale = 0;   // 1 kg, 2 lbs, 3 cm, 4 inches

@@ -2,6 +2,7 @@
 #define COMPOSITIONLENGTH_H
 
 #include "composition.h"
+#include "model_changes.h"
 
 class compositionLength : public composition
 {
@@ -10,7 +11,7 @@ class compositionLength : public composition
 public:
     explicit compositionLength(QObject *parent = nullptr);
 
-    void setNumberBins(int n) { setDataBinCount(n); }
+    void setNumberBins(int n) { setDataBinCount(n); model_changes::note(); }
 };
 
 #endif // COMPOSITIONLENGTH_H

@@ -2,6 +2,7 @@
 #define COMPOSITIONMORPH_H
 
 #include "composition.h"
+#include "model_changes.h"
 
 // The morph composition: one data-bin column per morph.
 class compositionMorph : public composition
@@ -11,7 +12,7 @@ class compositionMorph : public composition
 public:
     explicit compositionMorph(QObject *parent = nullptr);
 
-    void setNumberMorphs(int n) { setDataBinCount(n); }
+    void setNumberMorphs(int n) { setDataBinCount(n); model_changes::note(); }
 };
 
 #endif // COMPOSITIONMORPH_H

@@ -5,6 +5,8 @@
 #include "compositionlength.h"
 #include "compositionmorph.h"
 #include "fleet_composition.h"
+#include "fleet_positions.h"
+#include "model_changes.h"
 #include "parametermodel.h"
 #include "q_ratio.h"
 #include "qv_model.h"
@@ -21,12 +23,40 @@ QString shortReal(double value)
     return QString::number(value, 'g', 6);
 }
 
-tablemodel *makeTable(QObject *parent, const QStringList &labels)
+// `whole` lists the whole-number columns.
+tablemodel *makeTable(QObject *parent, const QStringList &labels, const QVector<int> &whole)
 {
     tablemodel *table = new tablemodel(parent);
     table->setColumnCount(labels.count());
     table->setHeader(labels);
+    table->setWholeColumns(whole);
     return table;
+}
+
+// A table of timed observations whose first value, the year, may be
+// emptied: the row is then left out of the file and taken out of the table
+// when the model is saved.
+tablemodel *makeTimedTable(QObject *parent, const QStringList &labels, const QVector<int> &whole)
+{
+    tablemodel *table = makeTable(parent, labels, whole);
+    table->setEmptiableColumn(0);
+    return table;
+}
+
+// Row names holding `oldTag` at their end, or before the "_" of a
+// time-varying line's kind, hold `newTag` there instead.
+void retag_rows(tablemodel *table, const QString &oldTag, const QString &newTag)
+{
+    for (int row = 0; row < table->rowCount(); ++row) {
+        QString label = table->getRowHeader(row);
+        for (int at = label.indexOf(oldTag); at >= 0; at = label.indexOf(oldTag, at + 1)) {
+            const int end = at + oldTag.size();
+            if (end == label.size() || label.at(end) == QLatin1Char('_')) {
+                table->setRowHeader(row, label.replace(at, oldTag.size(), newTag));
+                break;
+            }
+        }
+    }
 }
 
 // Rows only: the target keeps its own columns and labels.
@@ -57,9 +87,12 @@ Fleet::Fleet(qv_model *model)
       catchSE(0.1),
       catchMult(0),
       maxCatch(-1.0f),
-      catchModel(makeTable(this, {"Year", "Season", "Fleet", "Catch", "Catch_Se"})),
-      abundModel(makeTable(this, {"Year", "Season", "Fleet", "Value", "Std. err of log"})),
-      discardModel(makeTable(this, {"Year", "Season", "Fleet", "Observation", "Error"})),
+      catchModel(makeTimedTable(this, {"Year", "Season", "Fleet", "Catch", "Catch_Se"}, {1, 2})),
+      // The second value of these two is the month.
+      abundModel(makeTimedTable(this, {"Year", "Season", "Fleet", "Value", "Std. err of log"},
+                                {2})),
+      discardModel(makeTimedTable(this, {"Year", "Season", "Fleet", "Observation", "Error"},
+                                  {2})),
       lengthComp(nullptr),
       ageComp(nullptr),
       morphComp(nullptr),
@@ -84,7 +117,7 @@ Fleet::Fleet(qv_model *model)
     saaObs.reset(new saaObservation());
     recapObs.reset(new recapObservation());
     morphComp = new fleet_comp_morph(this);
-    lambdaModel = makeTable(this, {"Component", "Phase", "Lambda", "SizeFreq"});
+    lambdaModel = makeTable(this, {"Component", "Phase", "Lambda", "SizeFreq"}, {1});
     // However the rows come and go, each keeps its own fleet sign; a new
     // row's fleet is positive.
     connect(lambdaModel, &QAbstractItemModel::rowsInserted, this,
@@ -118,6 +151,7 @@ void Fleet::clearGenComps()
 
 void Fleet::reset()
 {
+    model_changes::note();
     setName(QStringLiteral("new_fleet"));
     number = 1;
     active = true;
@@ -295,6 +329,8 @@ Fleet *Fleet::copy(const Fleet &source)
 
     sizeSelex->copy(*source.sizeSelex);
     ageSelex->copy(*source.ageSelex);
+    // The copy's lines are its own, not the source's.
+    retagParameterLines(lineTag(source.getName(), source.number));
     if (model != nullptr)
         setNumAges(model->get_num_ages());
 
@@ -307,9 +343,36 @@ Fleet *Fleet::copy(const Fleet &source)
 
 void Fleet::setName(QString fname)
 {
+    model_changes::note();
+    const QString oldTag = lineTag(getName(), number);
     if (!name)
         name.reset(new QString());
     *name = fname;
+    retagParameterLines(oldTag);
+}
+
+// A parameter line of the fleet is named after it and its number
+// ("SizeSel_P1_TRAWL(2)"), a time-varying line after its parameter line
+// ("SizeSel_P1_TRAWL(2)_BLK1add_1990").
+QString Fleet::lineTag(const QString &fleetName, int fleetNumber)
+{
+    return QStringLiteral("_%1(%2)").arg(fleetName).arg(fleetNumber);
+}
+
+// The names follow the fleet, as a save and a new read would name them.
+void Fleet::retagParameterLines(const QString &oldTag)
+{
+    const QString newTag = lineTag(getName(), number);
+    if (newTag == oldTag || !sizeSelex || !ageSelex)
+        return;
+    for (const selectivity *sel : {sizeSelex.get(), ageSelex.get()}) {
+        const QList<tablemodel *> tables = {
+            sel->getParameterModel(),         sel->getRetainParameterModel(),
+            sel->getDiscMortParameterModel(), sel->getMaleParameterModel(),
+            sel->getDevParameterModel(),      sel->getTimeVaryParameterModel()};
+        for (tablemodel *table : tables)
+            retag_rows(table, oldTag, newTag);
+    }
 }
 
 QString Fleet::getName() const
@@ -348,6 +411,35 @@ void Fleet::addCatchObservation(QStringList data)
 QStringList Fleet::getCatchObservation(int index) const
 {
     return catchModel->getRowData(index);
+}
+
+void Fleet::setNumber(int num)
+{
+    if (num == number)
+        return;
+    const QString oldTag = lineTag(getName(), number);
+    number = num;
+    numberRows();
+    retagParameterLines(oldTag);
+}
+
+// The fleet field of every observation row, where the data file has it.
+void Fleet::numberRows()
+{
+    const QList<QPair<tablemodel *, int>> tables = {
+        {catchModel, FleetColumn},           {abundModel, FleetColumn},
+        {discardModel, FleetColumn},         {mbwtObs->getTable(), 2},
+        {lengthComp->obsModel, 2},           {ageComp->obsModel, 2},
+        {saaObs->getTable(), 2},             {morphComp->obsModel, 2},
+        {recapObs->getTable(), 3},
+    };
+    for (const auto &table : tables)
+        number_rows(table.first, table.second, number);
+    // Tables of methods never used are not made for this.
+    for (const gen_slot &slot : qAsConst(genComps)) {
+        if (slot.comp != nullptr)
+            number_rows(slot.comp->obsModel, 3, number);
+    }
 }
 
 QStringList Fleet::timedRow(const QString &year, const QString &time, const QString &value,
@@ -469,6 +561,7 @@ int Fleet::getDiscardCount() const
 
 void Fleet::setDiscard(int i, QStringList data)
 {
+    model_changes::note();
     discardModel->setRowData(i, data);
 }
 

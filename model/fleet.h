@@ -1,6 +1,7 @@
 #ifndef FLEET_H
 #define FLEET_H
 
+#include "model_changes.h"
 #include "table_row.h"
 
 #include <QList>
@@ -68,18 +69,20 @@ public slots:
     // Identity and catch settings
     void setName(QString fname);
     QString getName() const;
-    void setNumber(int num) { number = num; }
+    // The rows of the fleet's observation tables name it by this number (a
+    // row excluded from the fit by its negative): they follow every change.
+    void setNumber(int num);
     int getNumber() const { return number; }
-    void setActive(bool flag) { active = flag; }
+    void setActive(bool flag) { active = flag; model_changes::note(); }
     bool getActive() const { return active; }
     bool isActive() const { return active; }
     void setTypeInt(int ftype) { type = ftype; }
     int getTypeInt() const { return type; }
-    void setType(Fleet::FleetType ftype) { type = ftype; }
+    void setType(Fleet::FleetType ftype) { type = ftype; model_changes::note(); }
     Fleet::FleetType getType() const { return FleetType(type); }
-    void setArea(int ar) { area = ar; }
+    void setArea(int ar) { area = ar; model_changes::note(); }
     int getArea() const { return area; }
-    void setSeasTiming(double timing) { seasTiming = float(timing); }
+    void setSeasTiming(double timing) { seasTiming = float(timing); model_changes::note(); }
     float getSeasTiming() const { return seasTiming; }
 
     void setStartYear(int year) { startYear = year; }
@@ -93,7 +96,7 @@ public slots:
     // The model's number of ages, for the age-based selectivity patterns.
     void setNumAges(int ages);
 
-    void setCatchUnits(int units) { catchUnits = units; }
+    void setCatchUnits(int units) { catchUnits = units; model_changes::note(); }
     int getCatchUnits() const { return catchUnits; }
     void set_catch_equil(double value) { catchEquil = value; }
     double catch_equil() const { return catchEquil; }
@@ -101,8 +104,8 @@ public slots:
     double catch_se() const { return catchSE; }
     void set_equ_catch_se(double se) { equCatchSE = se; }
     double equ_catch_se() const { return equCatchSE; }
-    void setCatchMultiplier(int value) { catchMult = value > 0 ? 1 : 0; }
-    void setCatchMultiplier(bool flag) { catchMult = flag ? 1 : 0; }
+    void setCatchMultiplier(int value) { catchMult = value > 0 ? 1 : 0; model_changes::note(); }
+    void setCatchMultiplier(bool flag) { catchMult = flag ? 1 : 0; model_changes::note(); }
     int getCatchMultiplier() const { return catchMult; }
     float get_max_catch() const { return maxCatch; }
     void set_max_catch(float value) { maxCatch = value; }
@@ -119,9 +122,9 @@ public slots:
     void set_catch_per_season(int index, int yr, int season, double value, double se);
 
     // Abundance table
-    void setAbundUnits(int units) { abundUnits = units; }
+    void setAbundUnits(int units) { abundUnits = units; model_changes::note(); }
     int getAbundUnits() const { return abundUnits; }
-    void setAbundErrType(int errType) { abundErrType = errType; }
+    void setAbundErrType(int errType) { abundErrType = errType; model_changes::note(); }
     int getAbundErrType() const { return abundErrType; }
     void setNumAbundObs(int rows);
     int getAbundanceCount() const;
@@ -138,9 +141,9 @@ public slots:
     float getAbundanceErr(int year, float month) const;
 
     // Discard table
-    void setDiscardUnits(int units) { discardUnits = units; }
+    void setDiscardUnits(int units) { discardUnits = units; model_changes::note(); }
     int getDiscardUnits() const { return discardUnits; }
-    void setDiscardErrType(int errType) { discardErrType = errType; }
+    void setDiscardErrType(int errType) { discardErrType = errType; model_changes::note(); }
     int getDiscardErrType() const { return discardErrType; }
     void setNumDiscardObs(int rows);
     int getDiscardCount() const;
@@ -154,7 +157,7 @@ public slots:
     float getDiscardErr(int year, float month);
 
     // Mean body weight
-    void setMbwtDF(int df) { mbwtDF = df; }
+    void setMbwtDF(int df) { mbwtDF = df; model_changes::note(); }
     int getMbwtDF() const { return mbwtDF; }
     void setMbwtNumObs(int num);
     int getMbwtNumObs() const;
@@ -369,6 +372,9 @@ private:
     const fleet_comp_general &genSettings(int index) const;
     static qv_model *owningModel(const Fleet &fleet);
     void copyCompSettings(fleet_composition *target, const fleet_composition *source);
+    void numberRows();
+    static QString lineTag(const QString &fleetName, int fleetNumber);
+    void retagParameterLines(const QString &oldTag);
     void clearGenComps();
 
     std::unique_ptr<QString> name;

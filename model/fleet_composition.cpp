@@ -1,5 +1,6 @@
 #include "fleet_composition.h"
 
+#include "model_changes.h"
 #include "tablemodel.h"
 
 namespace {
@@ -40,11 +41,13 @@ fleet_composition::~fleet_composition()
 
 void fleet_composition::setObservation(int row, const QStringList &values)
 {
+    model_changes::note();
     setObservation(row, table_row(values));
 }
 
 void fleet_composition::setObservation(int row, table_row values)
 {
+    model_changes::note();
     if (row < 0)
         return;
     if (row >= obsModel->rowCount())
@@ -54,6 +57,7 @@ void fleet_composition::setObservation(int row, table_row values)
 
 void fleet_composition::setNumberBins(int bins, int genders)
 {
+    model_changes::note();
     obsModel->setColumnCount(header.count() + qMax(bins, 0) * qMax(genders, 0));
 }
 
@@ -78,6 +82,7 @@ fleet_comp_length::fleet_comp_length(QObject *parent)
                          QStringLiteral("Gender"), QStringLiteral("Part"), QStringLiteral("NSamp")},
                         parent)
 {
+    obsModel->setWholeColumns({0, 2});
 }
 
 fleet_comp_length::~fleet_comp_length()
@@ -86,6 +91,7 @@ fleet_comp_length::~fleet_comp_length()
 
 void fleet_comp_length::setNumberBins(int bins, int genders)
 {
+    model_changes::note();
     setGenderBins(bins, genders);
 }
 
@@ -101,6 +107,7 @@ fleet_comp_age::fleet_comp_age(QObject *parent)
 {
     addToData = 1e-7f;
     errorModel->setColumnCount(10);
+    obsModel->setWholeColumns({0, 2});
 }
 
 fleet_comp_age::~fleet_comp_age()
@@ -109,11 +116,13 @@ fleet_comp_age::~fleet_comp_age()
 
 void fleet_comp_age::setNumberBins(int bins, int genders)
 {
+    model_changes::note();
     setGenderBins(bins, genders);
 }
 
 void fleet_comp_age::setNumberErrorDefs(int count)
 {
+    model_changes::note();
     numErrorDefs = qMax(count, 0);
     errorModel->setRowCount(2 * numErrorDefs);
     for (int i = 0; i < numErrorDefs; ++i) {
@@ -178,6 +187,7 @@ fleet_comp_morph::fleet_comp_morph(QObject *parent)
                          QStringLiteral("Part"), QStringLiteral("NSamp")},
                         parent)
 {
+    obsModel->setWholeColumns({0, 2});
 }
 
 fleet_comp_morph::~fleet_comp_morph()
@@ -186,6 +196,7 @@ fleet_comp_morph::~fleet_comp_morph()
 
 void fleet_comp_morph::setNumberMorphs(int morphs)
 {
+    model_changes::note();
     setBinColumns(numberedLabels(QStringLiteral("Mph%1"), 1, morphs));
 }
 
@@ -196,6 +207,7 @@ fleet_comp_general::fleet_comp_general(QObject *parent)
                          QStringLiteral("NSamp")},
                         parent)
 {
+    obsModel->setWholeColumns({1, 3});
 }
 
 fleet_comp_general::~fleet_comp_general()
@@ -204,5 +216,6 @@ fleet_comp_general::~fleet_comp_general()
 
 void fleet_comp_general::setNumberBins(int bins, int genders)
 {
+    model_changes::note();
     setGenderBins(bins, genders);
 }

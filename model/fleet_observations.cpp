@@ -1,6 +1,7 @@
 #include "fleet.h"
 
 #include "fleet_composition.h"
+#include "model_changes.h"
 #include "parametermodel.h"
 #include "q_ratio.h"
 #include "qvobservation.h"
@@ -32,6 +33,7 @@ void setRows(fleet_composition *comp, int rows)
 
 void Fleet::setMbwtNumObs(int num)
 {
+    model_changes::note();
     mbwtObs->setNumObs(num);
 }
 
@@ -65,11 +67,13 @@ tablemodel *Fleet::getMbwtModel() const
 
 void Fleet::setSaaNumBins(int num)
 {
+    model_changes::note();
     saaObs->setNumBins(num, numGenders);
 }
 
 void Fleet::setSaaNumObs(int num)
 {
+    model_changes::note();
     saaObs->setNumObs(num);
 }
 
@@ -108,6 +112,7 @@ tablemodel *Fleet::getSaaModel() const
 
 void Fleet::setRecapNumEvents(int num)
 {
+    model_changes::note();
     recapObs->setNumObs(num);
 }
 
@@ -139,67 +144,126 @@ tablemodel *Fleet::getRecapModel() const
 
 // Length compositions
 
-void Fleet::setLengthMinTailComp(QString value) { lengthComp->minTailComp = valueOf(value); }
+void Fleet::setLengthMinTailComp(QString value)
+{
+    lengthComp->minTailComp = valueOf(value);
+    model_changes::note();
+}
+
 QString Fleet::getLengthMinTailComp() const { return textOf(lengthComp->minTailComp); }
-void Fleet::setLengthAddToData(QString value) { lengthComp->addToData = valueOf(value); }
+void Fleet::setLengthAddToData(QString value)
+{
+    lengthComp->addToData = valueOf(value);
+    model_changes::note();
+}
+
 QString Fleet::getLengthAddToData() const { return textOf(lengthComp->addToData); }
-void Fleet::setLengthCombineGen(int value) { lengthComp->combineGen = value; }
+void Fleet::setLengthCombineGen(int value)
+{
+    lengthComp->combineGen = value;
+    model_changes::note();
+}
+
 int Fleet::getLengthCombineGen() const { return lengthComp->combineGen; }
-void Fleet::setLengthCompressBins(int value) { lengthComp->compressBins = value; }
+void Fleet::setLengthCompressBins(int value)
+{
+    lengthComp->compressBins = value;
+    model_changes::note();
+}
+
 int Fleet::getLengthCompressBins() const { return lengthComp->compressBins; }
-void Fleet::setLengthCompError(int value) { lengthComp->compError = value; }
+void Fleet::setLengthCompError(int value) { lengthComp->compError = value; model_changes::note(); }
 int Fleet::getLengthCompError() const { return lengthComp->compError; }
-void Fleet::setLengthCompErrorParm(int value) { lengthComp->compErrorParm = value; }
+void Fleet::setLengthCompErrorParm(int value)
+{
+    lengthComp->compErrorParm = value;
+    model_changes::note();
+}
+
 int Fleet::getLengthCompErrorParm() const { return lengthComp->compErrorParm; }
-void Fleet::setLengthNumBins(int num) { lengthComp->setNumberBins(num, numGenders); }
+void Fleet::setLengthNumBins(int num)
+{
+    lengthComp->setNumberBins(num, numGenders);
+    model_changes::note();
+}
+
 int Fleet::getLengthObsLength() const { return lengthComp->obsModel->columnCount(); }
-void Fleet::setLengthNumObs(int num) { setRows(lengthComp, num); }
+void Fleet::setLengthNumObs(int num) { setRows(lengthComp, num); model_changes::note(); }
 int Fleet::getLengthNumObs() const { return lengthComp->obsModel->rowCount(); }
 void Fleet::addLengthObservation(QStringList data)
 {
     addLengthObservation(table_row(data));
 }
+
 void Fleet::addLengthObservation(table_row data)
 {
     lengthComp->setObservation(lengthComp->obsModel->rowCount(), std::move(data));
 }
+
 void Fleet::setLengthObservation(int index, QStringList data) { lengthComp->setObservation(index, data); }
 QStringList Fleet::getLengthObservation(int index) const { return lengthComp->obsModel->getRowData(index); }
 tablemodel *Fleet::getLengthModel() const { return lengthComp->obsModel; }
 
 // Age compositions
 
-void Fleet::setAgeMinTailComp(QString value) { ageComp->minTailComp = valueOf(value); }
+void Fleet::setAgeMinTailComp(QString value)
+{
+    ageComp->minTailComp = valueOf(value);
+    model_changes::note();
+}
+
 QString Fleet::getAgeMinTailComp() const { return textOf(ageComp->minTailComp); }
-void Fleet::setAgeAddToData(QString value) { ageComp->addToData = valueOf(value); }
+void Fleet::setAgeAddToData(QString value)
+{
+    ageComp->addToData = valueOf(value);
+    model_changes::note();
+}
+
 QString Fleet::getAgeAddToData() const { return textOf(ageComp->addToData); }
-void Fleet::setAgeCombineGen(int value) { ageComp->combineGen = value; }
+void Fleet::setAgeCombineGen(int value) { ageComp->combineGen = value; model_changes::note(); }
 int Fleet::getAgeCombineGen() const { return ageComp->combineGen; }
-void Fleet::setAgeCompressBins(int value) { ageComp->compressBins = value; }
+void Fleet::setAgeCompressBins(int value) { ageComp->compressBins = value; model_changes::note(); }
 int Fleet::getAgeCompressBins() const { return ageComp->compressBins; }
-void Fleet::setAgeCompError(int value) { ageComp->compError = value; }
+void Fleet::setAgeCompError(int value) { ageComp->compError = value; model_changes::note(); }
 int Fleet::getAgeCompError() const { return ageComp->compError; }
-void Fleet::setAgeCompErrorParm(int value) { ageComp->compErrorParm = value; }
+void Fleet::setAgeCompErrorParm(int value)
+{
+    ageComp->compErrorParm = value;
+    model_changes::note();
+}
+
 int Fleet::getAgeCompErrorParm() const { return ageComp->compErrorParm; }
-void Fleet::setAgeNumBins(int num) { ageComp->setNumberBins(num, numGenders); }
+void Fleet::setAgeNumBins(int num)
+{
+    ageComp->setNumberBins(num, numGenders);
+    model_changes::note();
+}
+
 int Fleet::getAgeObsLength() const { return ageComp->obsModel->columnCount(); }
-void Fleet::setAgeNumObs(int num) { setRows(ageComp, num); }
+void Fleet::setAgeNumObs(int num) { setRows(ageComp, num); model_changes::note(); }
 int Fleet::getAgeNumObs() const { return ageComp->obsModel->rowCount(); }
 void Fleet::addAgeObservation(QStringList data)
 {
     addAgeObservation(table_row(data));
 }
+
 void Fleet::addAgeObservation(table_row data)
 {
     ageComp->setObservation(ageComp->obsModel->rowCount(), std::move(data));
 }
+
 void Fleet::setAgeObservation(int index, QStringList data) { ageComp->setObservation(index, data); }
 QStringList Fleet::getAgeObservation(int index) const { return ageComp->obsModel->getRowData(index); }
 tablemodel *Fleet::getAgeModel() const { return ageComp->obsModel; }
 
 // Morph compositions
 
-void Fleet::setMorphMinTailComp(QString value) { morphComp->minTailComp = valueOf(value); }
+void Fleet::setMorphMinTailComp(QString value)
+{
+    morphComp->minTailComp = valueOf(value);
+    model_changes::note();
+}
+
 QString Fleet::getMorphMinTailComp() const { return textOf(morphComp->minTailComp); }
 void Fleet::setMorphAddToData(QString value) { morphComp->addToData = valueOf(value); }
 QString Fleet::getMorphAddToData() const { return textOf(morphComp->addToData); }
@@ -211,18 +275,20 @@ void Fleet::setMorphCompError(int value) { morphComp->compError = value; }
 int Fleet::getMorphCompError() const { return morphComp->compError; }
 void Fleet::setMorphCompErrorParm(int value) { morphComp->compErrorParm = value; }
 int Fleet::getMorphCompErrorParm() const { return morphComp->compErrorParm; }
-void Fleet::setMorphNumMorphs(int num) { morphComp->setNumberMorphs(num); }
+void Fleet::setMorphNumMorphs(int num) { morphComp->setNumberMorphs(num); model_changes::note(); }
 int Fleet::getMorphObsLength() const { return morphComp->obsModel->columnCount(); }
-void Fleet::setMorphNumObs(int num) { setRows(morphComp, num); }
+void Fleet::setMorphNumObs(int num) { setRows(morphComp, num); model_changes::note(); }
 int Fleet::getMorphNumObs() const { return morphComp->obsModel->rowCount(); }
 void Fleet::addMorphObservation(QStringList data)
 {
     addMorphObservation(table_row(data));
 }
+
 void Fleet::addMorphObservation(table_row data)
 {
     morphComp->setObservation(morphComp->obsModel->rowCount(), std::move(data));
 }
+
 void Fleet::setMorphObservation(int index, QStringList data) { morphComp->setObservation(index, data); }
 QStringList Fleet::getMorphObservation(int index) const { return morphComp->obsModel->getRowData(index); }
 tablemodel *Fleet::getMorphModel() const { return morphComp->obsModel; }
@@ -256,6 +322,7 @@ const fleet_comp_general &Fleet::genSettings(int index) const
 
 void Fleet::setGenModelTotal(int num)
 {
+    model_changes::note();
     while (genComps.count() < num)
         genComps.append(gen_slot());
     while (genComps.count() > qMax(0, num))
@@ -351,6 +418,7 @@ int Fleet::getGenCompErrorParm(int index) const
 
 void Fleet::setGenNumBins(int index, int num)
 {
+    model_changes::note();
     if (index < 0 || index >= genComps.count())
         return;
     genComps[index].bins = num;
@@ -371,6 +439,7 @@ int Fleet::getGenObsLength(int index) const
 
 void Fleet::setGenNumObs(int index, int num)
 {
+    model_changes::note();
     if (fleet_comp_general *comp = madeGenComp(index))
         comp->obsModel->setRowCount(num);
 }
@@ -419,6 +488,7 @@ void Fleet::resetLambdas()
 
 void Fleet::setNumLambdas(int num)
 {
+    model_changes::note();
     lambdaModel->setRowCount(num);
 }
 
@@ -479,6 +549,7 @@ void Fleet::setQSetupRead(bool flag)
 
 void Fleet::qSetupChanged()
 {
+    model_changes::note();
     q->setupParams(abundErrType);
 }
 

@@ -31,3 +31,23 @@ void follow_deletion_in_rows(tablemodel *table, int column, int deleted)
         table->setRowData(r, row);
     }
 }
+
+void number_rows(tablemodel *table, int column, int number)
+{
+    if (table == nullptr || column >= table->columnCount())
+        return;
+    const QString positive = QString::number(number);
+    const QString negative = QString::number(-number);
+    for (int r = 0; r < table->rowCount(); ++r) {
+        const QModelIndex cell = table->index(r, column);
+        const QString text = cell.data(Qt::EditRole).toString();
+        bool ok = false;
+        const int field = text.toInt(&ok);
+        if (!ok)
+            continue;
+        const QString &numbered = field < 0 || text.startsWith(QLatin1Char('-')) ? negative
+                                                                                  : positive;
+        if (text != numbered)
+            table->setData(cell, numbered);
+    }
+}

@@ -15,4 +15,8 @@ int position_after_deletion(int position, int deleted);
 // sign kept: the deleted fleet's rows go with it, later fleets move down.
 void follow_deletion_in_rows(tablemodel *table, int column, int deleted);
 
+// The cells in `column` of every row of `table` that name a fleet by its
+// number become `number`, each keeping its sign; other texts stay.
+void number_rows(tablemodel *table, int column, int number);
+
 #endif // FLEET_POSITIONS_H

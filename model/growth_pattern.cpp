@@ -1,6 +1,7 @@
 #include "growth_pattern.h"
 
 #include "growth_morph.h"
+#include "model_changes.h"
 #include "parametermodel.h"
 #include "tablemodel.h"
 
@@ -86,6 +87,7 @@ int growth_pattern::getNumMorphs() const
 
 void growth_pattern::setNumMorphs(int n)
 {
+    model_changes::note();
     const int count = qMax(n, 0);
     while (morphs.size() < count)
         morphs.append(new growth_morph);

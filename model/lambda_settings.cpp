@@ -1,6 +1,7 @@
 #include "lambda_settings.h"
 
 #include "longparameter.h"
+#include "model_changes.h"
 #include "tablemodel.h"
 
 lambda_settings::lambda_settings()
@@ -10,6 +11,7 @@ lambda_settings::lambda_settings()
 {
     table->setColumnCount(header.count());
     table->setHeader(header);
+    table->setWholeColumns({}, 0);
     table->setRowCount(0);
 }
 
@@ -41,6 +43,7 @@ void lambda_settings::setRow(const QStringList &values)
 
 void lambda_settings::setText(const QString &text)
 {
+    model_changes::note();
     setRow(text.split(QLatin1Char(' '), Qt::SkipEmptyParts));
 }
 

@@ -1,6 +1,8 @@
 #ifndef LAMBDA_SETTINGS_H
 #define LAMBDA_SETTINGS_H
 
+#include "model_changes.h"
+
 #include <QList>
 #include <QStringList>
 
@@ -22,7 +24,7 @@ public:
     void setMaxPhase(int value) { setCell(MaxPhase, value); }
     void setSdOffset(int value) { setCell(SdOffset, value); }
     void setNumChanges(int value) { setCell(NumChanges, value); }
-    void setSpecial(int value) { setCell(Special, value); }
+    void setSpecial(int value) { setCell(Special, value); model_changes::note(); }
     int getMaxPhase() const { return cell(MaxPhase); }
     int getSdOffset() const { return cell(SdOffset); }
     int getNumChanges() const { return cell(NumChanges); }

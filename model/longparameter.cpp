@@ -1,5 +1,7 @@
 #include "longparameter.h"
 
+#include "model_changes.h"
+
 #include <QRegularExpression>
 
 #include <cmath>
@@ -125,6 +127,7 @@ shortParameter::shortParameter()
 
 void shortParameter::reset()
 {
+    model_changes::note();
     copyHead(parameterHead());
     text.clear();
 }

@@ -1,6 +1,8 @@
 #ifndef LONGPARAMETER_H
 #define LONGPARAMETER_H
 
+#include "model_changes.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -27,7 +29,7 @@ public:
     float getPSd() const { return pSd; }
     void setPSd(float value) { pSd = value; }
     int getPhase() const { return phase; }
-    void setPhase(int value) { phase = value; }
+    void setPhase(int value) { phase = value; model_changes::note(); }
 
     QString getText() const { return text; }
 

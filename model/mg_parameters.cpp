@@ -1,5 +1,6 @@
 #include "mg_parameters.h"
 
+#include "model_changes.h"
 #include "parametermodel.h"
 #include "tablemodel.h"
 
@@ -50,6 +51,7 @@ void mg_parameters::copy(const mg_parameters &other)
 
 void mg_parameters::reset()
 {
+    model_changes::note();
     QStringList zeros;
     for (int i = 0; i < header.count(); ++i)
         zeros.append(QStringLiteral("0"));

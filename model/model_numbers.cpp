@@ -3,82 +3,73 @@
 #include <cmath>
 #include <limits>
 
-namespace {
+// QString's own conversions always use the C locale and reject group
+// separators, so a desktop locale with a decimal comma changes nothing here.
 
-// Cuts the text from the end until convert() accepts it. QString's own
-// conversions always use the C locale and reject group separators, so a
-// desktop locale with a decimal comma changes nothing here.
-template <typename T, typename Convert>
-T checkValue(QString &text, Convert convert)
-{
-    while (!text.isEmpty()) {
-        bool ok = false;
-        const T value = convert(text, &ok);
-        if (ok)
-            return value;
-        text.chop(1);
-    }
-    return T(0);
-}
-
-// As checkValue, except that a leading part that overflows ends the cutting
-// (a number too large must not read as a shorter one), and that a value that
-// is not finite or lies beyond `limit` is no number: the files cannot hold it.
-double checkRealValue(QString &text, double limit)
-{
-    const double value = checkValue<double>(text, [](const QString &t, bool *ok) {
-        const double v = t.toDouble(ok);
-        *ok = *ok || std::isinf(v);
-        return v;
-    });
-    if (std::isfinite(value) && std::fabs(value) <= limit)
-        return value;
-    text.clear();
-    return 0;
-}
-
-const double floatLimit = double(std::numeric_limits<float>::max());
-
-}
-
-// A whole number beyond an int ends the cutting too: "3000000000" is no
-// number, not 300000000.
-int checkintvalue(QString &text)
-{
-    bool beyond = false;
-    const int value = checkValue<int>(text, [&beyond](const QString &t, bool *ok) {
-        const qlonglong wide = t.toLongLong(ok, 10);
-        const bool fits = wide >= std::numeric_limits<int>::min()
-                          && wide <= std::numeric_limits<int>::max();
-        if (*ok && !fits)
-            beyond = true;
-        *ok = (*ok && fits) || beyond;
-        return fits ? int(wide) : 0;
-    });
-    if (beyond)
-        text.clear();
-    return beyond ? 0 : value;
-}
-
-float checkfloatvalue(QString &text)
-{
-    return float(checkRealValue(text, floatLimit));
-}
-
-double checkdoublevalue(QString &text)
-{
-    return checkRealValue(text, std::numeric_limits<double>::max());
-}
-
-bool readsAsFloat(const QString &text, double *value)
+bool readsAsInt(const QString &text, int *value)
 {
     bool ok = false;
-    const double number = text.toDouble(&ok);
-    if (!ok || !std::isfinite(number) || std::fabs(number) > floatLimit)
+    const int number = text.trimmed().toInt(&ok, 10);
+    if (ok && value)
+        *value = number;
+    return ok;
+}
+
+// A 32-bit real: finite, within its range, and not a non-zero number that
+// it would hold as 0.
+bool readsAsFloat(const QString &text, double *value)
+{
+    double number = 0;
+    if (!readsAsDouble(text, &number)
+        || std::fabs(number) > double(std::numeric_limits<float>::max())
+        || (number != 0 && float(number) == 0))
         return false;
     if (value)
         *value = number;
     return true;
+}
+
+bool readsAsDouble(const QString &text, double *value)
+{
+    bool ok = false;
+    const double number = text.trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(number))
+        return false;
+    if (value)
+        *value = number;
+    return true;
+}
+
+namespace {
+
+// Leaves the text trimmed when it reads, empty when it does not.
+template <typename T, typename Number>
+T checkValue(QString &text, bool (*reads)(const QString &, Number *))
+{
+    Number value = 0;
+    if (!reads(text, &value)) {
+        text.clear();
+        return T(0);
+    }
+    text = text.trimmed();
+    return T(value);
+}
+
+}
+
+int checkintvalue(QString &text)
+{
+    return checkValue<int>(text, readsAsInt);
+}
+
+float checkfloatvalue(QString &text)
+{
+    return checkValue<float>(text, readsAsFloat);
+}
+
+double checkdoublevalue(QString &text)
+{
+    return checkValue<double>(text, readsAsDouble);
 }
 
 bool floatEquals(float a, float b)

@@ -3,19 +3,26 @@
 
 #include <QString>
 
-// Typed numbers from line edits. Each reads the text in the C locale's
-// syntax (whatever the desktop locale is); while it does not read, the last
-// character is dropped. The text is left cut back to the part that read;
-// a text of which no leading part reads is left empty and gives 0. A real
-// that is not finite ("nan", "inf"), or too large for the type read, is no
-// number, and neither is a shorter one cut from it ("1e39" as a float).
+// Typed numbers from line edits. A typed number is the whole text (blanks
+// around it aside) in the C locale's syntax, whatever the desktop locale is,
+// and a value that the type storing it holds; anything else is no number,
+// and no shorter number is cut from it. So "0,25", "0.15abc" and "1,000"
+// are no number; "nan", "inf", a real beyond a 32-bit real ("1e39") or one
+// that a 32-bit real turns into 0 ("1e-50") are none for a float; a whole
+// number is written in digits only ("3.7", "1e3" and "3000000000" are no
+// int), as the model files write it.
+
+// True when `text` is such a number; `value` then gets it.
+bool readsAsInt(const QString &text, int *value = nullptr);
+bool readsAsFloat(const QString &text, double *value = nullptr);
+bool readsAsDouble(const QString &text, double *value = nullptr);
+
+// The same, for a text changed in place: a number leaves the text without
+// its blanks around and gives the value; a text that is no number is left
+// empty and gives 0.
 int checkintvalue(QString &text);
 float checkfloatvalue(QString &text);
 double checkdoublevalue(QString &text);
-
-// True when the whole text (blanks around it aside) reads in the C locale's
-// syntax as a finite number that a 32-bit real holds; `value` then gets it.
-bool readsAsFloat(const QString &text, double *value = nullptr);
 
 // False when exactly one of the two is negative; otherwise true when |a|
 // lies strictly within 1e-7 of |b|.

@@ -1,9 +1,13 @@
 #include "parametermodel.h"
 
 namespace {
+const int phaseColumn = 6;
 const int envColumn = 7;
 const int useDevColumn = 8;
+const int devMinColumn = 9;
+const int devMaxColumn = 10;
 const int useBlockColumn = 12;
+const int blockFunctionColumn = 13;
 }
 
 parametermodel::parametermodel(QObject *parent)
@@ -17,6 +21,9 @@ parametermodel::parametermodel(QObject *parent)
            << "B_type";
     setColumnCount(header.size());
     setHeader(header);
+    // The phase, the links and the deviation years of a line are whole numbers.
+    setWholeColumns({phaseColumn, envColumn, useDevColumn, devMinColumn, devMaxColumn,
+                     useBlockColumn, blockFunctionColumn});
 }
 
 parametermodel::~parametermodel() = default;
@@ -54,6 +61,7 @@ shortparametermodel::shortparametermodel(QObject *parent)
     header << "Lo" << "Hi" << "Init" << "Prior" << "P_sd" << "P_type" << "Phase";
     setColumnCount(header.size());
     setHeader(header);
+    setWholeColumns({phaseColumn});
 }
 
 shortparametermodel::~shortparametermodel() = default;

@@ -8,6 +8,7 @@
 #include "spawn_recruit.h"
 #include "tablemodel.h"
 
+#include "model_changes.h"
 #include "qv_file.h"
 
 namespace {
@@ -37,6 +38,7 @@ population::population(QObject *parent)
     mean_bwt->setHeader(QStringList{QStringLiteral("Year"), QStringLiteral("Seas"),
                                     QStringLiteral("Type"), QStringLiteral("Part"),
                                     QStringLiteral("Value"), QStringLiteral("CV")});
+    mean_bwt->setWholeColumns({0, 1});
 
     seas_params = new parametermodel(this);
     seas_params->setColumnCount(7);
@@ -56,6 +58,7 @@ population::~population()
 
 void population::reset()
 {
+    model_changes::note();
     sr->reset();
     move->reset();
     fec->reset();

@@ -1,6 +1,8 @@
 #ifndef POPULATION_H
 #define POPULATION_H
 
+#include "model_changes.h"
+
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -87,16 +89,16 @@ public slots:
     void setK(bool flag) { flags[K] = flag; }
 
     // Store a flag and insert or remove its group of rows.
-    void changeFemWtLn1(bool flag) { changeFlag(FemWtLen1, flag); }
-    void changeFemWtLn2(bool flag) { changeFlag(FemWtLen2, flag); }
-    void changeMaturity1(bool flag) { changeFlag(Maturity1, flag); }
-    void changeMaturity2(bool flag) { changeFlag(Maturity2, flag); }
-    void changeFecundity1(bool flag) { changeFlag(Fecundity1, flag); }
-    void changeFecundity2(bool flag) { changeFlag(Fecundity2, flag); }
-    void changeMaleWtLn1(bool flag) { changeFlag(MaleWtLen1, flag); }
-    void changeMaleWtLn2(bool flag) { changeFlag(MaleWtLen2, flag); }
-    void changeL1(bool flag) { changeFlag(L1, flag); }
-    void changeK(bool flag) { changeFlag(K, flag); }
+    void changeFemWtLn1(bool flag) { changeFlag(FemWtLen1, flag); model_changes::note(); }
+    void changeFemWtLn2(bool flag) { changeFlag(FemWtLen2, flag); model_changes::note(); }
+    void changeMaturity1(bool flag) { changeFlag(Maturity1, flag); model_changes::note(); }
+    void changeMaturity2(bool flag) { changeFlag(Maturity2, flag); model_changes::note(); }
+    void changeFecundity1(bool flag) { changeFlag(Fecundity1, flag); model_changes::note(); }
+    void changeFecundity2(bool flag) { changeFlag(Fecundity2, flag); model_changes::note(); }
+    void changeMaleWtLn1(bool flag) { changeFlag(MaleWtLen1, flag); model_changes::note(); }
+    void changeMaleWtLn2(bool flag) { changeFlag(MaleWtLen2, flag); model_changes::note(); }
+    void changeL1(bool flag) { changeFlag(L1, flag); model_changes::note(); }
+    void changeK(bool flag) { changeFlag(K, flag); model_changes::note(); }
 
     // Counts outside 1 to 12 become 1; every group keeps its first seasons.
     void setNumSeas(int seasons);

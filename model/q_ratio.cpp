@@ -1,5 +1,6 @@
 #include "q_ratio.h"
 
+#include "model_changes.h"
 #include "parametermodel.h"
 #include "table_copy.h"
 
@@ -84,6 +85,8 @@ q_ratio::q_ratio()
       doPower(0), powerRow(-1), doEnvLink(0), envRow(-1), doExtraSd(0), extraSdRow(-1),
       linkType(0), baseRow(-1), offsetValue(0.0f), doOffset(false)
 {
+    // The setup values are decimal integers.
+    setupModel->setWholeColumns({}, 0);
     paramModel->setRowCount(1);
     paramModel->setRowHeader(0, baseLabel);
     reset();
@@ -96,6 +99,7 @@ q_ratio::~q_ratio()
 
 void q_ratio::reset()
 {
+    model_changes::note();
     setupModel->setRowCount(0);
     paramModel->setRowCount(0);
     doPower = 0;
@@ -198,6 +202,7 @@ int q_ratio::type() const
 
 void q_ratio::setType(int value)
 {
+    model_changes::note();
     linkType = value;
 }
 

@@ -1,5 +1,6 @@
 #include "qv_fecundity.h"
 
+#include "model_changes.h"
 #include "parametermodel.h"
 
 namespace {
@@ -39,6 +40,7 @@ qv_fecundity::qv_fecundity()
 
 void qv_fecundity::reset()
 {
+    model_changes::note();
     fec_option = 0;
     hermaph_option = 0;
     hermaph_season = 1;
@@ -54,15 +56,20 @@ qv_fecundity::~qv_fecundity()
 }
 
 int qv_fecundity::getFecundityOption() const { return fec_option; }
-void qv_fecundity::setFecundityOption(int option) { fec_option = option; }
+void qv_fecundity::setFecundityOption(int option) { fec_option = option; model_changes::note(); }
 
 bool qv_fecundity::getHermaphroditism() const { return hermaph_option != 0; }
 int qv_fecundity::getHermaphOption() const { return hermaph_option; }
-void qv_fecundity::setHermaphroditism(int option) { hermaph_option = option; }
+void qv_fecundity::setHermaphroditism(int option)
+{
+    hermaph_option = option;
+    model_changes::note();
+}
+
 int qv_fecundity::getHermaphSeason() const { return hermaph_season; }
-void qv_fecundity::setHermaphSeason(int season) { hermaph_season = season; }
+void qv_fecundity::setHermaphSeason(int season) { hermaph_season = season; model_changes::note(); }
 int qv_fecundity::getHermaphMales() const { return hermaph_males; }
-void qv_fecundity::setHermaphMales(int males) { hermaph_males = males; }
+void qv_fecundity::setHermaphMales(int males) { hermaph_males = males; model_changes::note(); }
 
 void qv_fecundity::setHermaphParam(int row, const QStringList &values)
 {

@@ -1,6 +1,7 @@
 #include "qv_forecast.h"
 
 #include "fleet_positions.h"
+#include "model_changes.h"
 #include "tablemodel.h"
 
 #include <QScopedValueRollback>
@@ -62,17 +63,20 @@ qv_forecast::qv_forecast(int fleets, int seasons, QObject *parent)
     alloc_groups = new tablemodel(this);
     alloc_groups->setRowCount(1);
     alloc_groups->setRowHeader(0, QStringLiteral("Group"));
+    alloc_groups->setWholeColumns({}, 0);
 
     alloc_fractions = new tablemodel(this);
     alloc_fractions->setRowCount(1);
     alloc_fractions->setColumnCount(1);
     alloc_fractions->setHeader(QStringList{QStringLiteral("Year")});
+    alloc_fractions->setWholeColumns({0});
 
     fixed_catches = new tablemodel(this);
     fixed_catches->setColumnCount(5);
     fixed_catches->setHeader(QStringList{QStringLiteral("Year"), QStringLiteral("Season"),
                                          QStringLiteral("Fleet"), QStringLiteral("Catch"),
                                          QStringLiteral("Basis")});
+    fixed_catches->setWholeColumns({0, 1, 2});
 
     connect(alloc_groups, &tablemodel::dataChanged, this, &qv_forecast::groupCellsEdited);
 
@@ -100,6 +104,7 @@ qv_forecast::~qv_forecast()
 
 void qv_forecast::reset()
 {
+    model_changes::note();
     benchmarks = 1;
     msy = 2;
     spr_target = 0.45f;
@@ -130,7 +135,10 @@ void qv_forecast::reset()
     catch_tuning_basis = 2;
 
     reset_seas_fleet_relf();
+    // One cap per fleet, none set (-1), so that a cap can be typed in a new
+    // model and in one whose file lists none.
     max_catch_fleets->setRowCount(0);
+    writeRange(max_catch_fleets, 0, 0, num_fleets, cellText(-1));
     max_catch_areas->setRowCount(0);
     set_num_alloc_groups(0);
     int basis = 2;
@@ -177,12 +185,13 @@ void qv_forecast::clear()
 
 // ---- plain settings ----
 
-void qv_forecast::set_benchmarks(int value) { benchmarks = value; }
-void qv_forecast::set_benchmarks(bool flag) { benchmarks = flag ? 1 : 0; }
+void qv_forecast::set_benchmarks(int value) { benchmarks = value; model_changes::note(); }
+void qv_forecast::set_benchmarks(bool flag) { benchmarks = flag ? 1 : 0; model_changes::note(); }
 void qv_forecast::set_MSY(int value) { msy = value; }
 
 void qv_forecast::set_combo_box_MSY(int index)
 {
+    model_changes::note();
     switch (index) {
     case 1: msy = 2; break;
     case 2: msy = 3; break;
@@ -191,11 +200,21 @@ void qv_forecast::set_combo_box_MSY(int index)
     }
 }
 
-void qv_forecast::set_spr_target(double value) { spr_target = static_cast<float>(value); }
-void qv_forecast::set_biomass_target(double value) { biomass_target = static_cast<float>(value); }
+void qv_forecast::set_spr_target(double value)
+{
+    spr_target = static_cast<float>(value);
+    model_changes::note();
+}
+
+void qv_forecast::set_biomass_target(double value)
+{
+    biomass_target = static_cast<float>(value);
+    model_changes::note();
+}
 
 void qv_forecast::set_benchmark_years(int i, int yr)
 {
+    model_changes::note();
     if (i >= 0 && i < kNumBenchmarkYears)
         bmark_years[i] = yr;
 }
@@ -215,13 +234,18 @@ int qv_forecast::get_benchmark_year(int i) const
 }
 
 void qv_forecast::set_benchmark_rel_f(int value) { bmark_rel_f = value; }
-void qv_forecast::set_combo_box_relf_basis(int index) { bmark_rel_f = (index == 1) ? 2 : 1; }
+void qv_forecast::set_combo_box_relf_basis(int index)
+{
+    bmark_rel_f = (index == 1) ? 2 : 1;
+    model_changes::note();
+}
 
-void qv_forecast::set_forecast(int value) { forecast = value; }
+void qv_forecast::set_forecast(int value) { forecast = value; model_changes::note(); }
 void qv_forecast::set_combo_box_forecast(int index) { forecast = index; }
 
 void qv_forecast::set_num_forecast_years(int n)
 {
+    model_changes::note();
     if (n <= 0)
         n = 1;
     num_fcast_years = n;
@@ -230,10 +254,15 @@ void qv_forecast::set_num_forecast_years(int n)
         alloc_fractions->setRowHeader(i, numbered(QStringLiteral("Year_%1"), i + 1));
 }
 
-void qv_forecast::set_f_scalar(double value) { f_scalar = static_cast<float>(value); }
+void qv_forecast::set_f_scalar(double value)
+{
+    f_scalar = static_cast<float>(value);
+    model_changes::note();
+}
 
 void qv_forecast::set_forecast_year(int i, int yr)
 {
+    model_changes::note();
     if (i >= 0 && i < kNumForecastYears)
         fcast_years[i] = yr;
 }
@@ -251,26 +280,74 @@ int qv_forecast::get_forecast_year(int i) const
 }
 
 void qv_forecast::set_cr_method(int value) { cr_method = value; }
-void qv_forecast::set_combo_box_cr_method(int index) { cr_method = (index == 1) ? 2 : 1; }
-void qv_forecast::set_cr_biomass_const_f(double value) { cr_biomass_const_f = static_cast<float>(value); }
-void qv_forecast::set_cr_biomass_no_f(double value) { cr_biomass_no_f = static_cast<float>(value); }
-void qv_forecast::set_cr_target(double value) { cr_target = static_cast<float>(value); }
+void qv_forecast::set_combo_box_cr_method(int index)
+{
+    cr_method = (index == 1) ? 2 : 1;
+    model_changes::note();
+}
 
-void qv_forecast::set_num_forecast_loops(int value) { num_loops = value; }
-void qv_forecast::set_forecast_loop_recruitment(int value) { loop_recruitment = value; }
+void qv_forecast::set_cr_biomass_const_f(double value)
+{
+    cr_biomass_const_f = static_cast<float>(value);
+    model_changes::note();
+}
+
+void qv_forecast::set_cr_biomass_no_f(double value)
+{
+    cr_biomass_no_f = static_cast<float>(value);
+    model_changes::note();
+}
+
+void qv_forecast::set_cr_target(double value)
+{
+    cr_target = static_cast<float>(value);
+    model_changes::note();
+}
+
+void qv_forecast::set_num_forecast_loops(int value) { num_loops = value; model_changes::note(); }
+
+void qv_forecast::set_forecast_loop_recruitment(int value)
+{
+    loop_recruitment = value;
+    model_changes::note();
+}
+
 void qv_forecast::set_forecast_loop_ctl3(int value) { loop_ctl3 = value; }
 void qv_forecast::set_forecast_loop_ctl4(int value) { loop_ctl4 = value; }
 void qv_forecast::set_forecast_loop_ctl5(int value) { loop_ctl5 = value; }
 
-void qv_forecast::set_caps_alloc_st_year(int year) { caps_alloc_st_year = year; }
-void qv_forecast::set_log_catch_std_dev(double value) { log_catch_std_dev = static_cast<float>(value); }
+void qv_forecast::set_caps_alloc_st_year(int year)
+{
+    caps_alloc_st_year = year;
+    model_changes::note();
+}
 
-void qv_forecast::set_do_rebuilder(bool flag) { do_rebuilder = flag; }
-void qv_forecast::set_rebuilder_first_year(int year) { rebuilder_first_year = year; }
-void qv_forecast::set_rebuilder_curr_year(int year) { rebuilder_curr_year = year; }
+void qv_forecast::set_log_catch_std_dev(double value)
+{
+    log_catch_std_dev = static_cast<float>(value);
+    model_changes::note();
+}
+
+void qv_forecast::set_do_rebuilder(bool flag) { do_rebuilder = flag; model_changes::note(); }
+
+void qv_forecast::set_rebuilder_first_year(int year)
+{
+    rebuilder_first_year = year;
+    model_changes::note();
+}
+
+void qv_forecast::set_rebuilder_curr_year(int year)
+{
+    rebuilder_curr_year = year;
+    model_changes::note();
+}
 
 void qv_forecast::set_fleet_rel_f(int value) { fleet_rel_f = value; }
-void qv_forecast::set_combo_box_fleet_relf(int index) { fleet_rel_f = (index == 1) ? 2 : 1; }
+void qv_forecast::set_combo_box_fleet_relf(int index)
+{
+    fleet_rel_f = (index == 1) ? 2 : 1;
+    model_changes::note();
+}
 
 void qv_forecast::set_catch_tuning_basis(int basis)
 {
@@ -286,6 +363,7 @@ void qv_forecast::set_catch_tuning_basis(int basis)
 
 void qv_forecast::set_combo_box_catch_tuning(int index)
 {
+    model_changes::note();
     switch (index) {
     case 1: catch_tuning_basis = 3; break;
     case 2: catch_tuning_basis = 5; break;
@@ -294,7 +372,7 @@ void qv_forecast::set_combo_box_catch_tuning(int index)
     }
 }
 
-void qv_forecast::set_num_genders(int n) { num_genders = n; }
+void qv_forecast::set_num_genders(int n) { num_genders = n; model_changes::note(); }
 void qv_forecast::set_num_catch_levels(int n) { catch_levels = n; }
 
 void qv_forecast::set_input_catch_basis(int &basis)
@@ -322,6 +400,7 @@ void qv_forecast::set_input_catch_basis(int &basis)
 
 void qv_forecast::set_combo_box_catch_input(int index)
 {
+    model_changes::note();
     int basis = 2;
     switch (index) {
     case 0: basis = -1; break;
@@ -336,6 +415,7 @@ void qv_forecast::set_combo_box_catch_input(int index)
 
 void qv_forecast::set_num_seasons(int n)
 {
+    model_changes::note();
     n = std::max(n, 0);
     seas_fleet_relf->setRowCount(n);
     for (int s = num_seasons; s < n; ++s) {
@@ -379,13 +459,15 @@ int qv_forecast::get_num_areas() const
 
 void qv_forecast::set_num_areas(int n)
 {
+    model_changes::note();
     n = std::max(n, 0);
     const int old = max_catch_areas->columnCount();
     max_catch_areas->setColumnCount(n);
     max_catch_areas->setRowHeader(0, QStringLiteral("Catch"));
     if (old < n) {
-        for (int a = old; a < n; ++a)
-            set_max_catch_area(a, -1);
+        // One write of the row for all new areas: a cell at a time costs the
+        // square of the areas.
+        writeRange(max_catch_areas, 0, old, n, cellText(-1));
         max_catch_areas->setHeader(numberedLabels(QStringLiteral("Area_%1"), n));
     }
 }
@@ -689,6 +771,7 @@ QStringList qv_forecast::getAllocFractions(int index) const
 
 void qv_forecast::setNumFixedFcastCatch(int rows)
 {
+    model_changes::note();
     if (rows >= 0)
         fixed_catches->setRowCount(rows);
 }

@@ -1,6 +1,7 @@
 #include "qv_growth.h"
 
 #include "growth_pattern.h"
+#include "model_changes.h"
 #include "parametermodel.h"
 #include "tablemodel.h"
 
@@ -74,6 +75,7 @@ qv_growth::~qv_growth()
 // approach and the older-layout values keep what they hold.
 void qv_growth::reset()
 {
+    model_changes::note();
     growth_model = 1;
     setNumGrowthPatterns(1);
 
@@ -108,6 +110,7 @@ int qv_growth::getNumGrowthPatterns() const
 // natural-mortality type after the number of patterns.
 void qv_growth::setNumGrowthPatterns(int n)
 {
+    model_changes::note();
     const int count = qMax(n, 0);
     while (patterns.size() < count)
         patterns.append(new growth_pattern);
@@ -129,6 +132,7 @@ int qv_growth::getNumMorphs() const
 
 void qv_growth::setNumMorphs(int n)
 {
+    model_changes::note();
     if (n < 2)
         num_morphs = 1;
     else if (n < 4)
@@ -146,6 +150,7 @@ float qv_growth::getMorphStdevRatio() const
 
 void qv_growth::setMorphStdevRatio(float ratio)
 {
+    model_changes::note();
     morph_sd_ratio = ratio;
 }
 
@@ -218,6 +223,7 @@ int qv_growth::getNatMortType() const
 
 void qv_growth::setNatMortType(int type)
 {
+    model_changes::note();
     natmort_type = type;
     sizeNatMortTables();
 }
@@ -253,6 +259,7 @@ int qv_growth::getNumNatMortBreakpoints() const
 
 void qv_growth::setNumNatMortBreakpoints(int n)
 {
+    model_changes::note();
     num_breakpoints = n;
     const int breakpoints = qMax(n, 0);
     natmort_breakpoints->setColumnCount(breakpoints);
@@ -310,22 +317,22 @@ QStringList qv_growth::getNatMortAges() const
 }
 
 int qv_growth::getGrowthModel() const { return growth_model; }
-void qv_growth::setGrowthModel(int model) { growth_model = model; }
+void qv_growth::setGrowthModel(int model) { growth_model = model; model_changes::note(); }
 float qv_growth::getAmin() const { return age_l1; }
-void qv_growth::setAmin(float age) { age_l1 = age; }
+void qv_growth::setAmin(float age) { age_l1 = age; model_changes::note(); }
 float qv_growth::getAmax() const { return age_l2; }
-void qv_growth::setAmax(float age) { age_l2 = age; }
+void qv_growth::setAmax(float age) { age_l2 = age; model_changes::note(); }
 float qv_growth::getExpDecay() const { return exp_decay; }
-void qv_growth::setExpDecay(float decay) { exp_decay = decay; }
+void qv_growth::setExpDecay(float decay) { exp_decay = decay; model_changes::note(); }
 float qv_growth::getSDadd() const { return sd_add; }
-void qv_growth::setSDadd(float sd) { sd_add = sd; }
+void qv_growth::setSDadd(float sd) { sd_add = sd; model_changes::note(); }
 int qv_growth::getCVmethod() const { return cv_method; }
-void qv_growth::setCVmethod(int method) { cv_method = method; }
+void qv_growth::setCVmethod(int method) { cv_method = method; model_changes::note(); }
 
 int qv_growth::getMaturityOpt() const { return maturity_opt; }
-void qv_growth::setMaturityOpt(int option) { maturity_opt = option; }
+void qv_growth::setMaturityOpt(int option) { maturity_opt = option; model_changes::note(); }
 float qv_growth::getFirstMatureAge() const { return first_mature_age; }
-void qv_growth::setFirstMatureAge(float age) { first_mature_age = age; }
+void qv_growth::setFirstMatureAge(float age) { first_mature_age = age; model_changes::note(); }
 
 void qv_growth::setWtLenParam(int row, const QStringList &values)
 {
@@ -362,9 +369,14 @@ int qv_growth::getNumBlockParams() const
 }
 
 int qv_growth::getParamOffsetApproach() const { return param_offset_approach; }
-void qv_growth::setParamOffsetApproach(int approach) { param_offset_approach = approach; }
+void qv_growth::setParamOffsetApproach(int approach)
+{
+    param_offset_approach = approach;
+    model_changes::note();
+}
+
 int qv_growth::getAdjustMethod() const { return adjust_method; }
-void qv_growth::setAdjustMethod(int method) { adjust_method = method; }
+void qv_growth::setAdjustMethod(int method) { adjust_method = method; model_changes::note(); }
 int qv_growth::getMGparmDevPhase() const { return mg_dev_phase; }
 void qv_growth::setMGparmDevPhase(int phase) { mg_dev_phase = phase; }
 int qv_growth::getCustomEnvSetup() const { return custom_env_setup; }
@@ -373,6 +385,6 @@ int qv_growth::getCustomBlockSetup() const { return custom_block_setup; }
 void qv_growth::setCustomBlockSetup(int setup) { custom_block_setup = setup; }
 
 int qv_growth::getTimeVaryMethod() const { return timevary_method; }
-void qv_growth::setTimeVaryMethod(int method) { timevary_method = method; }
+void qv_growth::setTimeVaryMethod(int method) { timevary_method = method; model_changes::note(); }
 int qv_growth::getTimeVaryRead() const { return timevary_read; }
-void qv_growth::setTimeVaryRead(int flag) { timevary_read = flag; }
+void qv_growth::setTimeVaryRead(int flag) { timevary_read = flag; model_changes::note(); }

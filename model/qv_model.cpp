@@ -6,6 +6,7 @@
 #include "compositionlength.h"
 #include "compositionmorph.h"
 #include "longparameter.h"
+#include "model_changes.h"
 #include "model_host.h"
 #include "parametermodel.h"
 #include "population.h"
@@ -102,9 +103,11 @@ qv_model::qv_model(QWidget *parent)
     stdYears->setColumnCount(0);
     stdYears->setRowCount(1);
     stdYears->setRowHeader(0, QString());
+    stdYears->setWholeColumns({}, 0);
     sdReporting = new sd_reporting();
     meanBwtObs->setColumnCount(meanBwtHeader.count());
     meanBwtObs->setHeader(meanBwtHeader);
+    meanBwtObs->setWholeColumns({0, 1});
     envObs = new environObservation();
     tagObs = new tagObservation();
     pop = new population(this);
@@ -141,6 +144,7 @@ qv_model::~qv_model()
 
 void qv_model::reset()
 {
+    model_changes::note();
     readMonths = true;
     useSoftBounds = true;
     jitter = 0;
@@ -285,6 +289,7 @@ QString qv_model::getControlFileName() const
 
 void qv_model::set_start_year(int year)
 {
+    model_changes::note();
     startYear = year;
     for (Fleet *fleet : qAsConst(fleets))
         fleet->setStartYear(year);
@@ -293,6 +298,7 @@ void qv_model::set_start_year(int year)
 
 void qv_model::set_end_year(int year)
 {
+    model_changes::note();
     endYear = year;
     totalYears = endYear - startYear + 1;
     for (Fleet *fleet : qAsConst(fleets))
@@ -300,8 +306,17 @@ void qv_model::set_end_year(int year)
     pop->setTotalYears(totalYears);
 }
 
+namespace {
+// The forecast files' code for the model's start year ("-999 for styr").
+const int startYearCode = -999;
+}
+
+// The start-year code stays as typed: it follows the start year when the
+// model's years change, where the first code counted back would not.
 int qv_model::checkyearvalue(int value) const
 {
+    if (value == startYearCode)
+        return value;
     const int lowest = startYear - endYear;
     if (value <= lowest)
         return lowest;
@@ -319,8 +334,12 @@ int qv_model::checkyearvalue(QString value) const
     return checkyearvalue(ok ? year : startYear);
 }
 
+// The year a forecast year code stands for: a year as itself, -999 the
+// start year, 0 and other negative codes counted back from the end year.
 int qv_model::refyearvalue(int value) const
 {
+    if (value == startYearCode)
+        return startYear;
     return value > 0 ? value : endYear + value;
 }
 
@@ -328,6 +347,7 @@ int qv_model::refyearvalue(int value) const
 
 void qv_model::set_num_seasons(int seasns)
 {
+    model_changes::note();
     const int count = std::max(0, seasns);
     while (seasons.count() < count) {
         Season *season = new Season();
@@ -391,6 +411,7 @@ int qv_model::getTotalMonths() const
 
 void qv_model::set_num_subseasons(int num)
 {
+    model_changes::note();
     for (Season *season : qAsConst(seasons))
         season->setNumSubSeasons(num);
 }
@@ -402,6 +423,7 @@ int qv_model::get_num_subseasons() const
 
 void qv_model::set_spawn_season(int seasn)
 {
+    model_changes::note();
     if (seasn < 1 || seasn > seasons.count())
         return;
     for (Season *season : qAsConst(seasons))
@@ -470,6 +492,7 @@ float qv_model::getMonthBySeasonFleet(int seasn, int fleet) const
 
 void qv_model::set_num_genders(int genders)
 {
+    model_changes::note();
     numGenders = genders;
     pop->set_gender(genders);
     const int fleetGenders = genders == 1 ? 1 : 2;
@@ -480,6 +503,7 @@ void qv_model::set_num_genders(int genders)
 
 void qv_model::set_num_ages(int ages)
 {
+    model_changes::note();
     numAges = ages;
     ageComp->setNumberAges(ages);
     pop->setNumAges(ages);
@@ -489,6 +513,7 @@ void qv_model::set_num_ages(int ages)
 
 void qv_model::set_num_areas(int areas)
 {
+    model_changes::note();
     numAreas = areas;
     forecast->set_num_areas(areas);
     pop->Move()->setNumAreas(areas);

@@ -3,6 +3,7 @@
 
 #include "fleet.h"
 #include "lambda_settings.h"
+#include "model_changes.h"
 #include "model_numbers.h"
 
 #include <QList>
@@ -146,43 +147,43 @@ public slots:
     void deleteGeneralCompMethod(compositionGeneral *method);
 
     // Run settings of the starter file
-    void set_use_softbounds(int flag) { useSoftBounds = (flag != 0); }
-    void set_use_softbounds(bool flag) { useSoftBounds = flag; }
+    void set_use_softbounds(int flag) { useSoftBounds = (flag != 0); model_changes::note(); }
+    void set_use_softbounds(bool flag) { useSoftBounds = flag; model_changes::note(); }
     bool get_use_softbounds() const { return useSoftBounds; }
-    void set_prior_likelihood(int flag) { priorLikelihood = (flag == 1); }
-    void set_prior_likelihood(bool flag) { priorLikelihood = flag; }
+    void set_prior_likelihood(int flag) { priorLikelihood = (flag == 1); model_changes::note(); }
+    void set_prior_likelihood(bool flag) { priorLikelihood = flag; model_changes::note(); }
     bool get_prior_likelihood() const { return priorLikelihood; }
-    void set_last_estim_phase(int phase) { lastEstimPhase = phase; }
+    void set_last_estim_phase(int phase) { lastEstimPhase = phase; model_changes::note(); }
     int get_last_estim_phase() const { return lastEstimPhase; }
-    void set_mc_burn(int interval) { mcBurn = interval; }
+    void set_mc_burn(int interval) { mcBurn = interval; model_changes::note(); }
     int mc_burn() const { return mcBurn; }
-    void set_mc_thin(int interval) { mcThin = interval; }
+    void set_mc_thin(int interval) { mcThin = interval; model_changes::note(); }
     int mc_thin() const { return mcThin; }
-    void set_jitter_param(double value) { jitter = value; }
+    void set_jitter_param(double value) { jitter = value; model_changes::note(); }
     double jitter_param() const { return jitter; }
-    void set_bio_sd_min_year(int year) { bioSdMinYear = year; }
+    void set_bio_sd_min_year(int year) { bioSdMinYear = year; model_changes::note(); }
     int bio_sd_min_year() const { return bioSdMinYear; }
-    void set_bio_sd_max_year(int year) { bioSdMaxYear = year; }
+    void set_bio_sd_max_year(int year) { bioSdMaxYear = year; model_changes::note(); }
     int bio_sd_max_year() const { return bioSdMaxYear; }
-    void set_convergence_criteria(double value) { convergence = value; }
+    void set_convergence_criteria(double value) { convergence = value; model_changes::note(); }
     double get_convergence_criteria() const { return convergence; }
-    void set_retrospect_year(int year) { retrospectYear = year; }
+    void set_retrospect_year(int year) { retrospectYear = year; model_changes::note(); }
     int get_retrospect_year() const { return retrospectYear; }
-    void set_biomass_min_age(int age) { biomassMinAge = age; }
+    void set_biomass_min_age(int age) { biomassMinAge = age; model_changes::note(); }
     int get_biomass_min_age() const { return biomassMinAge; }
-    void set_depletion_basis(int basis) { depletionBasis = basis; }
+    void set_depletion_basis(int basis) { depletionBasis = basis; model_changes::note(); }
     int get_depletion_basis() const { return depletionBasis; }
-    void set_depletion_denom(double value) { depletionDenom = value; }
+    void set_depletion_denom(double value) { depletionDenom = value; model_changes::note(); }
     double get_depletion_denom() const { return depletionDenom; }
-    void set_spr_basis(int basis) { sprBasis = basis; }
+    void set_spr_basis(int basis) { sprBasis = basis; model_changes::note(); }
     int get_spr_basis() const { return sprBasis; }
-    void set_f_units(int units) { fUnits = units; }
+    void set_f_units(int units) { fUnits = units; model_changes::note(); }
     int get_f_units() const { return fUnits; }
-    void set_f_min_age(int age) { fMinAge = age; }
+    void set_f_min_age(int age) { fMinAge = age; model_changes::note(); }
     int get_f_min_age() const { return fMinAge; }
-    void set_f_max_age(int age) { fMaxAge = age; }
+    void set_f_max_age(int age) { fMaxAge = age; model_changes::note(); }
     int get_f_max_age() const { return fMaxAge; }
-    void set_f_basis(int basis) { fBasis = basis; }
+    void set_f_basis(int basis) { fBasis = basis; model_changes::note(); }
     int get_f_basis() const { return fBasis; }
     void setALKTol(float value);
     float getALKTol() const { return alkTol; }
@@ -220,7 +221,7 @@ public slots:
     bool getUseLengthComp() const { return useLengthComp; }
     void setUseMeanSAA(int flag) { useMeanSAA = (flag == 1); }
     bool getUseMeanSAA() const { return useMeanSAA; }
-    void setDoMorphComp(bool flag) { doMorphComp = flag; }
+    void setDoMorphComp(bool flag) { doMorphComp = flag; model_changes::note(); }
     bool getDoMorphComp() const { return doMorphComp; }
     void set_length_composition(compositionLength *comp);
     compositionLength *get_length_composition() const { return lengthComp; }
@@ -241,7 +242,7 @@ public slots:
     tablemodel *getEnvVariables() const;
 
     // Tags
-    void set_do_tags(bool flag) { doTags = flag; }
+    void set_do_tags(bool flag) { doTags = flag; model_changes::note(); }
     bool get_do_tags() const { return doTags; }
     void set_num_tag_groups(int num);
     int get_num_tag_groups() const;
@@ -270,9 +271,9 @@ public slots:
     // Input variance and lambdas
     void setInputValueVariance(int flag) { inputValueVariance = flag; }
     int getInputValueVariance() const { return inputValueVariance; }
-    void setLambdaMaxPhase(int phase) { lambdaSettings.setMaxPhase(phase); }
+    void setLambdaMaxPhase(int phase) { lambdaSettings.setMaxPhase(phase); model_changes::note(); }
     int getLambdaMaxPhase() const { return lambdaSettings.getMaxPhase(); }
-    void setLambdaSdOffset(int offset) { lambdaSettings.setSdOffset(offset); }
+    void setLambdaSdOffset(int sd) { lambdaSettings.setSdOffset(sd); model_changes::note(); }
     int getLambdaSdOffset() const { return lambdaSettings.getSdOffset(); }
     void setLambdaNumChanges(int num) { lambdaSettings.setNumChanges(num); }
     int getLambdaNumChanges() const;

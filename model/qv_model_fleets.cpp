@@ -5,6 +5,7 @@
 #include "compositionlength.h"
 #include "compositionmorph.h"
 #include "fleet_positions.h"
+#include "model_changes.h"
 #include "population.h"
 #include "q_ratio.h"
 #include "qv_forecast.h"
@@ -47,6 +48,7 @@ void qv_model::fleetListChanged()
 
 Fleet *qv_model::newFleet(QString name)
 {
+    model_changes::note();
     Fleet *fleet = appendFleet(name);
     fleetListChanged();
     return fleet;
@@ -65,6 +67,7 @@ Fleet *qv_model::appendFleet(const QString &name)
 
 Fleet *qv_model::duplicateFleet(Fleet *oldfl)
 {
+    model_changes::note();
     if (oldfl == nullptr)
         return nullptr;
     Fleet *fleet = new Fleet(this);
@@ -92,6 +95,7 @@ void qv_model::addFleet(Fleet *flt)
 
 QStringList qv_model::deleteFleet(int index)
 {
+    model_changes::note();
     QStringList cleared;
     if (index >= 0 && index < fleets.count()) {
         Fleet *fleet = fleets.takeAt(index);
@@ -200,6 +204,7 @@ int qv_model::get_num_surveys()
 
 void qv_model::assignFleetNumbers()
 {
+    model_changes::note();
     int next = 1;
     for (int type = Fleet::Fishing; type <= Fleet::Ignored; ++type) {
         for (Fleet *fleet : qAsConst(fleets)) {
@@ -334,6 +339,7 @@ void qv_model::setNumGeneralCompMethods(int num)
 
 void qv_model::addGeneralCompMethod(compositionGeneral *method)
 {
+    model_changes::note();
     if (method != nullptr && !generalComps.contains(method))
         generalComps.append(method);
 }
@@ -345,6 +351,7 @@ compositionGeneral *qv_model::getGeneralCompMethod(int index) const
 
 void qv_model::copyGeneralCompMethod(compositionGeneral *method)
 {
+    model_changes::note();
     if (method == nullptr)
         return;
     compositionGeneral *copy = new compositionGeneral(this);
@@ -360,6 +367,7 @@ void qv_model::copyGeneralCompMethod(compositionGeneral *method)
 
 void qv_model::deleteGeneralCompMethod(int index)
 {
+    model_changes::note();
     if (index < 0 || index >= generalComps.count())
         return;
     delete generalComps.takeAt(index);
@@ -371,6 +379,7 @@ void qv_model::deleteGeneralCompMethod(int index)
 
 void qv_model::deleteGeneralCompMethod(compositionGeneral *method)
 {
+    model_changes::note();
     if (method != nullptr)
         deleteGeneralCompMethod(generalComps.indexOf(method));
 }

@@ -5,6 +5,7 @@
 #include "compositionlength.h"
 #include "compositionmorph.h"
 #include "longparameter.h"
+#include "model_changes.h"
 #include "parametermodel.h"
 #include "qvobservation.h"
 #include "sd_reporting.h"
@@ -30,6 +31,7 @@ QStringList splitValues(const QString &text)
 
 void qv_model::setALKTol(float value)
 {
+    model_changes::note();
     alkTol = std::max(0.0f, std::min(value, 0.1f));
 }
 
@@ -37,6 +39,7 @@ void qv_model::setALKTol(float value)
 
 void qv_model::set_num_std_years(int num)
 {
+    model_changes::note();
     stdYears->setColumnCount(num);
 }
 
@@ -153,6 +156,7 @@ void qv_model::set_morph_composition(compositionMorph *comp)
 
 void qv_model::setNumEnvironVars(int num)
 {
+    model_changes::note();
     envObs->numVars = num;
 }
 
@@ -163,6 +167,7 @@ int qv_model::getNumEnvironVars() const
 
 void qv_model::setNumEnvironVarObs(int num)
 {
+    model_changes::note();
     envObs->setNumObs(num);
 }
 
@@ -196,6 +201,7 @@ tablemodel *qv_model::getEnvVariables() const
 
 void qv_model::set_num_tag_groups(int num)
 {
+    model_changes::note();
     tagObs->setNumObs(num);
     if (num == 0)
         doTags = false;
@@ -208,6 +214,7 @@ int qv_model::get_num_tag_groups() const
 
 void qv_model::set_tag_latency(int period)
 {
+    model_changes::note();
     tagObs->latency = period;
 }
 
@@ -218,6 +225,7 @@ int qv_model::get_tag_latency() const
 
 void qv_model::set_tag_max_periods(int periods)
 {
+    model_changes::note();
     tagObs->maxPeriods = periods;
 }
 

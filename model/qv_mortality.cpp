@@ -3,6 +3,7 @@
 #include "fleet_positions.h"
 #include "line_forms.h"
 #include "longparameter.h"
+#include "model_changes.h"
 #include "parametermodel.h"
 #include "qv_file.h"
 #include "qv_version.h"
@@ -24,6 +25,7 @@ parametermodel *newDetailedTable()
     table->setColumnCount(detailedColumns);
     table->setHeader({QStringLiteral("fleet"), QStringLiteral("year"), QStringLiteral("seas"),
                       QStringLiteral("F"), QStringLiteral("se"), QStringLiteral("phase")});
+    table->setWholeColumns({0, 1, 2, 5});
     return table;
 }
 }
@@ -44,6 +46,7 @@ qv_mortality::~qv_mortality()
 
 void qv_mortality::reset()
 {
+    model_changes::note();
     setDefaults();
     num_fisheries = 1;
 }
@@ -63,6 +66,7 @@ void qv_mortality::setDefaults()
 
 void qv_mortality::deleteFleet(int position)
 {
+    model_changes::note();
     follow_deletion_in_rows(detailed_f, 0, position);
     for (int row = init_f->rowCount() - 1; row >= 0; --row) {
         const QString name = init_f->getRowHeader(row);
@@ -95,19 +99,19 @@ void qv_mortality::setYears(int first, int last)
 }
 
 float qv_mortality::getBallpark() const { return ballpark; }
-void qv_mortality::setBallpark(float value) { ballpark = value; }
+void qv_mortality::setBallpark(float value) { ballpark = value; model_changes::note(); }
 int qv_mortality::getBallparkYear() const { return ballpark_year; }
-void qv_mortality::setBallparkYear(int year) { ballpark_year = year; }
+void qv_mortality::setBallparkYear(int year) { ballpark_year = year; model_changes::note(); }
 int qv_mortality::getMethod() const { return method; }
-void qv_mortality::setMethod(int value) { method = value; }
+void qv_mortality::setMethod(int value) { method = value; model_changes::note(); }
 float qv_mortality::getMaxF() const { return max_f; }
-void qv_mortality::setMaxF(float value) { max_f = value; }
+void qv_mortality::setMaxF(float value) { max_f = value; model_changes::note(); }
 float qv_mortality::getStartF() const { return start_f; }
-void qv_mortality::setStartF(float value) { start_f = value; }
+void qv_mortality::setStartF(float value) { start_f = value; model_changes::note(); }
 int qv_mortality::getPhase() const { return phase; }
-void qv_mortality::setPhase(int value) { phase = value; }
+void qv_mortality::setPhase(int value) { phase = value; model_changes::note(); }
 int qv_mortality::getNumTuningIters() const { return num_tuning_iters; }
-void qv_mortality::setNumTuningIters(int iters) { num_tuning_iters = iters; }
+void qv_mortality::setNumTuningIters(int iters) { num_tuning_iters = iters; model_changes::note(); }
 
 void qv_mortality::readFishingMort(qv_file *file, int fleets)
 {

@@ -1,5 +1,6 @@
 #include "qv_movement.h"
 
+#include "model_changes.h"
 #include "parametermodel.h"
 #include "tablemodel.h"
 
@@ -11,10 +12,12 @@ qv_movement::qv_movement()
 {
     move_defs->setColumnCount(header.size());
     move_defs->setHeader(header);
+    move_defs->setWholeColumns({0});
 }
 
 void qv_movement::reset()
 {
+    model_changes::note();
     move_defs->setRowCount(0);
     move_params->setRowCount(0);
     first_year = 0;
@@ -46,7 +49,7 @@ void qv_movement::setMoveParam(int row, const QStringList &values)
 int qv_movement::getNumAreas() const { return num_areas; }
 void qv_movement::setNumAreas(int areas) { num_areas = areas; }
 float qv_movement::getFirstAge() const { return first_age; }
-void qv_movement::setFirstAge(float age) { first_age = age; }
+void qv_movement::setFirstAge(float age) { first_age = age; model_changes::note(); }
 
 void qv_movement::setYears(int first, int last)
 {

@@ -1,5 +1,6 @@
 #include "qvobservation.h"
 
+#include "model_changes.h"
 #include "tablemodel.h"
 
 namespace {
@@ -26,6 +27,7 @@ qvObservation::qvObservation(QObject *)
 {
     table->setColumnCount(header.count());
     table->setHeader(header);
+    table->setWholeColumns({0});
     table->setRowCount(0);
 }
 
@@ -34,11 +36,12 @@ qvObservation::~qvObservation()
     delete table;
 }
 
-void qvObservation::setLeadingLabels(const QStringList &labels)
+void qvObservation::setLeadingLabels(const QStringList &labels, const QVector<int> &whole)
 {
     header = labels;
     table->setColumnCount(header.count());
     table->setHeader(header);
+    table->setWholeColumns(whole);
     table->setRowCount(0);
 }
 
@@ -50,6 +53,7 @@ void qvObservation::applyLabels(const QStringList &labels)
 
 void qvObservation::setNumObs(int n)
 {
+    model_changes::note();
     if (n >= 0)
         table->setRowCount(n);
     numObs = table->rowCount();
@@ -63,11 +67,13 @@ int qvObservation::getNumObs()
 
 void qvObservation::setObservation(int i, const QStringList &values)
 {
+    model_changes::note();
     setObservation(i, table_row(values));
 }
 
 void qvObservation::setObservation(int i, table_row values)
 {
+    model_changes::note();
     if (i < 0)
         return;
     if (i >= table->rowCount())
@@ -87,6 +93,7 @@ void qvObservation::addObservation(table_row values)
 
 void qvObservation::addObservationText(const QString &text)
 {
+    model_changes::note();
     addObservation(text.split(QLatin1Char(' '), Qt::SkipEmptyParts));
 }
 
@@ -135,6 +142,7 @@ void qvObservation::setNumCompBins(int n, int genders)
 
 void qvObservation::setNumMorphs(int morphs)
 {
+    model_changes::note();
     QStringList list = header;
     appendBinLabels(list, "Mph", morphs);
     applyLabels(list);
@@ -142,52 +150,55 @@ void qvObservation::setNumMorphs(int morphs)
 
 mbwtObservation::mbwtObservation()
 {
-    setLeadingLabels(labels({"Year", "Month", "Fleet", "Part", "Value", "CV"}));
+    setLeadingLabels(labels({"Year", "Month", "Fleet", "Part", "Value", "CV"}), {0, 2});
 }
 
 saaObservation::saaObservation()
 {
-    setLeadingLabels(labels({"Year", "Month", "Fleet", "Gen", "Part", "AgeErr", "NSamp"}));
+    setLeadingLabels(labels({"Year", "Month", "Fleet", "Gen", "Part", "AgeErr", "NSamp"}), {0, 2});
 }
 
+// A recapture row holds the fleet fourth, before the number; the files
+// time releases and recaptures by month.
 recapObservation::recapObservation()
 {
-    setLeadingLabels(labels({"Tag", "year", "season", "number"}));
+    setLeadingLabels(labels({"Tag", "year", "season", "number"}), {1, 3});
 }
 
 environObservation::environObservation()
 {
-    setLeadingLabels(labels({"Year", "Variable", "Value"}));
+    setLeadingLabels(labels({"Year", "Variable", "Value"}), {0});
 }
 
 tagObservation::tagObservation()
 {
     setLeadingLabels(
-        labels({"Tag", "area", "year", "season", "<tfill>", "gender", "age", "number"}));
+        labels({"Tag", "area", "year", "season", "<tfill>", "gender", "age", "number"}), {2});
 }
 
 recdevObservation::recdevObservation()
 {
-    setLeadingLabels(labels({"Year", "Dev"}));
+    setLeadingLabels(labels({"Year", "Dev"}), {0});
 }
 
 lenObservation::lenObservation()
 {
-    setLeadingLabels(labels({"Year", "Month", "Fleet", "Gender", "Part", "NSamp"}));
+    setLeadingLabels(labels({"Year", "Month", "Fleet", "Gender", "Part", "NSamp"}), {0, 2});
 }
 
 ageObservation::ageObservation()
 {
     setLeadingLabels(labels(
-        {"Year", "Month", "Fleet", "Gen", "Part", "AgeErr", "Lbin_lo", "Lbin_hi", "NSamp"}));
+        {"Year", "Month", "Fleet", "Gen", "Part", "AgeErr", "Lbin_lo", "Lbin_hi", "NSamp"}),
+                     {0, 2});
 }
 
 morphObservation::morphObservation()
 {
-    setLeadingLabels(labels({"year", "month", "fleet", "part", "Nsamp"}));
+    setLeadingLabels(labels({"year", "month", "fleet", "part", "Nsamp"}), {0, 2});
 }
 
 genObservation::genObservation()
 {
-    setLeadingLabels(labels({"Method", "Year", "Month", "Fleet", "Gender", "Part", "NSamp"}));
+    setLeadingLabels(labels({"Method", "Year", "Month", "Fleet", "Gender", "Part", "NSamp"}), {1, 3});
 }

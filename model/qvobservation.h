@@ -2,6 +2,7 @@
 #define QVOBSERVATION_H
 
 #include <QStringList>
+#include <QVector>
 
 class QObject;
 class tablemodel;
@@ -45,8 +46,9 @@ public:
     tablemodel *const table;
 
 protected:
-    // Used by the kinds' constructors: their own leading labels.
-    void setLeadingLabels(const QStringList &labels);
+    // Used by the kinds' constructors: their own leading labels, and those
+    // of them that hold whole numbers (years, seasons, fleets).
+    void setLeadingLabels(const QStringList &labels, const QVector<int> &whole);
 
 private:
     void applyLabels(const QStringList &labels);

@@ -1,5 +1,6 @@
 #include "sd_reporting.h"
 
+#include "model_changes.h"
 #include "tablemodel.h"
 
 #include <algorithm>
@@ -16,6 +17,8 @@ sd_reporting::sd_reporting()
 {
     setup->setColumnCount(header.count());
     setup->setHeader(header);
+    // Counts, years and selectors: whole numbers.
+    setup->setWholeColumns({}, 0);
     setup->setRowCount(0);
     bins->setRowCount(binsLabels.count());
     bins->setColumnCount(0);
@@ -31,6 +34,7 @@ sd_reporting::~sd_reporting()
 
 void sd_reporting::setActive(bool on)
 {
+    model_changes::note();
     active = on;
     setup->setRowCount(on ? 1 : 0);
     bins->setColumnCount(on ? 3 : 0);

@@ -2,6 +2,7 @@
 #define SD_REPORTING_H
 
 #include "longparameter.h"
+#include "model_changes.h"
 
 #include <QStringList>
 
@@ -19,7 +20,7 @@ public:
 
     // On: one setup row, three bins columns. Off: both emptied.
     void setActive(bool on);
-    void setActive(int value) { setActive(value != 0); }
+    void setActive(int value) { setActive(value != 0); model_changes::note(); }
     bool getActive() const { return active; }
 
     QStringList getSetup() const;

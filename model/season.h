@@ -1,6 +1,8 @@
 #ifndef SEASON_H
 #define SEASON_H
 
+#include "model_changes.h"
+
 #include <QObject>
 
 // One season of the model year.
@@ -13,7 +15,7 @@ public:
 public slots:
     void reset();
     float getNumMonths() const { return numMonths; }
-    void setNumMonths(float months) { numMonths = months; }
+    void setNumMonths(float months) { numMonths = months; model_changes::note(); }
     float getDuration() const { return duration; }
     void setDuration(float dur) { duration = dur; }
     int getNumSubSeasons() const { return numSubSeasons; }

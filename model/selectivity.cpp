@@ -1,5 +1,6 @@
 #include "selectivity.h"
 
+#include "model_changes.h"
 #include "parametermodel.h"
 #include "selex_equation.h"
 #include "table_copy.h"
@@ -164,6 +165,7 @@ void selectivity::copy(const selectivity &other)
 
 void selectivity::setPattern(int value)
 {
+    model_changes::note();
     pattern = storedPattern(value);
     equation = makeEquation(pattern);
     resizeParameters();
@@ -176,6 +178,7 @@ int selectivity::getPattern() const
 
 void selectivity::setDiscard(int value)
 {
+    model_changes::note();
     discard = value;
     int retainRows = 0;
     int discMortRows = 0;
@@ -210,6 +213,7 @@ int selectivity::getDiscard() const
 
 void selectivity::setMale(int value)
 {
+    model_changes::note();
     male = value;
     const int rows = (value == 1) ? 4 : 0;
     if (rows > 0 && maleModel->columnCount() < fullLineValues)
@@ -224,6 +228,7 @@ int selectivity::getMale() const
 
 void selectivity::setSpecial(int value)
 {
+    model_changes::note();
     special = value;
     if (pattern == 6 || pattern == 27)
         resizeParameters();

@@ -2,14 +2,10 @@
 
 #include "line_forms.h"
 #include "longparameter.h"
+#include "model_changes.h"
 #include "parametermodel.h"
-#include "qv_file.h"
 #include "qvobservation.h"
 #include "tablemodel.h"
-
-#include <cfloat>
-#include <climits>
-#include <cmath>
 
 namespace {
 parametermodel *newParamTable(int rows)
@@ -33,11 +29,13 @@ spawn_recruit::spawn_recruit()
 {
     assignments->setColumnCount(assignment_header.size());
     assignments->setHeader(assignment_header);
+    assignments->setWholeColumns({1});
     sr_timevary->setColumnCount(7);
 }
 
 void spawn_recruit::reset()
 {
+    model_changes::note();
     const spawn_recruit fresh;
     sr_function = fresh.sr_function;
     init_eq_steepness = fresh.init_eq_steepness;
@@ -96,6 +94,7 @@ int spawn_recruit::getNumAssignments() const
 
 void spawn_recruit::setNumAssignments(int n)
 {
+    model_changes::note();
     assignments->setRowCount(n);
 }
 
@@ -121,11 +120,13 @@ bool spawn_recruit::getDoInteraction() const
 
 void spawn_recruit::setDoInteraction(bool flag)
 {
+    model_changes::note();
     do_interaction = flag;
 }
 
 void spawn_recruit::setDoInteraction(int flag)
 {
+    model_changes::note();
     do_interaction = (flag != 0);
 }
 
@@ -155,88 +156,6 @@ namespace {
 
 const int shortValues = 7;
 const int fullValues = 14;
-// Far beyond any real model: a larger count means a damaged file.
-const int maxCycles = 1000;
-const int maxSpecifiedDevs = 10000;
-
-// The values of the section, one token at a time; past the end of the file
-// every value is "EOF" and more() is false. A number the model cannot hold
-// ("nan", "inf", or beyond a float; a word reads as 0) gives one message, as
-// the file readers word it, and throws stopped.
-class sr_tokens
-{
-public:
-    struct stopped {};
-
-    explicit sr_tokens(qv_file *file) : m_file(file) {}
-
-    bool more() const { return !m_file->eof_reached(); }
-    QString text() { return m_file->get_next_value(QString()); }
-    int integer()
-    {
-        const QString value = text();
-        bool ok = false;
-        const int number = value.toInt(&ok);
-        if (!ok && !std::isfinite(value.toFloat()))
-            stop(out_of_range(value_name(), value, QString::number(INT_MIN),
-                              QString::number(INT_MAX)));
-        return number;
-    }
-    float real()
-    {
-        const QString value = text();
-        const float number = value.toFloat();
-        if (!std::isfinite(number))
-            stop(out_of_range(value_name(), value, QString::number(-FLT_MAX, 'g', 6),
-                              QString::number(FLT_MAX, 'g', 6)));
-        return number;
-    }
-    QStringList values(int n)
-    {
-        QStringList row;
-        for (int i = 0; i < n; ++i)
-            row.append(text());
-        return row;
-    }
-    // A count from 0 to max; a value outside stops.
-    int count(const QString &name, int max)
-    {
-        const QString value = text();
-        bool whole = false;
-        const qint64 number = value.toLongLong(&whole);
-        const int count = whole ? int(qBound<qint64>(-1, number, qint64(max) + 1)) : 0;
-        if (count < 0 || count > max)
-            stop(out_of_range(name, value, QStringLiteral("0"), QString::number(max)));
-        return count;
-    }
-
-private:
-    // The section's values have no names of their own.
-    static QString value_name() { return QStringLiteral("value"); }
-    static QString out_of_range(const QString &name, const QString &value, const QString &min,
-                                const QString &max)
-    {
-        return QStringLiteral("The %1 %2 is outside the range %3 to %4.")
-            .arg(name, quoted_value(value), min, max);
-    }
-    [[noreturn]] void stop(const QString &message)
-    {
-        m_file->error(message);
-        throw stopped();
-    }
-
-    qv_file *m_file;
-};
-
-// A short line of the file as the model holds it: the 3.30 order, padded
-// to a full line.
-QStringList held_line(const QStringList &file_line)
-{
-    QStringList line = priorColumnsSwapped(file_line);
-    while (line.size() < fullValues)
-        line.append(QStringLiteral("0"));
-    return line;
-}
 
 // The first `places` values of a held line in the file's order.
 QString file_line(const QStringList &held, int places)
@@ -260,63 +179,6 @@ QStringList spawn_recruit::lineNames324(int function)
     names << QStringLiteral("SR_sigmaR") << QStringLiteral("SR_envlink")
           << QStringLiteral("SR_R1_offset") << QStringLiteral("SR_autocorr");
     return names;
-}
-
-bool spawn_recruit::readSpawnRecruit(qv_file *file)
-{
-    if (file == nullptr)
-        return false;
-    sr_tokens in(file);
-    try {
-        sr_function = in.integer();
-        const QStringList names = lineNames324(sr_function);
-        sr_params->setRowCount(0);
-        for (int row = 0; row < names.size(); ++row) {
-            sr_params->setRowData(row, held_line(in.values(shortValues)));
-            sr_params->setRowHeader(row, names.at(row));
-        }
-        // The 3.30 layout's regime line, which this one lacks: fixed at no effect.
-        sr_params->setRowData(names.size(), held_line(fixedShortLine324()));
-        sr_params->setRowHeader(names.size(), QStringLiteral("SR_regime"));
-        env_link = in.real();
-        env_target = in.integer();
-        do_recdev = in.integer();
-        recdev_start_yr = in.integer();
-        recdev_end_yr = in.integer();
-        recdev_phase = in.integer();
-        // Compared as text: only "0" turns the advanced options off.
-        advanced_opts = in.text() != QLatin1String("0");
-        if (!in.more())
-            return false;
-        if (!advanced_opts)
-            return true;
-
-        recdev_early_start = in.integer();
-        recdev_early_phase = in.integer();
-        fcast_recr_phase = in.integer();
-        fcast_recr_lambda = in.real();
-        nobias_last_early_yr = in.integer();
-        fullbias_first_yr = in.integer();
-        fullbias_last_yr = in.integer();
-        nobias_first_recent_yr = in.integer();
-        max_bias_adj = in.real();
-        rec_cycles = in.count(QStringLiteral("period of recruitment cycles"), maxCycles);
-        recdev_min = in.integer();
-        recdev_max = in.integer();
-        num_rec_devs = in.count(QStringLiteral("number of specified recruitment deviations"),
-                                maxSpecifiedDevs);
-    } catch (const sr_tokens::stopped &) {
-        return false;
-    }
-
-    // Row by row while the file lasts: a count it does not hold ends there.
-    cycle_params->setRowCount(0);
-    for (int row = 0; row < rec_cycles && in.more(); ++row)
-        setCycleParam(row, priorColumnsSwapped(in.values(fullValues)));
-    rec_devs->setNumObs(0);
-    for (int row = 0; row < num_rec_devs && in.more(); ++row)
-        rec_devs->setObservation(row, in.values(2));
-    return in.more();
 }
 
 QString spawn_recruit::writeSpawnRecruit() const

@@ -4,7 +4,6 @@
 #include <QString>
 #include <QStringList>
 
-class qv_file;
 class tablemodel;
 class parametermodel;
 class recdevObservation;
@@ -38,14 +37,10 @@ public:
     void setTimeVaryParam(int row, const QStringList &values);
 
     // The spawner-recruitment section of the 3.24 control file, from the SR
-    // function to the specified recruitment deviations. Its parameter lines
-    // are short (seven places, the prior type before its sd); the model
-    // keeps them as full lines in the 3.30 order, each named, and writes
-    // them by name, so that a table read from either layout is written in
-    // this one line for line. Reading stops at the end of the file, or with
-    // one message at a count no real model has; false then.
-    bool readSpawnRecruit(qv_file *file);
-    // The section's lines, separated by line feeds, without one at the end.
+    // function to the specified recruitment deviations (the 3.24 control
+    // reader reads it): its parameter lines by name, each as the file holds
+    // it (seven places, the prior type before its sd). The lines are
+    // separated by line feeds, without one at the end.
     QString writeSpawnRecruit() const;
     // The names of the 3.24 parameter lines of an SR function, in file order.
     static QStringList lineNames324(int function);

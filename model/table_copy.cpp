@@ -22,6 +22,7 @@ void copyTable(tablemodel *to, const tablemodel *from)
     to->setRowCount(0);
     to->setColumnCount(0);
     to->setColumnCount(from->columnCount());
+    to->copyCellRules(*from);
     for (int column = 0; column < from->columnCount(); ++column)
         copyLabel(to, from, column, Qt::Horizontal);
     for (int row = 0; row < from->rowCount(); ++row) {

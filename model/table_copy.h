@@ -3,8 +3,9 @@
 
 class tablemodel;
 
-// Makes `to` hold what `from` holds: its column count and column labels,
-// every row and every row label. Unlabelled rows and columns stay unlabelled.
+// Makes `to` hold what `from` holds: its column count, column labels and
+// the rules of what an edit may put into its cells, every row and every
+// row label. Unlabelled rows and columns stay unlabelled.
 void copyTable(tablemodel *to, const tablemodel *from);
 
 #endif // TABLE_COPY_H

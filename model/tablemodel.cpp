@@ -1,5 +1,8 @@
 #include "tablemodel.h"
 
+#include "model_changes.h"
+#include "model_numbers.h"
+
 #include <algorithm>
 
 namespace {
@@ -16,6 +19,14 @@ QStringList emptyTexts(int count)
 bool isTextRole(int role)
 {
     return role == Qt::DisplayRole || role == Qt::EditRole;
+}
+
+// The whole text in base 10, within an int.
+bool readsAsWhole(const QString &text)
+{
+    bool ok = false;
+    text.toInt(&ok, 10);
+    return ok;
 }
 
 } // namespace
@@ -36,6 +47,7 @@ void tablemodel::setHeader(const QStringList &labels)
     // One change signal for the whole header: tables are labelled by the
     // thousand when a large model is read.
     const int n = std::min(int(labels.size()), columnCount());
+    model_changes::note();
     for (int column = 0; column < n; ++column)
         columnLabels[column] = QVariant(labels.at(column));
     if (n > 0)
@@ -104,6 +116,7 @@ void tablemodel::setRowData(int row, table_row cells)
 {
     if (row < 0)
         return;
+    model_changes::note();
     if (cells.size() > columnCount())
         setColumnCount(cells.size());
     if (row >= rowCount())
@@ -137,6 +150,7 @@ void tablemodel::setRowCount(int count)
     const int current = rowCount();
     if (count < 0 || count == current)
         return;
+    model_changes::note();
     if (count > current) {
         beginInsertRows(QModelIndex(), current, count - 1);
         rows.resize(count);
@@ -155,6 +169,7 @@ void tablemodel::setColumnCount(int count)
     const int current = columnCount();
     if (count < 0 || count == current)
         return;
+    model_changes::note();
     if (count > current) {
         beginInsertColumns(QModelIndex(), current, count - 1);
         columnLabels.resize(count);
@@ -193,9 +208,13 @@ bool tablemodel::setData(const QModelIndex &index, const QVariant &value, int ro
 {
     if (!isCell(index) || !isTextRole(role))
         return false;
-    const QString text = value.toString();
+    // Kept as the file token it will be written as.
+    const QString text = value.toString().trimmed();
+    if (!takesText(index.column(), text))
+        return false;
     if (text == cellText(index.row(), index.column()))
         return true;
+    model_changes::note();
     table_row &cells = rows[storedRow(index.row())];
     cells = cells.spliced(index.column(), 1, QStringList(text));
     emit dataChanged(index, index, {Qt::DisplayRole, Qt::EditRole});
@@ -220,6 +239,7 @@ bool tablemodel::setHeaderData(int section, Qt::Orientation orientation,
     const bool horizontal = orientation == Qt::Horizontal;
     if (!(horizontal ? hasColumn(section) : hasRow(section)) || !isTextRole(role))
         return false;
+    model_changes::note();
     const QVariant label(value.toString());
     if (horizontal)
         columnLabels[section] = label;
@@ -237,10 +257,58 @@ Qt::ItemFlags tablemodel::flags(const QModelIndex &index) const
             | Qt::ItemNeverHasChildren;
 }
 
+void tablemodel::setWholeColumns(const QVector<int> &columns, int from)
+{
+    rules.whole = columns;
+    rules.wholeFrom = from;
+}
+
+void tablemodel::setEmptiableColumn(int column)
+{
+    rules.emptiable = column;
+}
+
+bool tablemodel::takesText(int column, const QString &text) const
+{
+    const QString number = text.trimmed();
+    if (number.isEmpty())
+        return column == rules.emptiable;
+    return isWholeColumn(column) ? readsAsWhole(number) : readsAsFloat(number);
+}
+
+void tablemodel::copyCellRules(const tablemodel &other)
+{
+    rules = other.rules;
+}
+
+// From the end, a run of emptied rows at a time.
+int tablemodel::removeEmptiedRows()
+{
+    const int column = rules.emptiable;
+    if (column < 0)
+        return 0;
+    int removed = 0;
+    int end = rowCount();
+    while (end > 0) {
+        int start = end;
+        while (start > 0 && cellText(start - 1, column).trimmed().isEmpty())
+            --start;
+        if (start == end) {
+            --end;
+            continue;
+        }
+        removeRows(start, end - start);
+        removed += end - start;
+        end = start;
+    }
+    return removed;
+}
+
 bool tablemodel::insertRows(int row, int count, const QModelIndex &parent)
 {
     if (parent.isValid() || row < 0 || row > rowCount() || count < 1)
         return false;
+    model_changes::note();
     beginInsertRows(QModelIndex(), row, row + count - 1);
     rows.insert(row, count, table_row());
     rowLabels.insert(row, count, QVariant());
@@ -252,6 +320,7 @@ bool tablemodel::removeRows(int row, int count, const QModelIndex &parent)
 {
     if (parent.isValid() || row < 0 || count < 1 || row + count > rowCount())
         return false;
+    model_changes::note();
     beginRemoveRows(QModelIndex(), row, row + count - 1);
     rows.remove(row, count);
     rowLabels.remove(row, count);
@@ -263,6 +332,7 @@ bool tablemodel::insertColumns(int column, int count, const QModelIndex &parent)
 {
     if (parent.isValid() || column < 0 || column > columnCount() || count < 1)
         return false;
+    model_changes::note();
     beginInsertColumns(QModelIndex(), column, column + count - 1);
     const QStringList empty = emptyTexts(count);
     for (table_row &cells : rows) {
@@ -278,6 +348,7 @@ bool tablemodel::removeColumns(int column, int count, const QModelIndex &parent)
 {
     if (parent.isValid() || column < 0 || count < 1 || column + count > columnCount())
         return false;
+    model_changes::note();
     beginRemoveColumns(QModelIndex(), column, column + count - 1);
     for (table_row &cells : rows) {
         if (cells.size() > column)
@@ -302,6 +373,12 @@ bool tablemodel::isCell(const QModelIndex &index) const
 {
     return index.isValid() && index.model() == this && hasRow(index.row())
             && hasColumn(index.column());
+}
+
+bool tablemodel::isWholeColumn(int column) const
+{
+    return column == rules.emptiable || rules.whole.contains(column)
+            || (rules.wholeFrom >= 0 && column >= rules.wholeFrom);
 }
 
 int tablemodel::storedRow(int row) const

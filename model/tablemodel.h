@@ -13,6 +13,15 @@
 // string lists. Values are kept exactly as given; callers convert them to
 // numbers where they need one.
 //
+// Every cell holds a number in the model files, so an edit of a cell
+// (setData, which views and pastes use) takes only a text that reads
+// wholly, blanks around it aside, in the C locale's syntax as a finite
+// number that a 32-bit real holds; in a whole-number column (years,
+// seasons, fleets, phases, links, blocks) only a whole number; an empty
+// text only in the column that may be emptied. Any other text is refused
+// and the cell keeps its value. Rows written whole (setRowData) are taken
+// as given: readers keep what the file holds.
+//
 // Rows are held as compact rows (table_row; a row may hold fewer cells than
 // the table has columns, the missing cells read as empty texts), so that
 // tables of millions of cells stay small, and readers and writers move rows
@@ -69,6 +78,20 @@ public:
                        int role = Qt::EditRole) override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
 
+    // The columns, by position, whose cells an edit sets only to whole
+    // numbers: these, and every column from `from` on (-1: none).
+    void setWholeColumns(const QVector<int> &columns, int from = -1);
+    // The one column whose cell an edit may empty, a whole-number column:
+    // the year of an observation row, emptied to take the row out.
+    void setEmptiableColumn(int column);
+    // Whether an edit takes the text into a cell of the column.
+    bool takesText(int column, const QString &text) const;
+    // Takes over the column rules of another table.
+    void copyCellRules(const tablemodel &other);
+    // Removes every row whose cell of the column that may be emptied is
+    // empty; answers how many went.
+    int removeEmptiedRows();
+
     bool insertRows(int row, int count, const QModelIndex &parent = QModelIndex()) override;
     bool removeRows(int row, int count, const QModelIndex &parent = QModelIndex()) override;
     bool insertColumns(int column, int count, const QModelIndex &parent = QModelIndex()) override;
@@ -82,10 +105,21 @@ private:
     QString cellText(int row, int column) const;
     void appendRow(int row, table_row cells);
     void replaceRow(int row, table_row cells);
+    bool isWholeColumn(int column) const;
 
     QVector<table_row> rows;          // each holds at most columnCount() cells
     QVector<QVariant> rowLabels;      // an invalid label: none set
     QVector<QVariant> columnLabels;
+
+    // What an edit may put into a cell, by column position; the rules stay
+    // when the column count changes.
+    struct cellRules
+    {
+        QVector<int> whole;
+        int wholeFrom = -1;
+        int emptiable = -1;
+    };
+    cellRules rules;
     // While views are told that a rewritten row went out and came back, the
     // stored row stays in place; rows from this one on read one further on.
     int outgoingRow = -1;

@@ -1,5 +1,7 @@
 #include "tableview.h"
 
+#include "message_presenter.h"
+
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QClipboard>
@@ -31,6 +33,16 @@ QStringList clipboardLines(const QString &text)
     lines.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     lines.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     return lines.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+QString refusedText(int refused)
+{
+    const QString which = refused == 1
+            ? tableview::tr("One pasted value was not taken")
+            : tableview::tr("%1 pasted values were not taken").arg(refused);
+    return which + tableview::tr(", so their cells keep what they held. A cell takes only a number "
+                               "written as in 0.25 or 1e-3, and a year, season, fleet, phase, "
+                               "link or block cell only a whole number.");
 }
 
 } // namespace
@@ -84,10 +96,11 @@ void tableview::paste()
 
     const QModelIndex anchor = cells.first();
     const QModelIndex parent = anchor.parent();
+    int refused = 0;
     for (int k = 0; k < lines.size(); ++k) {
         const int row = anchor.row() + k;
         if (row >= target->rowCount(parent) && !target->insertRows(row, 1, parent))
-            return;
+            break;
         // An empty field between two tabs leaves its cell as it was, so the
         // values after it stay in the columns they were copied from.
         const QStringList values = lines.at(k).split(QLatin1Char('\t'));
@@ -98,10 +111,14 @@ void tableview::paste()
             if (values.at(j).isEmpty())
                 continue;
             const QModelIndex cell = target->index(row, column, parent);
-            target->setData(cell, values.at(j), Qt::EditRole);
+            if (!target->setData(cell, values.at(j), Qt::EditRole))
+                ++refused;
             update(cell);
         }
     }
+    // Once for the whole block.
+    if (refused > 0)
+        show_message(this, QMessageBox::Warning, tr("Paste"), refusedText(refused));
 }
 
 void tableview::mousePressEvent(QMouseEvent *event)

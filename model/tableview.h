@@ -24,7 +24,8 @@ public:
     // The selected cells, row by row: tabs within a row, a line feed after each row.
     void copy();
     // Writes the clipboard's lines from the first selected cell on, adding rows
-    // at the end as needed; values past the last column are dropped.
+    // at the end as needed; values past the last column are dropped. A value
+    // the table refuses leaves its cell; one message says how many were.
     void paste();
 
 protected:

@@ -1,6 +1,8 @@
 #ifndef YEAR_MONTH_VALUE_H
 #define YEAR_MONTH_VALUE_H
 
+#include "model_changes.h"
+
 #include <QList>
 
 // A real value at a year and a month; -1.0 until set.
@@ -13,7 +15,7 @@ public:
     int getYear() const { return year; }
     int getMonth() const { return month; }
     double getValue() const { return value; }
-    void setValue(double v) { value = v; }
+    void setValue(double v) { value = v; model_changes::note(); }
 
     bool operator==(const year_month_value &other) const;
     bool operator!=(const year_month_value &other) const { return !(*this == other); }

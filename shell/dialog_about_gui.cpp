@@ -3,6 +3,24 @@
 #include "qv_version.h"
 #include "ui_dialog_about_gui.h"
 
+namespace {
+
+// The compiler this editor was built with, by its own macros.
+QString compilerName()
+{
+#if defined(__clang__)
+    return QStringLiteral("Clang " __clang_version__).trimmed();
+#elif defined(__GNUC__)
+    return QStringLiteral("GCC " __VERSION__);
+#elif defined(_MSC_VER)
+    return QStringLiteral("MSVC %1").arg(_MSC_VER);
+#else
+    return QStringLiteral("an unnamed C++17 compiler");
+#endif
+}
+
+} // namespace
+
 Dialog_about_gui::Dialog_about_gui(QWidget *parent)
     : QDialog(parent), ui(new Ui_Dialog_about_gui)
 {
@@ -22,9 +40,9 @@ Dialog_about_gui::Dialog_about_gui(QWidget *parent)
         + tr("run the QV3.exe program, and check for errors.\n\n")
         + tr("The interface was designed and programmed by the RUVO assessment group "
              "using the following tools:\n")
-        + tr("    Qt ver 4.8.5 graphics libraries,\n")
+        + tr("    Qt ver %1 graphics libraries,\n").arg(QLatin1String(QT_VERSION_STR))
         + tr("    Qt Creator (a cross platform IDE), and\n")
-        + tr("    MinGW 4.4 (GCC for Windows)."));
+        + tr("    %1.").arg(compilerName()));
 
     // The links leave this box open: the other box opens over it.
     connect(ui->toolButton_aboutQV, &QToolButton::clicked, this, &Dialog_about_gui::showAboutQV);

@@ -23,12 +23,14 @@ Dialog_fileView::~Dialog_fileView()
 void Dialog_fileView::viewFile(QString name)
 {
     ui->label_filename->setText(name);
-    if (name.isEmpty())
-        return;
     QFile file(name);
-    // Untranslated: line ends reach the pane as they stand in the file.
-    if (!file.open(QIODevice::ReadOnly))
+    // Untranslated: line ends reach the pane as they stand in the file. A
+    // file that cannot be opened is said so, never shown as an earlier
+    // file's text under its name.
+    if (!file.open(QIODevice::ReadOnly)) {
+        ui->plainTextEdit->setPlainText(text_bytes::unopened(file));
         return;
+    }
     ui->plainTextEdit->setPlainText(text_bytes::toText(file.readAll()));
 }
 

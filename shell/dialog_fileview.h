@@ -18,7 +18,7 @@ public:
     ~Dialog_fileView() override;
 
 public slots:
-    // Shows the path; a file that cannot be read leaves the old text.
+    // Shows the path and the file's text, or that it cannot be opened.
     void viewFile(QString name);
 
 private slots:

@@ -98,6 +98,7 @@ void Dialog_run::runQV()
     ui->plainTextEdit_output->clear();
     ui->plainTextEdit_error->clear();
     ui->plainTextEdit_output->appendPlainText(QStringLiteral("%1 %2\n").arg(program, options));
+    stopped = false;
     // The program and its arguments, never a command line for a shell.
     process->start(program, options.split(QLatin1Char(' '), Qt::SkipEmptyParts),
                    QIODevice::ReadOnly);
@@ -124,6 +125,7 @@ void Dialog_run::pauseRun()
 
 void Dialog_run::stopRun()
 {
+    stopped = process->state() != QProcess::NotRunning;
     process->kill();
     ui->pushButton_run->setEnabled(true);
     ui->pushButton_pause->setEnabled(false);
@@ -298,25 +300,15 @@ void Dialog_run::addError(const QString &text)
     ui->plainTextEdit_error->insertPlainText(text);
 }
 
+// A program that ended by a signal has no exit code: Stop's, or a crash.
+// One that ended of itself has one, and only 0 is success.
 QString Dialog_run::endingText(int code) const
 {
-    // A crash first: a killed program's exit code means nothing.
     if (process->exitStatus() == QProcess::CrashExit)
-        return tr("Quorvel crashed.\n");
+        return stopped ? tr("Quorvel was stopped.\n") : tr("Quorvel crashed.\n");
     if (code == 0)
         return tr("Quorvel executed with no errors.\n");
-    switch (process->error()) {
-    case QProcess::FailedToStart:
-        return tr("Quorvel failed to start\n");
-    case QProcess::Crashed:
-        return tr("Quorvel crashed.\n");
-    case QProcess::Timedout:
-        return tr("Quorvel timed out.\n");
-    case QProcess::ReadError:
-        return tr("Error reading output from Quorvel.\n");
-    default:
-        return tr("Unknown error running Quorvel.\n");
-    }
+    return tr("Quorvel ended with exit code %1.\n").arg(code);
 }
 
 void Dialog_run::finishRun(const QString &message)

@@ -82,6 +82,8 @@ private:
     QProcess *process;
     QString lastLine;
     bool running = false;
+    // Stop ended the running program: its end is told as stopped, not crashed.
+    bool stopped = false;
     // Held apart from its label, which only shows it.
     QString program;
 };

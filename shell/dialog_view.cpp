@@ -83,7 +83,7 @@ void Dialog_view::setFileName(QString name)
     file->setFileName(name);
     // Untranslated: line ends stay as they stand in the file.
     if (!file->open(QIODevice::ReadOnly)) {
-        setText(tr("File '%1' is unreadable.").arg(name));
+        setText(text_bytes::unopened(*file));
         return;
     }
     // Line by line: a NUL byte cuts the rest of its own line only. Lines are

@@ -12,15 +12,29 @@
 #include "qv_model.h"
 #include "qv_version.h"
 #include "ui_mainwindow.h"
+#include "unsaved_edits.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QLayout>
+#include <QScrollArea>
 
 namespace {
 
 // Where the program's own files are looked for; empty: beside the program.
 QString applicationDirOverride;
+
+// An unframed area that scrolls `content` when the window is smaller than
+// the content needs, and lets it fill the window otherwise.
+QScrollArea *scrolling(QWidget *content, const QString &name)
+{
+    auto *area = new QScrollArea;
+    area->setObjectName(name);
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    area->setWidget(content);
+    return area;
+}
 
 } // namespace
 
@@ -32,6 +46,7 @@ MainWindow::MainWindow(QWidget *parent)
     file_widget::set_control_file_io(read_control_file_330, write_control_file_330);
 
     ui->setupUi(this);
+    scrollDock();
     setWindowTitle(getAppName());
     setWindowIcon(QIcon(QStringLiteral(":/icons/Quorvel_icon_128.png")));
     readSettings();
@@ -59,6 +74,7 @@ MainWindow::MainWindow(QWidget *parent)
     connect(filesPage, &file_widget::choose_data_file, this, &MainWindow::openDataFile);
     connect(filesPage, &file_widget::save_control_file, this, &MainWindow::saveControlFile);
     connect(filesPage, &file_widget::choose_control_file, this, &MainWindow::openControlFile);
+    connect(filesPage, &file_widget::read_current_files, this, &MainWindow::readCurrentFiles);
     connectActions();
     connect(dataPage, &data_widget::showLengthObs, this, &MainWindow::showLengthObs);
     connect(dataPage, &data_widget::showAgeObs, this, &MainWindow::showAgeObs);
@@ -74,11 +90,12 @@ MainWindow::MainWindow(QWidget *parent)
     showFiles();
     mainFont = QFont(QStringLiteral("Arial"), 12);
 
-    freshSet = filesPage->written_set();
+    edits.reset(new unsaved_edits(filesPage));
 }
 
 MainWindow::~MainWindow()
 {
+    edits.reset();
     delete filesPage;
     delete dataPage;
     delete forecastPage;
@@ -147,6 +164,8 @@ void MainWindow::connectActions()
     connect(ui->actionLocate_documents, &QAction::triggered, this, &MainWindow::locateDocuments);
 }
 
+// Each page scrolls within its place, so that the window fits a small
+// screen whatever the page needs.
 void MainWindow::placePages()
 {
     const QList<QPair<int, QWidget *>> pages = {{0, filesPage},      {1, dataPage},
@@ -154,8 +173,19 @@ void MainWindow::placePages()
                                                  {4, populationsPage}};
     for (const auto &page : pages) {
         ui->stackedWidget->setCurrentIndex(page.first);
-        ui->stackedWidget->currentWidget()->layout()->addWidget(page.second);
+        QWidget *place = ui->stackedWidget->currentWidget();
+        place->layout()->addWidget(
+            scrolling(page.second, place->objectName() + QStringLiteral("_scroll")));
     }
+}
+
+// The dock scrolls too: docked, it shares the window's height with the page.
+void MainWindow::scrollDock()
+{
+    QWidget *contents = ui->dockWidget_help->widget();
+    ui->dockWidget_help->setWidget(scrolling(contents, QStringLiteral("dockWidget_help_scroll")));
+    // The dock hides the widget it lets go.
+    contents->show();
 }
 
 // The form's own menus stay as hidden children; these replace them.
@@ -354,7 +384,7 @@ void MainWindow::change_control_file(QString fname)
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
-    if (!quitRequested && !askToSaveEdits()) {
+    if (!quitRequested && !askToSaveEdits(tr("closing"))) {
         event->ignore();
         return;
     }

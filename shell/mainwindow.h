@@ -3,15 +3,15 @@
 
 #include "model_host.h"
 
-#include <QByteArray>
 #include <QFont>
-#include <QHash>
 #include <QMainWindow>
-#include <QMap>
 #include <QString>
+
+#include <memory>
 
 class QCloseEvent;
 class QMenuBar;
+class QTemporaryDir;
 class Ui_MainWindow;
 class data_widget;
 class file_widget;
@@ -19,6 +19,7 @@ class fleet_widget;
 class forecast_widget;
 class population_widget;
 class qv_model;
+class unsaved_edits;
 
 // The editor's window: the page stack (Files, Configuration, Forecast,
 // Populations, Fleets), the information dock, the menus and tool bar, and
@@ -121,25 +122,31 @@ private:
     void connectActions();
     void connectDock();
     void placePages();
+    void scrollDock();
     void readSettings();
     void writeSettings();
 
     // Opening and saving (mainwindow_files.cpp).
     bool chooseStarter(QString &fname);
     void askVersion();
+    void readCurrentFiles();
     bool refuseWriting(const QString &command);
     // Saves the set unless the model may not be written; true when saved.
     bool writeModel(const QString &command);
+    bool saveSet();
+    bool chooseNewDirectory();
     bool saveFileBeside(const QString &title, const QString &filter, const QString &current,
                         const QString &other, const QString &what,
                         void (file_widget::*choose)(QString, bool));
     QString modelDir() const;
     bool hasUnsavedEdits();
-    bool askToSaveEdits();
+    bool askToSaveEdits(const QString &before);
     void quitGui();
 
-    // `before`: each converter output's look before the run (mainwindow_run.cpp).
-    bool importConverted(const QString &oldDir, const QHash<QString, QString> &before);
+    // Converting (mainwindow_run.cpp).
+    bool copyForConverter(const QTemporaryDir &copy);
+    bool importConverted(const QString &runDir);
+    void readConverted(int phase, bool usedPar);
     void show_document(const QString &key, const QString &prefix, const QString &notFound);
 
     Ui_MainWindow *ui;
@@ -158,9 +165,7 @@ private:
     QString defaultDir;
 
     model_state state = model_state::fresh;
-    // The set as the model constructed writes it: a fresh model has no
-    // files to be compared with.
-    QMap<QString, QByteArray> freshSet;
+    std::unique_ptr<unsaved_edits> edits;
     bool quitRequested = false;
 };
 

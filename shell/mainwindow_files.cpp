@@ -2,7 +2,10 @@
 //
 // After a read that did not take in the whole set, the model is partly
 // reset; the window then writes nothing until a model is read again, so that
-// defaults never go over the files the model came from.
+// defaults never go over the files the model came from. Before a model is
+// opened or created there is no model directory: nothing is saved until one
+// is chosen. Every command that replaces the model in memory asks first
+// when it holds unsaved edits.
 
 #include "mainwindow.h"
 
@@ -46,6 +49,30 @@ bool namesFileOfSet(const QString &name, const QString &other)
            || name.compare(other, Qt::CaseInsensitive) == 0;
 }
 
+// Copies the file into the directory under its own name, unless the
+// directory has an entry of that name (a link too, whether or not it leads
+// anywhere), which stays. True when the directory holds the file after.
+bool carryFile(const QString &file, const QDir &dir)
+{
+    const QFileInfo source(file);
+    const QFileInfo target(dir.filePath(source.fileName()));
+    if (target.exists() || target.isSymLink())
+        return true;
+    return source.isFile() && QFile::copy(source.absoluteFilePath(), target.filePath());
+}
+
+// A side file the model uses goes with it; true when it did. One that could
+// not is added to `left`.
+bool carrySideFile(bool used, const QString &file, const QDir &dir, QStringList &left)
+{
+    if (!used)
+        return false;
+    if (carryFile(file, dir))
+        return true;
+    left << file;
+    return false;
+}
+
 } // namespace
 
 QString MainWindow::getDataFile() const
@@ -68,6 +95,8 @@ QString MainWindow::modelDir() const
 
 void MainWindow::openDirectory(QString fname)
 {
+    if (!askToSaveEdits(tr("opening another model")))
+        return;
     if (!chooseStarter(fname))
         return;
     filesPage->set_starter_file(fname);
@@ -109,6 +138,7 @@ void MainWindow::readFiles()
     // read_files resets the model first.
     if (filesPage->read_files(model)) {
         state = model_state::loaded;
+        edits->matched();
         dataPage->refresh();
         forecastPage->refresh();
         fleetsPage->refresh();
@@ -158,8 +188,16 @@ void MainWindow::quitGui()
     close();
 }
 
+void MainWindow::readCurrentFiles()
+{
+    if (askToSaveEdits(tr("reading the files again")))
+        readFiles();
+}
+
 void MainWindow::openControlFile()
 {
+    if (!askToSaveEdits(tr("reading another control file")))
+        return;
     const QString chosen = user_dialogs::current()->openFileName(
         this, tr("Select Control File"), currentDir, tr(controlFilter));
     if (chosen.isEmpty())
@@ -170,6 +208,8 @@ void MainWindow::openControlFile()
 
 void MainWindow::openDataFile()
 {
+    if (!askToSaveEdits(tr("reading another data file")))
+        return;
     const QString chosen = user_dialogs::current()->openFileName(
         this, tr("Select Data File"), currentDir, tr(dataFilter));
     if (chosen.isEmpty())
@@ -180,27 +220,39 @@ void MainWindow::openDataFile()
 
 // ---- saving -----------------------------------------------------------------
 
-// True, with a message, when the model in memory must not be written.
+// True, with a message, when the model in memory must not be written: a
+// model read in part would put defaults over its files, and a model never
+// opened or created has no directory of its own.
 bool MainWindow::refuseWriting(const QString &command)
 {
-    if (state != model_state::not_loaded)
+    QString why;
+    if (state == model_state::not_loaded) {
+        why = tr("The model was not read completely, so the editor holds a model that is "
+                 "partly reset. Writing it would put it over the files in %1.\n\n"
+                 "Open a model first.")
+                  .arg(modelDir());
+    } else if (state == model_state::fresh) {
+        why = tr("No model was opened or created, so there is no model directory to write "
+                 "it into.\n\nOpen a model first, or choose a directory for this one with "
+                 "\"Create a new model\".");
+    } else {
         return false;
-    show_message(this, QMessageBox::Warning, command,
-                 tr("The model was not read completely, so the editor holds a model that is "
-                    "partly reset. Writing it would put it over the files in %1.\n\n"
-                    "Open a model first.")
-                     .arg(modelDir()),
-                 QMessageBox::Ok);
+    }
+    show_message(this, QMessageBox::Warning, command, why, QMessageBox::Ok);
     return true;
 }
 
 bool MainWindow::writeModel(const QString &command)
 {
-    if (refuseWriting(command))
-        return false;
+    return !refuseWriting(command) && saveSet();
+}
+
+bool MainWindow::saveSet()
+{
     if (!filesPage->write_files())
         return false;
     state = model_state::loaded;
+    edits->matched();
     return true;
 }
 
@@ -273,33 +325,58 @@ bool MainWindow::saveFileBeside(const QString &title, const QString &filter,
 
 // ---- new directories --------------------------------------------------------
 
+// Writes the model into a directory of the user's choice, and nothing at
+// all unless one other than the model's own is chosen.
 void MainWindow::createNewDirectory()
 {
-    if (refuseWriting(tr("Create a new model")))
+    const QString command = tr("Create a new model");
+    // A fresh model may go to a new directory; a model read in part nowhere.
+    if (state == model_state::not_loaded && refuseWriting(command))
         return;
     const int answer = show_message(this, QMessageBox::Question, tr("Select New Directory"),
                                     tr("This will over-write any duplicate files in the "
                                        "selected directory.\nDo you wish to continue?"),
                                     QMessageBox::Yes | QMessageBox::No);
-    if (answer == QMessageBox::Yes)
-        openNewDirectory();
-    writeModel(tr("Create a new model"));
+    if (answer == QMessageBox::Yes && chooseNewDirectory())
+        saveSet();
 }
 
 void MainWindow::openNewDirectory()
 {
+    chooseNewDirectory();
+}
+
+// Moves the file set into a directory the user chooses; false when none
+// other than the model's own was chosen. Weight-at-age and the side files
+// the model uses go with it; a file of that name the new directory has
+// stays. A side file that cannot go with it is no longer used.
+bool MainWindow::chooseNewDirectory()
+{
     const QString old = currentDir;
     const QString chosen =
         user_dialogs::current()->existingDirectory(this, tr("Select New Directory"), old);
-    if (chosen.isEmpty() || chosen == old)
-        return;
-    // Weight-at-age is not part of the set; one the new directory has stays.
-    const QString oldWeights = QDir(old).filePath(QStringLiteral("wtatage.qv"));
-    const QString newWeights = QDir(chosen).filePath(QStringLiteral("wtatage.qv"));
-    if (QFile::exists(oldWeights) && !QFile::exists(newWeights))
-        QFile::copy(oldWeights, newWeights);
+    if (chosen.isEmpty() || chosen == old || sameDirectory(chosen, old)
+        || sameDirectory(chosen, modelDir()))
+        return false;
+    const QDir target(chosen);
+    carryFile(QDir(old).filePath(QStringLiteral("wtatage.qv")), target);
+    QStringList left;
+    const bool par =
+        carrySideFile(filesPage->uses_par_file(), filesPage->get_param_file(), target, left);
+    const bool pro =
+        carrySideFile(filesPage->uses_pro_file(), filesPage->get_profile_file(), target, left);
     currentDir = chosen;
     filesPage->new_directory(currentDir, true);
+    filesPage->set_par_file(par);
+    filesPage->set_pro_file(pro);
+    if (!left.isEmpty()) {
+        show_message(this, QMessageBox::Warning, tr("Select New Directory"),
+                     tr("These files of the model could not be copied into %1, so the new "
+                        "model does not use them:\n%2")
+                         .arg(chosen, left.join(QLatin1Char('\n'))),
+                     QMessageBox::Ok);
+    }
+    return true;
 }
 
 // Relative names are taken in the model directory. The target is replaced
@@ -334,27 +411,21 @@ int MainWindow::ask_missing_file(QString)
 
 bool MainWindow::hasUnsavedEdits()
 {
-    switch (state) {
-    case model_state::fresh:
-        return filesPage->written_set() != freshSet;
-    case model_state::loaded:
-        return unsaved_edits::in(filesPage);
-    case model_state::not_loaded:
-        break;
-    }
     // A partly reset model holds nothing worth saving, and may not be saved.
-    return false;
+    return state != model_state::not_loaded && edits->found();
 }
 
-// True when the window may close.
-bool MainWindow::askToSaveEdits()
+// Before the model in memory is closed or replaced (`before` says by what):
+// true when it may be, its edits saved or given up.
+bool MainWindow::askToSaveEdits(const QString &before)
 {
     if (!hasUnsavedEdits())
         return true;
     const int answer =
         show_message(this, QMessageBox::Question, tr("Unsaved Changes"),
                      tr("The model has changes that are not saved.\n"
-                        "Do you want to save them before closing?"),
+                        "Do you want to save them before %1?")
+                         .arg(before),
                      QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
                      QMessageBox::Save);
     if (answer == QMessageBox::Save)

@@ -6,15 +6,15 @@
 #include "dialog_run.h"
 #include "file_widget.h"
 #include "message_presenter.h"
+#include "qv_file.h"
 #include "qv_model.h"
 #include "settings_keys.h"
 #include "user_dialogs.h"
 
-#include <QDateTime>
 #include <QDir>
-#include <QHash>
 #include <QFileInfo>
 #include <QSettings>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -25,25 +25,31 @@ struct converted_file {
     bool required;
 };
 
-// The converter's outputs, named as the set names its files.
-QList<converted_file> converterOutputs(file_widget *files, const qv_model *model)
+// The converter's outputs, named as the set names its files. Weight-at-age
+// comes when the converter wrote it: the partly read model cannot tell
+// whether it is read.
+QList<converted_file> converterOutputs(file_widget *files)
 {
     return {{QStringLiteral("starter.qv_new"), QStringLiteral("starter.qv"), true},
             {QStringLiteral("forecast.qv_new"), QStringLiteral("forecast.qv"), true},
             {QStringLiteral("data.qv_new"), files->getDataFileName(), true},
             {QStringLiteral("control.qv_new"), files->getControlFileName(), true},
-            {QStringLiteral("wtatage.qv_new"), QStringLiteral("wtatage.qv"),
-             model->getReadWtAtAge()}};
+            {QStringLiteral("wtatage.qv_new"), QStringLiteral("wtatage.qv"), false}};
 }
 
-// What a converter output looked like before the run: an output counts as
-// written by the run when it is new or changed, whatever the clocks of the
-// machine and of the file system say.
-QString signature(const QFileInfo &file)
+// The model's input files besides the starter (which the conversion writes
+// anew), from where the set reads them, and the names they take in the
+// directory the converter runs in.
+QList<QPair<QString, QString>> inputFiles(file_widget *files, const QDir &modelDir)
 {
-    if (!file.isFile())
-        return QString();
-    return QStringLiteral("%1 %2").arg(file.lastModified().toMSecsSinceEpoch()).arg(file.size());
+    return {{files->get_data_file(), files->getDataFileName()},
+            {files->get_control_file(), files->getControlFileName()},
+            {files->get_forecast_file(), QStringLiteral("forecast.qv")},
+            {modelDir.filePath(QStringLiteral("qv3.par")), QStringLiteral("qv3.par")},
+            {modelDir.filePath(QStringLiteral("ProfileValues.qv")),
+             QStringLiteral("ProfileValues.qv")},
+            {modelDir.filePath(QStringLiteral("wtatage.qv")), QStringLiteral("wtatage.qv")},
+            {modelDir.filePath(QStringLiteral("runnumber.qv")), QStringLiteral("runnumber.qv")}};
 }
 
 void storeProgram(const QString &key, const QString &path)
@@ -75,68 +81,124 @@ void MainWindow::run()
     filesPage->read_run_num_file(QString());
 }
 
+// The converter runs on a copy of the model's input files: its starter with
+// phase 0 and without qv3.par, as the converter wants it, and the outputs
+// beside them. The old directory is only read; the copy goes when the
+// conversion ends.
 void MainWindow::run_trans()
 {
     show_message(this, QMessageBox::Information, tr("NOTICE"),
                  tr("If the model has complex features, it may not convert completely."),
                  QMessageBox::Ok);
+    const int phase = model->get_last_estim_phase();
+    const bool usedPar = filesPage->uses_par_file();
+    QTemporaryDir copy;
+    if (!copyForConverter(copy))
+        return;
     Dialog_run box(this);
-    model->set_last_estim_phase(0);
-    filesPage->set_par_file(false);
-    filesPage->write_starter_file(QString());
-    box.setDir(currentDir);
+    box.setDir(copy.path());
     if (converter.isEmpty() || !QFileInfo(converter).isFile())
         locateConverter();
     box.setExe(converter);
     box.setOptions(QStringLiteral("-nohess"));
-    // Outputs that look as they did now were left by an earlier conversion.
-    QHash<QString, QString> before;
-    for (const converted_file &file : converterOutputs(filesPage, model))
-        before.insert(file.source, signature(QFileInfo(QDir(currentDir).filePath(file.source))));
     user_dialogs::current()->exec(&box);
 
-    const QString old = currentDir;
-    openNewDirectory();
-    if (currentDir == old) {
+    bool moved = chooseNewDirectory();
+    if (!moved) {
         const int answer = show_message(this, QMessageBox::Question, tr("Same Directory"),
                                         tr("You may not select the same directory.\n"
                                            "Do you wish to try again?"),
                                         QMessageBox::Yes | QMessageBox::No);
-        if (answer == QMessageBox::Yes)
-            openNewDirectory();
+        moved = answer == QMessageBox::Yes && chooseNewDirectory();
     }
-    if (currentDir != old && importConverted(old, before))
-        readFiles();
+    if (moved && importConverted(copy.path()))
+        readConverted(phase, usedPar);
 }
 
-// Copies the converter's outputs from the old directory into the new one,
-// under the set's names; nothing when one it needs is missing or was not
-// written by this conversion.
-bool MainWindow::importConverted(const QString &oldDir, const QHash<QString, QString> &before)
+// The input files copied into `copy`, and the starter written there for the
+// converter; false, with a message, when that could not be done.
+bool MainWindow::copyForConverter(const QTemporaryDir &copy)
 {
-    const QList<converted_file> files = converterOutputs(filesPage, model);
-    const QDir from(oldDir);
-    QList<converted_file> fresh;
+    const QDir into(copy.path());
+    QStringList failed;
+    if (!copy.isValid())
+        failed << copy.path();
+    for (const auto &file : inputFiles(filesPage, QDir(modelDir()))) {
+        if (failed.isEmpty() && QFileInfo(file.first).isFile()
+            && !QFile::copy(file.first, into.filePath(file.second)))
+            failed << file.first;
+    }
+    if (failed.isEmpty()) {
+        // Written from the model as read, with the converter's settings; the
+        // model keeps the user's.
+        const QString starter = filesPage->get_starter_file();
+        const int phase = model->get_last_estim_phase();
+        model->set_last_estim_phase(0);
+        filesPage->set_par_file(false);
+        if (!filesPage->write_starter_file(into.filePath(QStringLiteral("starter.qv"))))
+            failed << into.filePath(QStringLiteral("starter.qv"));
+        model->set_last_estim_phase(phase);
+        filesPage->set_starter_file(starter);
+    }
+    if (failed.isEmpty())
+        return true;
+    show_message(this, QMessageBox::Warning, tr("Convert Model"),
+                 tr("The model's files could not be copied for the conversion:\n%1\n\n"
+                    "Nothing was converted.")
+                     .arg(failed.join(QLatin1Char('\n'))),
+                 QMessageBox::Ok);
+    return false;
+}
+
+// Copies the converter's outputs from the directory it ran in into the new
+// one, under the set's names; nothing when one it needs is missing.
+bool MainWindow::importConverted(const QString &runDir)
+{
+    const QDir from(runDir);
+    QList<converted_file> written;
     QStringList lacking;
-    for (const converted_file &file : files) {
-        const QFileInfo source(from.filePath(file.source));
-        if (source.isFile() && signature(source) != before.value(file.source))
-            fresh << file;
+    for (const converted_file &file : converterOutputs(filesPage)) {
+        if (QFileInfo(from.filePath(file.source)).isFile())
+            written << file;
         else if (file.required)
-            lacking << source.absoluteFilePath();
+            lacking << file.source;
     }
     if (!lacking.isEmpty()) {
         show_message(this, QMessageBox::Warning, tr("Converted Files"),
-                     tr("The conversion did not write these files (they are missing, or were "
-                        "left by an earlier conversion):\n%1\n\nNothing was copied into %2.")
+                     tr("The conversion did not write these files:\n%1\n\nNothing was "
+                        "copied into %2.")
                          .arg(lacking.join(QLatin1Char('\n')), currentDir),
                      QMessageBox::Ok);
         return false;
     }
     const QDir to(currentDir);
-    for (const converted_file &file : fresh)
+    for (const converted_file &file : written)
         copy_file(from.filePath(file.source), to.filePath(file.target));
     return true;
+}
+
+// The imported starter gets the user's last phase back before the model is
+// read; qv3.par stays unused, since its values are of the older layout.
+void MainWindow::readConverted(int phase, bool usedPar)
+{
+    if (usedPar) {
+        show_message(this, QMessageBox::Information, tr("Convert Model"),
+                     tr("The model used the parameter file qv3.par. The converted model "
+                        "starts from the values of its control file: \"use qv3.par\" is "
+                        "off."),
+                     QMessageBox::Ok);
+    }
+    if (!filesPage->read_starter_file()) {
+        state = model_state::not_loaded;
+        reading_message(tr("Problem reading files!"));
+        return;
+    }
+    model->set_last_estim_phase(phase);
+    filesPage->set_par_file(false);
+    // Written in the layout every save writes.
+    filesPage->setDatafileVersion(3.3, false);
+    filesPage->write_starter_file();
+    readFiles();
 }
 
 void MainWindow::locateExecutable()

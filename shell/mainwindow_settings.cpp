@@ -9,7 +9,9 @@
 #include "ui_mainwindow.h"
 #include "user_dialogs.h"
 
+#include <QGuiApplication>
 #include <QPoint>
+#include <QScreen>
 #include <QSettings>
 #include <QSize>
 
@@ -18,6 +20,24 @@ namespace {
 QSettings *openStore()
 {
     return new QSettings(settings_keys::organisation, settings_keys::application);
+}
+
+// A stored place that no screen shows whole (one of a larger or a removed
+// screen) would open the window out of reach: it is moved onto the screen
+// that shows its middle, else the primary screen, and cut to that screen.
+void keepOnScreen(QWidget *window)
+{
+    QScreen *screen = QGuiApplication::screenAt(window->frameGeometry().center());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect room = screen->availableGeometry();
+    const QSize frameExtra = window->frameGeometry().size() - window->size();
+    window->resize(window->size().boundedTo(room.size() - frameExtra));
+    const QRect frame = window->frameGeometry();
+    window->move(qBound(room.left(), frame.left(), room.right() + 1 - frame.width()),
+                 qBound(room.top(), frame.top(), room.bottom() + 1 - frame.height()));
 }
 
 } // namespace
@@ -29,6 +49,7 @@ void MainWindow::readSettings()
     settings->beginGroup(settings_keys::mainWindowGroup);
     resize(settings->value(settings_keys::size, QSize(700, 600)).toSize());
     move(settings->value(settings_keys::pos, QPoint(200, 200)).toPoint());
+    keepOnScreen(this);
     defaultDir = settings->value(settings_keys::defaultDir, appDir).toString();
     currentDir = defaultDir;
     executable = settings->value(settings_keys::executable,
@@ -41,8 +62,12 @@ void MainWindow::readSettings()
 
     // The dock floats: it is shown or hidden at once.
     settings->beginGroup(settings_keys::helpWindowGroup);
-    ui->dockWidget_help->resize(settings->value(settings_keys::size).toSize());
+    // Without a stored size the dock takes the size its contents ask for:
+    // it scrolls, so its least size would show only a corner of them.
+    const QSize dockSize = settings->value(settings_keys::size).toSize();
+    ui->dockWidget_help->resize(dockSize.isValid() ? dockSize : ui->dockWidget_help->sizeHint());
     ui->dockWidget_help->move(settings->value(settings_keys::pos, QPoint(300, 300)).toPoint());
+    keepOnScreen(ui->dockWidget_help);
     ui->dockWidget_help->setVisible(settings->value(settings_keys::visible, true).toBool());
     settings->endGroup();
 }

@@ -4,6 +4,8 @@
 #include <QByteArray>
 #include <QString>
 
+class QFile;
+
 // How the run window and the viewers turn bytes from a program or a file
 // into text.
 namespace text_bytes {
@@ -11,6 +13,10 @@ namespace text_bytes {
 // The bytes as UTF-8 up to the first NUL byte; invalid bytes become
 // replacement characters.
 QString toText(const QByteArray &bytes);
+
+// What a viewer shows in place of a file it could not open: that the file
+// does not exist, or that it cannot be read.
+QString unopened(const QFile &file);
 
 }
 

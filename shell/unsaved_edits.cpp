@@ -2,12 +2,17 @@
 
 #include "file_widget.h"
 #include "message_presenter.h"
+#include "model_changes.h"
 #include "model_host.h"
 #include "qv_model.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
+#include <QDoubleSpinBox>
 #include <QFile>
 #include <QFileInfo>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QWidget>
 
@@ -86,9 +91,7 @@ file_set rewritten(file_widget *page, const file_set &now)
     return scratch.files->written_set();
 }
 
-} // namespace
-
-bool unsaved_edits::in(file_widget *files)
+bool differsFromFiles(file_widget *files)
 {
     const file_set now = files->written_set();
     if (now.isEmpty())
@@ -97,4 +100,52 @@ bool unsaved_edits::in(file_widget *files)
         return false;
     const file_set fresh = rewritten(files, now);
     return fresh.isEmpty() || byName(fresh) != byName(now);
+}
+
+// The starter options the Files page holds in its own controls count as
+// edits of the model.
+void noteEditsOf(QWidget *page)
+{
+    for (QCheckBox *box : page->findChildren<QCheckBox *>())
+        QObject::connect(box, &QCheckBox::toggled, &model_changes::note);
+    for (QComboBox *box : page->findChildren<QComboBox *>())
+        QObject::connect(box, QOverload<int>::of(&QComboBox::currentIndexChanged),
+                         &model_changes::note);
+    for (QSpinBox *box : page->findChildren<QSpinBox *>())
+        QObject::connect(box, QOverload<int>::of(&QSpinBox::valueChanged), &model_changes::note);
+    for (QDoubleSpinBox *box : page->findChildren<QDoubleSpinBox *>())
+        QObject::connect(box, QOverload<double>::of(&QDoubleSpinBox::valueChanged),
+                         &model_changes::note);
+}
+
+} // namespace
+
+unsaved_edits::unsaved_edits(file_widget *files) : files(files)
+{
+    noteEditsOf(files);
+    freshSet = files->written_set();
+    seen = model_changes::count();
+}
+
+void unsaved_edits::matched()
+{
+    fresh = false;
+    freshSet.clear();
+    seen = model_changes::count();
+}
+
+bool unsaved_edits::found()
+{
+    if (model_changes::count() == seen)
+        return false;
+    if (differ())
+        return true;
+    // Edited back to what the files hold: the count starts again from here.
+    seen = model_changes::count();
+    return false;
+}
+
+bool unsaved_edits::differ() const
+{
+    return fresh ? files->written_set() != freshSet : differsFromFiles(files);
 }

@@ -2,7 +2,9 @@
 // one of them in view, against reading the same model with the Files page
 // alone (file_widget::read_files). The pages' views are attached to the
 // model's tables while it is read; opening must stay within 1.5 times the
-// bare read.
+// bare read. It also times closing the window, on the model as opened and
+// after one edit, when the question about unsaved edits compares the model
+// with its files.
 //
 //   bench_open_model       generates the large model of bench_model_io
 //                          (bench_model_io --generate, beside this program)
@@ -29,6 +31,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QSettings>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QVector>
 
@@ -103,6 +106,25 @@ double openInWindow(const QString &dir, const char *action, opening how, bool &o
     return ms;
 }
 
+// Closing the window on the model as opened, or after one edit of the start
+// year (the question then comes, answered Discard).
+double closeWindow(const QString &dir, bool edited, bool &ok)
+{
+    MainWindow window;
+    window.show();
+    window.openDirectory(QDir(dir).filePath(QStringLiteral("starter.qv")));
+    QApplication::processEvents();
+    if (edited) {
+        auto *year = window.findChild<QSpinBox *>(QStringLiteral("spinBox_year_start"));
+        year->setValue(year->value() - 1);
+    }
+    message_recorder answers;
+    answers.setAnswer(QMessageBox::Discard);
+    const double ms = elapsedMs([&] { return window.close(); }, ok);
+    ok = ok && answers.count() == (edited ? 1 : 0);
+    return ms;
+}
+
 bool generate(const QString &dir)
 {
     const QString generator =
@@ -131,6 +153,8 @@ int measure(const QString &dir)
     for (const auto &page : pages)
         for (const opening how : {opening::fresh, opening::again})
             ways << [&, page, how] { return openInWindow(dir, page.second, how, ok); };
+    for (const bool edited : {false, true})
+        ways << [&, edited] { return closeWindow(dir, edited, ok); };
     QVector<double> best(ways.size(), -1);
     for (int round = 0; round < rounds && ok; ++round)
         for (int i = 0; i < ways.size(); ++i) {
@@ -152,6 +176,11 @@ int measure(const QString &dir)
                     fresh, fresh / best.at(0), again, again / best.at(1));
     }
     std::printf("worst ratio %.2fx (target %.1fx)\n", worst, target);
+    const int closing = 2 + 2 * pages.size();
+    std::printf("closing the window, model as opened   %9.1f %4.2fx\n", best.at(closing),
+                best.at(closing) / best.at(0));
+    std::printf("closing the window, after one edit    %9.1f %4.2fx\n", best.at(closing + 1),
+                best.at(closing + 1) / best.at(0));
     return worst <= target ? 0 : 1;
 }
 

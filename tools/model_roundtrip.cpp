@@ -8,7 +8,9 @@
 // without a single message, 1 when a message was raised or the read or the
 // write failed, 2 when the arguments are wrong or the copy cannot be made.
 // A question (such as whether to replace files that were not read) is
-// answered No, so a failed read never leads to a write.
+// answered No, so a failed read never leads to a write. Each symbolic link
+// of SRC is reported (and counts as a message): the copy holds what it
+// leads to, so nothing outside OUT is written.
 
 #include "control_file.h"
 #include "file_set_host.h"
@@ -53,7 +55,8 @@ int main(int argc, char *argv[])
         complain(QStringLiteral("%1 exists already").arg(out));
         return exitUsage;
     }
-    if (!tool_support::copyTree(source, out)) {
+    QStringList links;
+    if (!tool_support::copyTree(source, out, &links)) {
         complain(QStringLiteral("cannot copy %1 to %2").arg(source, out));
         return exitUsage;
     }
@@ -67,16 +70,18 @@ int main(int argc, char *argv[])
     qv_model *model = window.model;
     file_widget *files = window.files;
 
-    // Opening, as the main window opens a starter.
-    files->set_starter_file(QDir(out).filePath(QStringLiteral("starter.qv")));
+    // Opening, as the main window opens a starter: the directory names it
+    // (starter.qv, or the one name of it in another case), and a save that
+    // was stopped there is finished or undone.
+    tool_support::printLinks(links);
+    QDir::setCurrent(out);
+    files->new_directory(out);
     const QFileInfo starter(files->get_starter_file());
     if (!starter.isFile() || !starter.isReadable()) {
+        tool_support::printMessages(rec);
         complain(QStringLiteral("%1 is not a readable file").arg(starter.filePath()));
         return exitProblem;
     }
-    const QString dir = starter.absolutePath();
-    QDir::setCurrent(dir);
-    files->new_directory(dir);
     model->reset();
     const bool read = files->read_files(model);
 
@@ -89,5 +94,5 @@ int main(int argc, char *argv[])
                      .arg(files->getDatafileVersion()));
     if (!saved)
         complain(QStringLiteral("the model was not written"));
-    return (read && saved && rec.count() == 0) ? 0 : exitProblem;
+    return (read && saved && rec.count() == 0 && links.isEmpty()) ? 0 : exitProblem;
 }

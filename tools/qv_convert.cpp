@@ -9,7 +9,10 @@
 //                        the model reads weight at age), as the editor's
 //                        conversion runs it
 //
-// Every message raised is printed. Exit status: 0 when there was none, 1
+// Every message raised is printed, and each symbolic link of SRC (the copy
+// holds what it leads to, so nothing outside OUT is written); a save that
+// was stopped in the model directory is finished or undone first, as the
+// editor's open does. Exit status: 0 when there was none of them, 1
 // otherwise (a conversion that failed leaves no OUT), 2 when the arguments
 // are wrong (OUT exists already, SRC is no directory or cannot be copied).
 
@@ -45,6 +48,7 @@ int main(int argc, char *argv[])
     QString source;
     QString target;
     model_conversion_324::names names = model_conversion_324::model_names();
+    QStringList links;
     const bool inPlace = args == QStringList{QStringLiteral("-nohess")};
     if (inPlace) {
         source = target = QDir::currentPath();
@@ -61,7 +65,7 @@ int main(int argc, char *argv[])
             return exitUsage;
         }
         // The converted model is read from the copy: the source stays as it is.
-        if (!tool_support::copyTree(source, target)) {
+        if (!tool_support::copyTree(source, target, &links)) {
             complain(QStringLiteral("cannot copy %1 to %2").arg(source, target));
             return exitUsage;
         }
@@ -75,6 +79,7 @@ int main(int argc, char *argv[])
     rec.setAnswer(QMessageBox::No);
     file_widget::set_file_chooser(tool_support::noFile);
     model_conversion_324 conversion;
+    tool_support::printLinks(links);
     const bool converted = conversion.convert(source, target, names);
     tool_support::printMessages(rec);
     if (!converted) {
@@ -83,5 +88,5 @@ int main(int argc, char *argv[])
             QDir(target).removeRecursively();
         complain(QStringLiteral("the model was not converted"));
     }
-    return (converted && rec.count() == 0) ? 0 : exitProblem;
+    return (converted && rec.count() == 0 && links.isEmpty()) ? 0 : exitProblem;
 }

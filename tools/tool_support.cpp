@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QList>
 
 #include <cstdio>
@@ -36,21 +37,56 @@ void offscreenByDefault()
         qputenv("QT_QPA_PLATFORM", "offscreen");
 }
 
-bool copyTree(const QString &from, const QString &to)
+namespace {
+
+QString linkMessage(const QFileInfo &link, const QString &to)
+{
+    const QString target = link.symLinkTarget();
+    if (!link.exists())
+        return QStringLiteral("%1 is a symbolic link to %2, which does not exist; it is not "
+                              "copied to %3.")
+            .arg(link.filePath(), target, to);
+    if (link.isDir())
+        return QStringLiteral("%1 is a symbolic link to the directory %2, whose files are not "
+                              "copied to %3.")
+            .arg(link.filePath(), target, to);
+    return QStringLiteral("%1 is a symbolic link to %2; %3 holds a copy of that file, not "
+                          "the link.")
+        .arg(link.filePath(), target, to);
+}
+
+} // namespace
+
+bool copyTree(const QString &from, const QString &to, QStringList *links)
 {
     if (!QDir().mkpath(to))
         return false;
-    QDirIterator it(from, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+    QDirIterator it(from, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
                     QDirIterator::Subdirectories);
     const QDir source(from);
     while (it.hasNext()) {
         const QString path = it.next();
+        const QFileInfo info = it.fileInfo();
         const QString target = QDir(to).filePath(source.relativeFilePath(path));
-        const bool ok = it.fileInfo().isDir() ? QDir().mkpath(target) : QFile::copy(path, target);
+        if (info.isSymLink() && links)
+            *links << linkMessage(info, to);
+        bool ok = true;
+        if (info.isSymLink() && (!info.exists() || info.isDir()))
+            ok = !info.isDir() || QDir().mkpath(target);
+        else if (info.isDir())
+            ok = QDir().mkpath(target);
+        else if (info.isFile())
+            ok = QFile::copy(path, target);
         if (!ok)
             return false;
     }
     return true;
+}
+
+void printLinks(const QStringList &links)
+{
+    for (const QString &text : links)
+        std::printf("Symbolic link: %s\n", qPrintable(text));
 }
 
 void printMessages(const message_recorder &rec)

@@ -2,6 +2,7 @@
 #define TOOL_SUPPORT_H
 
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 class QWidget;
@@ -15,8 +16,13 @@ QString noFile(QWidget *, const QString &, const QString &, const QString &);
 // Runs the widgets without a display unless the caller picked a platform.
 void offscreenByDefault();
 // Copies the directory `from` with everything in it to `to` (made when
-// missing); false when something could not be copied.
-bool copyTree(const QString &from, const QString &to);
+// missing); false when something could not be copied. A symbolic link is
+// copied as what it leads to (a link to nothing, or to a directory, as
+// nothing), so that nothing written into `to` reaches outside it; each link
+// is added to `links` as a message naming it and where it leads.
+bool copyTree(const QString &from, const QString &to, QStringList *links = nullptr);
+// Prints each text as a message line, under the title "Symbolic link".
+void printLinks(const QStringList &links);
 // Prints one line per message recorded: its title, then its text with the
 // line breaks folded.
 void printMessages(const message_recorder &rec);

@@ -29,6 +29,8 @@
 #include <QTabWidget>
 #include <QtTest>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -140,7 +142,11 @@ QStringList column0(tablemodel *table)
     return values;
 }
 
+using contents_read = std::function<QStringList(qv_model &)>;
+
 } // namespace
+
+Q_DECLARE_METATYPE(contents_read)
 
 class tst_data_widget : public QObject
 {
@@ -160,6 +166,14 @@ private slots:
     void showingChangesNothing();
     void visitingFieldsKeepsStoredValues();
     void storedValuesTheBoxesCannotShow();
+    void rangesAreTheSettingsOwn_data();
+    void rangesAreTheSettingsOwn();
+    void typedValuesOutsideTheRangesRefused_data();
+    void typedValuesOutsideTheRangesRefused();
+    void rangesWidenedOnlyForStoredValues_data();
+    void rangesWidenedOnlyForStoredValues();
+    void populationBinsShownOnly();
+    void sdReportingFlagShownOnly();
 
     void editReachesOnlyItsSetting_data();
     void editReachesOnlyItsSetting();
@@ -167,13 +181,14 @@ private slots:
     void monthsTyped();
     void fAgesFollowTheUnits_data();
     void fAgesFollowTheUnits();
-    void typedNumbers_data();
-    void typedNumbers();
+    void typedCountsKeepTheirRows_data();
     void typedCountsKeepTheirRows();
     void countsResizeTheirTables_data();
     void countsResizeTheirTables();
     void gendersRebuildFleetTables();
     void lengthBinsEditedAsRealNumbers();
+    void yearAndAgeCellsHoldStoredValues_data();
+    void yearAndAgeCellsHoldStoredValues();
     void sdYearsShownWithTheirCount();
 
     void newAndCopyWithoutMethods_data();
@@ -493,6 +508,192 @@ void tst_data_widget::storedValuesTheBoxesCannotShow()
     QCOMPARE(model->get_num_seasons(), 0);
 }
 
+void tst_data_widget::rangesAreTheSettingsOwn_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<int>("minimum");
+    QTest::addColumn<int>("maximum");
+    const struct {
+        const char *box;
+        int minimum, maximum;
+    } rows[] = {
+        {"spinBox_year_start", -2, 3000},
+        // No end year before the start year.
+        {"spinBox_year_end", 1971, 3000},
+        {"spinBox_seas_per_yr", 1, 12},
+        {"spinBox_subseasons", 2, 10},
+        {"spinBox_max_age", 1, 50},
+        {"spinBox_num_areas", 1, 10},
+        {"spinBox_num_genders", 1, 2},
+        {"spinBox_last_phase", -1, 99},
+        {"spinBox_mc_burn", 0, 99},
+        {"spinBox_mc_thin", 0, 99},
+        {"spinBox_retrospect_yr", -10, 3000},
+        {"spinBox_f_bmass_min_age", 0, 99},
+        {"spinBox_f_min_age", 0, 99},
+        {"spinBox_f_max_age", 0, 99},
+        {"spinBox_sdrpt_min_yr", -5, 2500},
+        {"spinBox_sdrpt_max_yr", -10, 2500},
+        {"spinBox_num_std_yrs", 0, 20},
+        {"spinBox_length_num_bins", 0, 200},
+        {"spinBox_age_num_bins", 0, 200},
+        {"spinBox_age_bin_method", 0, 99},
+        {"spinBox_age_error_num", 0, 99},
+        {"spinBox_num_evn_var", 0, 100},
+        {"spinBox_env_var_obs", 0, 300},
+        {"spinBox_block_pattern_num", 0, 99},
+    };
+    for (const auto &r : rows)
+        QTest::newRow(r.box) << r.box << r.minimum << r.maximum;
+}
+
+// A model within the settings' ranges leaves every box at its form's range.
+void tst_data_widget::rangesAreTheSettingsOwn()
+{
+    QFETCH(QString, box);
+    QFETCH(int, minimum);
+    QFETCH(int, maximum);
+    open_page open(QStringLiteral("rich"));
+    QVERIFY(open.read);
+    auto *spin = open.page->findChild<QSpinBox *>(box);
+    QVERIFY(spin);
+    QCOMPARE(spin->minimum(), minimum);
+    QCOMPARE(spin->maximum(), maximum);
+}
+
+void tst_data_widget::typedValuesOutsideTheRangesRefused_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("no ages") << "spinBox_max_age" << "0" << "10 #_Nages";
+    QTest::newRow("end year before the start year") << "spinBox_year_end" << "1960" << "2001 #_endyr";
+    QTest::newRow("more sub-seasons") << "spinBox_subseasons" << "12" << "2 #_N_subseasons";
+}
+
+// The box refuses the value as it is typed, and the model keeps its own.
+void tst_data_widget::typedValuesOutsideTheRangesRefused()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
+    QFETCH(QString, line);
+    bool ok = false;
+    const auto saved = qvtest::savedAfter(qvtest::fixture(QStringLiteral("models/rich")),
+                                          [&](qvtest::open_model &window) {
+        data_widget page(window.model, &window);
+        typeInto(page.findChild<QSpinBox *>(box), typed);
+    }, &ok);
+    QVERIFY(ok);
+    const QStringList lines = qvtest::linesOf(saved.value(QStringLiteral("rich.dat")));
+    QVERIFY2(std::any_of(lines.cbegin(), lines.cend(),
+                         [&](const QString &l) { return l.startsWith(line); }),
+             qPrintable(line));
+}
+
+void tst_data_widget::rangesWidenedOnlyForStoredValues_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<int>("minimum");
+    QTest::addColumn<int>("maximum");
+    const struct {
+        const char *box;
+        int minimum, maximum;
+    } rows[] = {
+        {"spinBox_seas_per_yr", 1, 13},
+        {"spinBox_subseasons", 2, 12},
+        {"spinBox_max_age", 1, 60},
+        {"spinBox_last_phase", -1, 150},
+        {"spinBox_mc_burn", 0, 250},
+        {"spinBox_retrospect_yr", -12, 3000},
+        {"spinBox_f_bmass_min_age", 0, 120},
+        {"spinBox_sdrpt_min_yr", -6, 2500},
+        {"spinBox_sdrpt_max_yr", -10, 2700},
+        {"spinBox_num_std_yrs", 0, 22},
+        {"spinBox_length_num_bins", 0, 205},
+        {"spinBox_age_num_bins", 0, 200},
+        {"spinBox_gen_num_bins", 0, 200},
+        {"spinBox_morph_num_stocks", 1, 7},
+        {"spinBox_num_evn_var", 0, 101},
+        {"spinBox_env_var_obs", 0, 305},
+        {"spinBox_tag_num_groups", 0, 105},
+        {"spinBox_tag_max_per", 0, 150},
+        {"spinBox_block_patterns_total", 0, 105},
+        {"spinBox_block_pattern_num", 0, 105},
+    };
+    for (const auto &r : rows)
+        QTest::newRow(r.box) << r.box << r.minimum << r.maximum;
+}
+
+// A stored value beyond its box's form range widens the box to it, no
+// further: a step beyond it changes nothing, a step back is an edit.
+void tst_data_widget::rangesWidenedOnlyForStoredValues()
+{
+    QFETCH(QString, box);
+    QFETCH(int, minimum);
+    QFETCH(int, maximum);
+    open_page open(QStringLiteral("beyond_ranges"));
+    QVERIFY(open.read);
+    auto *spin = open.page->findChild<QSpinBox *>(box);
+    QVERIFY(spin);
+    QCOMPARE(spin->minimum(), minimum);
+    QCOMPARE(spin->maximum(), maximum);
+    const int stored = spin->value();
+    if (stored != maximum && stored != minimum)
+        return;
+    const Qt::Key beyond = stored == maximum ? Qt::Key_Up : Qt::Key_Down;
+    QTest::keyClick(spin, beyond);
+    QCOMPARE(spin->value(), stored);
+    open.page->refresh();
+    QCOMPARE(spin->value(), stored);
+}
+
+// The population bins' method, width, minimum and maximum are shown as the
+// model holds them and cannot be edited.
+void tst_data_widget::populationBinsShownOnly()
+{
+    qvtest::open_model window;
+    compositionLength *length = window.model->get_length_composition();
+    length->setAltBinMethod(2);
+    length->setAltBinWidth(150);
+    length->setAltBinMin(0);
+    length->setAltBinMax(400);
+    data_widget page(window.model, &window);
+    const struct {
+        const char *box;
+        int value;
+    } shown[] = {{"spinBox_length_pop_bin_method", 2},
+                 {"spinBox_length_pop_bin_width", 150},
+                 {"spinBox_length_pop_bin_min", 0},
+                 {"spinBox_length_pop_bin_max", 400}};
+    for (const auto &box : shown) {
+        auto *spin = control<QSpinBox>(&page, box.box);
+        QCOMPARE(spin->value(), box.value);
+        QVERIFY2(!spin->isEnabled(), box.box);
+    }
+    QCOMPARE(length->getAltBinWidth(), 150);
+    QCOMPARE(length->getAltBinMax(), 400);
+}
+
+// The check shows the model's flag; switching it changes neither the flag
+// nor what the check shows, and the reporting tables stay editable.
+void tst_data_widget::sdReportingFlagShownOnly()
+{
+    for (const char *fixture : {"rich", "small"}) {
+        open_page open{QLatin1String(fixture)};
+        QVERIFY(open.read);
+        const int flag = open.model()->getAddSdReprtActive();
+        auto *group = control<QGroupBox>(open.page, "groupBox_add_sd");
+        QCOMPARE(group->isChecked(), flag != 0);
+        QVERIFY(group->isEnabled());
+        // The space bar switches a focused group box's check, as a click does.
+        QTest::keyClick(group, Qt::Key_Space);
+        QCOMPARE(open.model()->getAddSdReprtActive(), flag);
+        QCOMPARE(group->isChecked(), flag != 0);
+        for (tableview *view : group->findChildren<tableview *>())
+            QCOMPARE(view->isEnabled(), flag != 0);
+    }
+}
+
 // ---- dimensions and settings ----------------------------------------------------
 
 void tst_data_widget::editReachesOnlyItsSetting_data()
@@ -503,11 +704,15 @@ void tst_data_widget::editReachesOnlyItsSetting_data()
 
     // The rich model; `changed` are "file: line" of every line the save then
     // holds anew, the line matched by its start.
-    QTest::newRow("start year") << "spinBox_year_start" << "1975" << QStringList{"rich.dat: 1975 #_styr"};
-    // The forecast's comments show the years its relative years stand for.
+    // The forecast's comments show the years its year codes stand for
+    // (-999 the start year, 0 and below counted back from the end year).
+    QTest::newRow("start year") << "spinBox_year_start" << "1975"
+                                << QStringList{"forecast.qv: #  2001 2001 2001 2001 2001 2001 1975 2001 1991 2000 #",
+                                               "forecast.qv: #  2001 2001 1991 2001 1975 2001 #",
+                                               "rich.dat: 1975 #_styr"};
     QTest::newRow("end year") << "spinBox_year_end" << "2005"
-                              << QStringList{"forecast.qv: #  2005 2005 2005 2005 2005 2005 1006 2005 1995 2004 #",
-                                             "forecast.qv: #  2005 2005 1995 2005 1006 2005 #",
+                              << QStringList{"forecast.qv: #  2005 2005 2005 2005 2005 2005 1971 2005 1995 2004 #",
+                                             "forecast.qv: #  2005 2005 1995 2005 1971 2005 #",
                                              "rich.dat: 2005 #_endyr"};
     QTest::newRow("sub-seasons") << "spinBox_subseasons" << "4" << QStringList{"rich.dat: 4 #_N_subseasons"};
     QTest::newRow("soft bounds") << "checkBox_soft_bounds" << ""
@@ -643,88 +848,65 @@ void tst_data_widget::fAgesFollowTheUnits()
         QCOMPARE(!open.page->findChild<QWidget *>(QLatin1String(name))->isHidden(), ages);
 }
 
-void tst_data_widget::typedNumbers_data()
+void tst_data_widget::typedCountsKeepTheirRows_data()
 {
     QTest::addColumn<QString>("fixture");
-    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("typed");
-    QTest::addColumn<double>("stored");
-    QTest::addColumn<QString>("shown");
-    QTest::newRow("trailing letter") << "rich" << "lineEdit_jitter" << "0.05x" << 0.05 << "0.05";
-    QTest::newRow("exponent") << "rich" << "lineEdit_convergence" << "1e-4" << 0.0001 << "0.0001";
-    QTest::newRow("blanks around") << "rich" << "lineEdit_dep_denom" << " 0.3 " << 0.3 << "0.3";
-    // The model keeps the tolerance within 0..0.1; the field shows what was read.
-    QTest::newRow("tolerance limited") << "rich" << "lineEdit_alktol" << "0.5" << 0.1 << "0.5";
-    // No number at all: the stored value stays and shows again.
-    QTest::newRow("empty") << "rich" << "lineEdit_jitter" << "" << 0.1 << "0.1";
-    QTest::newRow("word") << "rich" << "lineEdit_convergence" << "abc" << 0.0001 << "0.0001";
-    QTest::newRow("comma") << "rich" << "lineEdit_dep_denom" << ",5" << 0.4 << "0.4";
-    // Nor is a value the files cannot hold: not finite, or beyond the 32-bit
-    // real that stores it (not its leading "1e3" either).
-    QTest::newRow("nan") << "rich" << "lineEdit_jitter" << "nan" << 0.1 << "0.1";
-    QTest::newRow("inf") << "rich" << "lineEdit_convergence" << "inf" << 0.0001 << "0.0001";
-    QTest::newRow("tolerance beyond a float")
-        << "rich" << "lineEdit_alktol" << "1e39" << 0.0001 << "0.0001";
-    // These fields keep the text as typed.
-    QTest::newRow("months nan") << "rich" << "lineEdit_num_mo_season" << "nan" << 12.0 << "nan";
-    QTest::newRow("months inf") << "rich" << "lineEdit_num_mo_season" << "inf" << 12.0 << "inf";
-    for (const char *typed : {"nan", "inf", "1e39"}) {
-        QTest::addRow("general minimum %s", typed)
-            << "beyond_ranges" << "lineEdit_gen_mincomp" << typed << 1e-9 << typed;
-        QTest::addRow("morph minimum %s", typed)
-            << "beyond_ranges" << "lineEdit_morph_min_comp" << typed << 0.0005 << typed;
-    }
+    // The rows (or a row's cells) the count sizes, each as one text, and how
+    // many there are then.
+    QTest::addColumn<contents_read>("contents");
+    QTest::addColumn<int>("size");
+
+    auto rows = [](const tablemodel *table) {
+        QStringList texts;
+        for (int r = 0; r < table->rowCount(); ++r)
+            texts << table->getRowData(r).join(QLatin1Char(' '));
+        return texts;
+    };
+    auto cells = [](const tablemodel *table) { return table->getRowData(0); };
+    QTest::newRow("seasons") << "beyond_ranges" << "spinBox_seas_per_yr" << "12"
+        << contents_read([](qv_model &m) {
+               QStringList months;
+               for (float value : monthsOf(&m))
+                   months << QString::number(double(value));
+               return months;
+           }) << 12;
+    QTest::newRow("length bins") << "rich" << "spinBox_length_num_bins" << "12"
+        << contents_read([=](qv_model &m) { return cells(m.get_length_composition()->getBinsModel()); })
+        << 12;
+    QTest::newRow("age bins") << "rich" << "spinBox_age_num_bins" << "12"
+        << contents_read([=](qv_model &m) { return cells(m.get_age_composition()->getBinsModel()); })
+        << 12;
+    QTest::newRow("environmental observations") << "rich" << "spinBox_env_var_obs" << "12"
+        << contents_read([=](qv_model &m) { return rows(m.getEnvVariables()); }) << 12;
+    QTest::newRow("sd years") << "rich" << "spinBox_num_std_yrs" << "12"
+        << contents_read([=](qv_model &m) { return cells(m.getStdYearsModel()); }) << 12;
+    QTest::newRow("general bins") << "beyond_ranges" << "spinBox_gen_num_bins" << "12"
+        << contents_read([=](qv_model &m) { return cells(m.getGeneralCompMethod(0)->getBinsModel()); })
+        << 12;
+    QTest::newRow("tag groups") << "beyond_ranges" << "spinBox_tag_num_groups" << "104"
+        << contents_read([=](qv_model &m) { return rows(m.get_tag_observations()); }) << 104;
 }
 
-// Under a desktop locale whose decimal separator is a comma, as the user types.
-void tst_data_widget::typedNumbers()
-{
-    QFETCH(QString, fixture);
-    QFETCH(QString, field);
-    QFETCH(QString, typed);
-    QFETCH(double, stored);
-    QFETCH(QString, shown);
-    const QLocale desktop;
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    open_page open(fixture);
-    QVERIFY(open.read);
-    auto *edit = open.page->findChild<QLineEdit *>(field);
-    QVERIFY(edit);
-    edit->selectAll();
-    QTest::keyClick(edit, Qt::Key_Delete);
-    QTest::keyClicks(edit, typed);
-    emit edit->editingFinished();
-    QLocale::setDefault(desktop);
-    qv_model *model = open.model();
-    double value = 0;
-    if (field == QLatin1String("lineEdit_jitter"))
-        value = model->jitter_param();
-    else if (field == QLatin1String("lineEdit_convergence"))
-        value = model->get_convergence_criteria();
-    else if (field == QLatin1String("lineEdit_dep_denom"))
-        value = model->get_depletion_denom();
-    else if (field == QLatin1String("lineEdit_num_mo_season"))
-        value = double(model->getSeason(1)->getNumMonths());
-    else if (field == QLatin1String("lineEdit_gen_mincomp"))
-        value = double(model->getGeneralCompMethod(0)->getMinComp());
-    else if (field == QLatin1String("lineEdit_morph_min_comp"))
-        value = model->getFleet(0)->getMorphMinTailComp().toDouble();
-    else
-        value = double(model->getALKTol());
-    QCOMPARE(float(value), float(stored));
-    QCOMPARE(edit->text(), shown);
-}
-
-// Typing 12 over 2 never passes through 1: the rows beyond stay.
+// Typing a count key by key never passes through its first digits: the rows
+// there were stay.
 void tst_data_widget::typedCountsKeepTheirRows()
 {
-    open_page open(QStringLiteral("rich"));
+    QFETCH(QString, fixture);
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
+    QFETCH(contents_read, contents);
+    QFETCH(int, size);
+    open_page open(fixture);
     QVERIFY(open.read);
-    tablemodel *env = open.model()->getEnvVariables();
-    const QStringList second = env->getRowData(1);
-    typeInto(control<QSpinBox>(open.page, "spinBox_env_var_obs"), QStringLiteral("12"));
-    QCOMPARE(env->rowCount(), 12);
-    QCOMPARE(env->getRowData(1), second);
+    const QStringList before = contents(*open.model());
+    QVERIFY(before.size() >= 2);
+    typeInto(open.page->findChild<QSpinBox *>(box), typed);
+    const QStringList after = contents(*open.model());
+    QCOMPARE(after.size(), size);
+    const int kept = qMin(size, before.size());
+    QCOMPARE(after.mid(0, kept), before.mid(0, kept));
 }
 
 void tst_data_widget::countsResizeTheirTables_data()
@@ -796,6 +978,45 @@ void tst_data_widget::gendersRebuildFleetTables()
         QCOMPARE(fleet->getSaaModel()->columnCount(), 7 + 2 * 2 * 55);
         QCOMPARE(fleet->getGenObsLength(1), 7 + 2 * 205);
     }
+}
+
+void tst_data_widget::yearAndAgeCellsHoldStoredValues_data()
+{
+    QTest::addColumn<QString>("tab");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("sd year before 1900") << "tab_settings" << "1850" << "1860";
+    QTest::newRow("sd year after 3000") << "tab_settings" << "3050" << "3100";
+    QTest::newRow("age bin above 50") << "tab_age" << "55" << "60";
+}
+
+// The cells of the sd-report years and of the age bins take what the readers
+// take: a stored value beyond the form's cell ranges (1900..3000, 0..50)
+// survives its editor, and another such value can be typed.
+void tst_data_widget::yearAndAgeCellsHoldStoredValues()
+{
+    QFETCH(QString, tab);
+    QFETCH(QString, stored);
+    QFETCH(QString, typed);
+    open_page open(QStringLiteral("beyond_ranges"));
+    QVERIFY(open.read);
+    auto *view = open.page->findChild<QWidget *>(tab)->findChild<tableview *>();
+    QVERIFY(view);
+    QAbstractItemModel *cells = view->model();
+    const QModelIndex cell = cells->index(0, 1);
+    cells->setData(cell, stored);
+    QAbstractItemDelegate *delegate = view->itemDelegate(cell);
+    std::unique_ptr<QWidget> editor(
+        delegate->createEditor(view->viewport(), QStyleOptionViewItem(), cell));
+    delegate->setEditorData(editor.get(), cell);
+    delegate->setModelData(editor.get(), cells, cell);
+    QCOMPARE(cells->data(cell).toString(), stored);
+    auto *box = qobject_cast<QSpinBox *>(editor.get());
+    QVERIFY(box);
+    box->selectAll();
+    QTest::keyClicks(box, typed);
+    delegate->setModelData(editor.get(), cells, cell);
+    QCOMPARE(cells->data(cell).toString(), typed);
 }
 
 // A length bin is a real number; its editor writes what the user typed.

@@ -30,6 +30,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
+
 namespace {
 
 // The number of connections to a signal of a form control. The count is
@@ -168,6 +170,15 @@ void showEverything(qvtest::open_model &window)
     }
 }
 
+// The Fleet column of a table, top to bottom.
+QStringList fleetColumn(const QAbstractItemModel *table, int column = Fleet::FleetColumn)
+{
+    QStringList cells;
+    for (int r = 0; table != nullptr && r < table->rowCount(); ++r)
+        cells << table->index(r, column).data().toString();
+    return cells;
+}
+
 QStringList fleetNames(const qv_model *model)
 {
     QStringList names;
@@ -189,7 +200,9 @@ private slots:
     void switchingFleetsConnectsEachControlOnce();
     void typeAndActiveRenumber();
     void newAndDuplicateFollowTheList();
+    void duplicateSavedUnderItsOwnName();
     void deleteKeepsReferencesOnTheirFleet();
+    void fleetColumnShowsTheNumberSaved();
     void deletingTheOnlyFleetResetsIt();
     void renameGivesOneToken_data();
     void renameGivesOneToken();
@@ -205,6 +218,7 @@ private slots:
     void unboundBoxesStoreWhatTheyShow();
     void countBoxesShowTheRealCount();
     void generalMethodsFollowTheFleet();
+    void columnsFitASampleOfRows();
     void showSlotsOpenTheirPageWhereverItIs_data();
     void showSlotsOpenTheirPageWhereverItIs();
     void modelResetWhileAFleetIsShown();
@@ -226,7 +240,12 @@ void tst_fleet_widget::buildsWithoutConnectionWarnings()
     QCOMPARE(tabs->currentWidget()->objectName(), QStringLiteral("tab_basic"));
     QCOMPARE(p.messages.count(), 0);
 
-    // A view shows the shown fleet's table once its page is in view.
+    // A view shows the shown fleet's table once its page is in view, not
+    // before.
+    QVERIFY(p.view("length_view")->model() == nullptr);
+    p.show(1);
+    QVERIFY(p.view("length_view")->model() == nullptr);
+    p.show(0);
     p.page->showLengthObs();
     QCOMPARE(p.view("length_view")->model(), p.fleet(0)->getLengthModel());
     p.show(1);
@@ -368,6 +387,42 @@ void tst_fleet_widget::newAndDuplicateFollowTheList()
     QCOMPARE(copy->getNumber(), 5);
 }
 
+// A copy of FISHERY1 (whose first size line has block lines) is a fishery:
+// it takes number 3 and SURVEY1 number 4. The first save names every line
+// by its fleet as it now is, as a read of that save does: saving again
+// after reading it writes the same bytes.
+void tst_fleet_widget::duplicateSavedUnderItsOwnName()
+{
+    message_recorder messages;
+    bool ok = false;
+    const auto first = qvtest::savedAfter(qvtest::fixture(QStringLiteral("models/rich")),
+                                          [](qvtest::open_model &window) {
+        fleet_widget page(window.model, &window);
+        page.findChild<QPushButton *>(QStringLiteral("pushButton_duplicate"))->click();
+    }, &ok);
+    QVERIFY(ok);
+    const QStringList control = qvtest::linesOf(first.value(QStringLiteral("rich.ctl")));
+    const auto named = [&control](const QString &name) {
+        return std::count_if(control.cbegin(), control.cend(), [&name](const QString &line) {
+            return line.endsWith(QStringLiteral("# ") + name);
+        });
+    };
+    QCOMPARE(named(QStringLiteral("SizeSel_P1_FISHERY1(1)")), 1);
+    QCOMPARE(named(QStringLiteral("SizeSel_P1_Copy_of_FISHERY1(3)")), 1);
+    QCOMPARE(named(QStringLiteral("SizeSel_P1_FISHERY1(1)_BLK2add_1990")), 1);
+    QCOMPARE(named(QStringLiteral("SizeSel_P1_Copy_of_FISHERY1(3)_BLK2add_1990")), 1);
+    QCOMPARE(named(QStringLiteral("SizeSel_P1_SURVEY1(4)")), 1);
+
+    QTemporaryDir saved;
+    for (auto file = first.cbegin(); file != first.cend(); ++file)
+        QVERIFY(qvtest::writeAll(saved.filePath(file.key()), file.value()));
+    const auto second = qvtest::savedAfter(saved.path(), nullptr, &ok);
+    QVERIFY(ok);
+    const QString difference = qvtest::setDifference(first, second);
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
+    QCOMPARE(messages.count(), 0);
+}
+
 void tst_fleet_widget::deleteKeepsReferencesOnTheirFleet()
 {
     fleets_page p;
@@ -406,6 +461,46 @@ void tst_fleet_widget::deleteKeepsReferencesOnTheirFleet()
     QCOMPARE(p.messages.count(), 1);
     QVERIFY(p.messages.texts().first().contains(
         QStringLiteral("FISHERY1: the size selectivity mirrors SURVEY1")));
+}
+
+// Renumbering by a type change and by a deletion: the Fleet column of the
+// fleet's tables shows its number, an excluded row's sign kept, as the save
+// writes it.
+void tst_fleet_widget::fleetColumnShowsTheNumberSaved()
+{
+    fleets_page p;
+    QVERIFY(p.open());
+    Fleet *fishery = p.fleet(0);
+    Fleet *survey = p.fleet(2);
+    // SURVEY1 leaves its second year out of the fit.
+    tablemodel *abundance = survey->getAbundanceModel();
+    abundance->setData(abundance->index(1, Fleet::FleetColumn), QStringLiteral("-3"));
+
+    // FISHERY1 becomes a survey: it follows FISHERY2 and leads SURVEY1.
+    p.get<QComboBox>("comboBox_type")->setCurrentIndex(2);
+    QCOMPARE(fishery->getNumber(), 2);
+    p.open("tab_obs", "tabWidget_obs", "tab_catch");
+    QCOMPARE(p.view("catch_view")->model(), fishery->getCatchModel());
+    QCOMPARE(fleetColumn(p.view("catch_view")->model()), (QStringList{"2", "2", "2"}));
+    p.page->showAgeObs();
+    QCOMPARE(fleetColumn(p.view("age_view")->model()), QStringList{"2"});
+
+    // FISHERY2 goes: SURVEY1 is fleet 2, FISHERY1 fleet 1 again.
+    p.show(1);
+    p.click("pushButton_delete");
+    QCOMPARE(p.page->getCurrentFleet(), survey);
+    p.open("tab_obs", "tabWidget_obs", "tab_abundance");
+    QCOMPARE(p.view("abundance_view")->model(), abundance);
+    QCOMPARE(fleetColumn(abundance), (QStringList{"2", "-2", "2"}));
+    p.page->showAgeObs();
+    QCOMPARE(fleetColumn(p.view("age_view")->model()), QStringList{"2"});
+    QCOMPARE(fleetColumn(fishery->getCatchModel()), (QStringList{"1", "1", "1"}));
+
+    QVERIFY(p.window.save());
+    qvtest::open_model saved;
+    QVERIFY(saved.read(p.tmp.path() + QStringLiteral("/model")));
+    QCOMPARE(fleetColumn(saved.model->getFleet(1)->getAbundanceModel()), fleetColumn(abundance));
+    QCOMPARE(fleetColumn(saved.model->getFleet(1)->getAgeModel()), QStringList{"2"});
 }
 
 void tst_fleet_widget::deletingTheOnlyFleetResetsIt()
@@ -713,6 +808,32 @@ void tst_fleet_widget::generalMethodsFollowTheFleet()
     p.page->showGenSizeObs(2);
     p.show(0);
     QCOMPARE(p.view("gen_view")->model(), p.fleet(0)->getGenModel(1));
+}
+
+// A table of thousands of rows is measured by its first rows: a long text
+// far down does not widen its column, one in the first row does.
+void tst_fleet_widget::columnsFitASampleOfRows()
+{
+    fleets_page p;
+    QVERIFY(p.open());
+    const int nsamp = 5;
+    const QString wide = QStringLiteral("123456789012345678");
+    const auto widthWith = [&](int row) {
+        tablemodel *lengths = p.fleet(1)->getLengthModel();
+        lengths->setRowCount(0);
+        for (int r = 0; r < 2000; ++r)
+            lengths->setRowData(r, qvtest::texts(QStringLiteral("1990 7 2 0 0 30 0.3 0.3 0.4")));
+        lengths->setData(lengths->index(row, nsamp), wide);
+        // Shown anew: the view fits its columns when the fleet comes into view.
+        p.show(0);
+        p.show(1);
+        p.page->showLengthObs();
+        return p.view("length_view")->columnWidth(nsamp);
+    };
+    const int farDown = widthWith(1500);
+    const int first = widthWith(0);
+    QVERIFY2(first > farDown, qPrintable(QStringLiteral("%1 %2").arg(first).arg(farDown)));
+    QVERIFY(first >= p.view("length_view")->fontMetrics().horizontalAdvance(wide));
 }
 
 void tst_fleet_widget::showSlotsOpenTheirPageWhereverItIs_data()

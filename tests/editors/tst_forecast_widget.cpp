@@ -70,6 +70,21 @@ tableview *viewOf(const QWidget *page, const QAbstractItemModel *table)
     return nullptr;
 }
 
+// Types into a table cell as the user does: F2 on the cell, the text over
+// what it held, Return.
+void typeIntoCell(QAbstractItemView *view, int row, int column, const QString &text)
+{
+    view->setCurrentIndex(view->model()->index(row, column));
+    QTest::keyClick(view, Qt::Key_F2);
+    auto *editor = view->viewport()->findChild<QLineEdit *>();
+    QVERIFY2(editor, "no cell editor");
+    editor->selectAll();
+    QTest::keyClicks(editor, text);
+    QTest::keyClick(editor, Qt::Key_Return);
+    // The view commits a cell after the key, from the event loop.
+    QCoreApplication::processEvents();
+}
+
 int storedYear(const qv_forecast *fc, const QString &box)
 {
     static const QStringList benchmarks{
@@ -112,6 +127,8 @@ private slots:
 
     void yearTypedKeyByKey_data();
     void yearTypedKeyByKey();
+    void resultingYearsOfStoredCodes_data();
+    void resultingYearsOfStoredCodes();
     void numberTextWithoutNumberKeepsStoredValue();
 
     void editReachesOnlyItsSetting_data();
@@ -120,6 +137,7 @@ private slots:
     void relativeFTableFollowsBasis();
     void fewerLoopsLowerTheFirstLoop();
     void allocationGroupsAddedAndRemoved();
+    void fleetCapTypedAndSaved();
     void fixedCatchRowsFollowCount();
     void fixedCatchColumnsFollowBasis_data();
     void fixedCatchColumnsFollowBasis();
@@ -153,14 +171,14 @@ void tst_forecast_widget::formAsBuilt_data()
     QTest::newRow("initial") << "spinBox_rebuilder_yinit" << -20 << 3000 << 0 << true;
     QTest::newRow("forecast years") << "spinBox_fcast_yr_num" << 1 << 1000 << 10 << true;
     QTest::newRow("fixed catches") << "spinBox_fixed_catch_obs" << 0 << 10000 << 0 << true;
-    QTest::newRow("loops") << "spinBox_num_forecast_loops" << 1 << 3 << 3 << false;
-    QTest::newRow("first loop") << "spinBox_first_loop" << 1 << 9 << 3 << false;
-    QTest::newRow("loop control 3") << "spinBox_fcast_loops_3" << 0 << 9 << 0 << false;
-    QTest::newRow("groups") << "spinBox_num_alloc_groups" << 0 << 99 << 0 << false;
+    QTest::newRow("loops") << "spinBox_num_forecast_loops" << 1 << 3 << 3 << true;
+    QTest::newRow("first loop") << "spinBox_first_loop" << 1 << 9 << 3 << true;
+    QTest::newRow("loop control 3") << "spinBox_fcast_loops_3" << 0 << 9 << 0 << true;
+    QTest::newRow("groups") << "spinBox_num_alloc_groups" << 0 << 99 << 0 << true;
 }
 
-// Ranges and defaults of the form; boxes taking numbers of several digits
-// report them only when typed in full.
+// Ranges and defaults of the form; every box reports its number only when
+// typed in full.
 void tst_forecast_widget::formAsBuilt()
 {
     QFETCH(QString, box);
@@ -290,17 +308,40 @@ void tst_forecast_widget::storedValuesBeyondControlsAreShownAndKept()
     QCOMPARE(p.find<QSpinBox>(QStringLiteral("spinBox_bmark_sel_beg"))->value(), 1975);
     QCOMPARE(p.fc()->get_benchmark_year(2), 1975);
 
+    // An option no item holds: no item chosen, none added, the stored
+    // number shown in the empty box.
     auto *option = p.find<QComboBox>(QStringLiteral("comboBox_fcast_options"));
     QCOMPARE(option->currentIndex(), -1);
+    QCOMPARE(option->count(), 6);
+    QCOMPARE(option->placeholderText(), QStringLiteral("7"));
     QCOMPARE(p.fc()->get_forecast(), 7);
-    QCOMPARE(p.find<QComboBox>(QStringLiteral("comboBox_MSY_options"))->currentIndex(), -1);
+    auto *msy = p.find<QComboBox>(QStringLiteral("comboBox_MSY_options"));
+    QCOMPARE(msy->currentIndex(), -1);
+    QCOMPARE(msy->count(), 4);
+    QCOMPARE(msy->placeholderText(), QStringLiteral("5"));
     QCOMPARE(p.fc()->get_MSY(), 5);
+    // The number is drawn: the box looks otherwise with a blank placeholder.
+    const QImage shown = option->grab().toImage();
+    option->setPlaceholderText(QStringLiteral(" "));
+    QVERIFY(option->grab().toImage() != shown);
+    option->setPlaceholderText(QStringLiteral("7"));
+    QCOMPARE(option->currentIndex(), -1);
+    // Another refresh keeps it so; a box that holds its option has none.
+    p.page->refresh();
+    QCOMPARE(option->currentIndex(), -1);
+    QCOMPARE(option->placeholderText(), QStringLiteral("7"));
+    QCOMPARE(p.find<QComboBox>(QStringLiteral("comboBox_control_rule"))->placeholderText(), QString());
     // The reader keeps basis 4 as 2, which the box then shows.
     QCOMPARE(p.find<QComboBox>(QStringLiteral("comboBox_input_catch_basis"))->currentIndex(), 1);
 
-    // Any item is an edit, item 0 included.
+    // Any item is an edit, item 0 included; a refresh then shows that item.
     option->setCurrentIndex(0);
     QCOMPARE(p.fc()->get_forecast(), 0);
+    p.page->refresh();
+    QCOMPARE(option->currentIndex(), 0);
+    QCOMPARE(option->placeholderText(), QString());
+    QCOMPARE(p.fc()->get_forecast(), 0);
+    QCOMPARE(p.fc()->get_MSY(), 5);
     typeInto(p.find<QSpinBox>(QStringLiteral("spinBox_fcast_yr_num")), QStringLiteral("20"));
     QCOMPARE(p.fc()->get_num_forecast_years(), 20);
     QCOMPARE(p.fc()->getAllocFractModel()->rowCount(), 20);
@@ -347,6 +388,8 @@ void tst_forecast_widget::yearTypedKeyByKey_data()
                               << "label_fcast_relf_beg_yr_ref" << "2004";
     QTest::newRow("before first relative") << "spinBox_fcast_relf_end" << "-40" << false << -29
                                            << "label_fcast_relf_end_yr_ref" << "1980";
+    QTest::newRow("start year code") << "spinBox_bmark_sel_beg" << "-999" << true << -999
+                                     << "label_bmark_sel_beg_yr_ref" << "1980";
     QTest::newRow("end year") << "spinBox_bmark_recr_beg" << "0" << true << 0
                               << "label_bmark_recr_beg_yr_ref" << "2009";
     QTest::newRow("a year") << "spinBox_bmark_bio_beg" << "1995" << true << 1995
@@ -398,6 +441,42 @@ void tst_forecast_widget::yearTypedKeyByKey()
     QCOMPARE(p.find<QLabel>(label)->text(), shown);
 }
 
+void tst_forecast_widget::resultingYearsOfStoredCodes_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("shown");
+
+    // The shipped example runs from 1990 to 2019.
+    QTest::newRow("-999 is the start year") << -999 << "1990";
+    QTest::newRow("0 is the end year") << 0 << "2019";
+    QTest::newRow("counted back from the end") << -5 << "2014";
+    QTest::newRow("a year") << 1995 << "1995";
+}
+
+// Each box shows the year the model uses for the stored code; showing keeps
+// the code.
+void tst_forecast_widget::resultingYearsOfStoredCodes()
+{
+    QFETCH(int, code);
+    QFETCH(QString, shown);
+
+    opened_page p;
+    QVERIFY(p.open(QStringLiteral("../../../example")));
+    // As read: the example's benchmark and forecast recruits begin at -999.
+    QCOMPARE(p.fc()->get_benchmark_year(6), -999);
+    QCOMPARE(p.find<QLabel>(QStringLiteral("label_bmark_recr_beg_yr_ref"))->text(), QStringLiteral("1990"));
+    QCOMPARE(p.find<QLabel>(QStringLiteral("label_fcast_recr_beg_yr_ref"))->text(), QStringLiteral("1990"));
+
+    p.fc()->set_benchmark_years(2, code);
+    p.fc()->set_forecast_year(1, code);
+    p.page->refresh();
+    QCOMPARE(p.find<QSpinBox>(QStringLiteral("spinBox_bmark_sel_beg"))->value(), code);
+    QCOMPARE(p.find<QLabel>(QStringLiteral("label_bmark_sel_beg_yr_ref"))->text(), shown);
+    QCOMPARE(p.find<QLabel>(QStringLiteral("label_fcast_sel_end_yr_ref"))->text(), shown);
+    QCOMPARE(p.fc()->get_benchmark_year(2), code);
+    QCOMPARE(p.fc()->get_forecast_year(1), code);
+}
+
 void tst_forecast_widget::numberTextWithoutNumberKeepsStoredValue()
 {
     opened_page p;
@@ -414,7 +493,10 @@ void tst_forecast_widget::numberTextWithoutNumberKeepsStoredValue()
         QCOMPARE(p.fc()->get_biomass_target(), 0.35f);
         QCOMPARE(edit->text(), QStringLiteral("0.35"));
     }
+    // Nor is a number with trailing junk; the whole number is taken on leaving.
     typeInto(edit, QStringLiteral("0.45x"), false);
+    QCOMPARE(p.fc()->get_biomass_target(), 0.35f);
+    typeInto(edit, QStringLiteral("0.45"), false);
     QCOMPARE(p.fc()->get_biomass_target(), 0.45f);
     QCOMPARE(edit->text(), QStringLiteral("0.45"));
 }
@@ -562,6 +644,34 @@ void tst_forecast_widget::allocationGroupsAddedAndRemoved()
     QVERIFY(assignLabel->isHidden());
     QCOMPARE(p.fc()->get_num_alloc_groups(), 0);
     QVERIFY(!p.saved().contains("\r\n1 1\r\n"));
+}
+
+// The file lists no cap; the page still offers one cell per fleet, and a
+// typed cap is saved, the other fleets staying without one.
+void tst_forecast_widget::fleetCapTypedAndSaved()
+{
+    qv_model fresh;
+    forecast_widget newPage(&fresh);
+    tableview *newView = viewOf(&newPage, fresh.getForecast()->getMaxCatchFleetTable());
+    QVERIFY(newView);
+    QCOMPARE(newView->model()->rowCount(), 1);
+    QCOMPARE(newView->model()->index(0, 0).data().toString(), QStringLiteral("-1"));
+
+    bool ok = false;
+    const auto before = qvtest::savedAfter(fixtureModel(QStringLiteral("small")), nullptr, &ok);
+    QVERIFY(ok);
+    opened_page p;
+    QVERIFY(p.open(QStringLiteral("small")));
+    QCOMPARE(p.fc()->getMaxCatchFleets(), (QStringList{"-1", "-1"}));
+    tableview *view = viewOf(p.page, p.fc()->getMaxCatchFleetTable());
+    QVERIFY(view);
+    p.page->show();
+    p.find<QTabWidget>(QStringLiteral("tabWidget"))->setCurrentIndex(2);
+    typeIntoCell(view, 0, 0, QStringLiteral("250"));
+    QCOMPARE(p.fc()->getMaxCatchFleets(), (QStringList{"250", "-1"}));
+
+    const QStringList added = qvtest::newLines(before.value(QStringLiteral("forecast.qv")), p.saved());
+    QCOMPARE(added, QStringList{"1 250"});
 }
 
 // The count reaches the table once typed in full: typing 12 never passes

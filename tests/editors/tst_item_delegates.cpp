@@ -55,6 +55,8 @@ private slots:
     void untouchedEditorKeepsTheCell();
     void typedValuesAreWritten_data();
     void typedValuesAreWritten();
+    void columnEditorsTakeTypedText_data();
+    void columnEditorsTakeTypedText();
     void catchValuesWrittenInSixDigits_data();
     void catchValuesWrittenInSixDigits();
     void spinBoxDelegateKeepsItsLimits();
@@ -208,6 +210,15 @@ void tst_item_delegates::typedValuesAreWritten_data()
     QTest::newRow("nan leaves the bin") << "realedit" << "nan" << "abc";
     QTest::newRow("inf leaves the bin") << "realedit" << "inf" << "abc";
     QTest::newRow("beyond a float leaves the bin") << "realedit" << "1e39" << "abc";
+    QTest::newRow("trailing junk leaves the bin") << "realedit" << "0.15abc" << "abc";
+    QTest::newRow("whole number") << "intedit" << "42" << "42";
+    QTest::newRow("whole number kept within the limits") << "intedit" << "400" << "100";
+    QTest::newRow("fraction is no whole number") << "intedit" << "3.7" << "abc";
+    QTest::newRow("exponent is no whole number") << "intedit" << "1e3" << "abc";
+    QTest::newRow("beyond an int") << "intedit" << "3000000000" << "abc";
+    QTest::newRow("word is no whole number") << "intedit" << "ten" << "abc";
+    QTest::newRow("year counted back") << "yearedit" << "-2" << "2018";
+    QTest::newRow("fraction is no year") << "yearedit" << "1990.5" << "abc";
 }
 
 // Typed into the editor as the user types, under a desktop locale whose
@@ -220,12 +231,21 @@ void tst_item_delegates::typedValuesAreWritten()
     const QLocale desktop;
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     std::unique_ptr<QItemDelegate> d;
-    if (delegate == QLatin1String("spin"))
+    if (delegate == QLatin1String("spin")) {
         d.reset(new spinBoxDelegate);
-    else if (delegate == QLatin1String("real"))
+    } else if (delegate == QLatin1String("real")) {
         d.reset(new doubleSpinBoxDelegate);
-    else
+    } else if (delegate == QLatin1String("intedit")) {
+        auto *ints = new intEditDelegate;
+        ints->setRange(-100, 100);
+        d.reset(ints);
+    } else if (delegate == QLatin1String("yearedit")) {
+        auto *years = new yearEditDelegate;
+        years->setRange(1950, 2020);
+        d.reset(years);
+    } else {
         d.reset(new doubleEditDelegate);
+    }
     auto table = oneRow(1, QStringLiteral("abc"));
     const QString text = editCell(*d, *table, 0, [typed](QWidget *editor) {
         QLineEdit *line = qobject_cast<QLineEdit *>(editor);
@@ -236,6 +256,41 @@ void tst_item_delegates::typedValuesAreWritten()
         QTest::keyClicks(line, typed);
     });
     QLocale::setDefault(desktop);
+    QCOMPARE(text, stored);
+}
+
+void tst_item_delegates::columnEditorsTakeTypedText_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("year box") << 0 << "1995" << "1995";
+    QTest::newRow("real box") << 4 << "12.5" << "12.5";
+    QTest::newRow("line edit: number") << 6 << "0.25" << "0.25";
+    QTest::newRow("line edit: word refused by the table") << 6 << "abc" << "3";
+    QTest::newRow("line edit: decimal comma refused by the table") << 6 << "0,22" << "3";
+}
+
+// The column delegates ask a spin box to interpret its typed text before
+// they take its value: a box whose value waits for the edit to finish (as
+// with keyboard tracking off) still gives what was typed.
+void tst_item_delegates::columnEditorsTakeTypedText()
+{
+    QFETCH(int, column);
+    QFETCH(QString, typed);
+    QFETCH(QString, stored);
+    mbweightdelegate d;
+    auto table = oneRow(7, QStringLiteral("3"));
+    const QString text = editCell(d, *table, column, [typed](QWidget *editor) {
+        QLineEdit *line = qobject_cast<QLineEdit *>(editor);
+        if (auto *spin = qobject_cast<QAbstractSpinBox *>(editor)) {
+            spin->setKeyboardTracking(false);
+            line = spin->findChild<QLineEdit *>();
+        }
+        QVERIFY(line);
+        line->selectAll();
+        QTest::keyClicks(line, typed);
+    });
     QCOMPARE(text, stored);
 }
 

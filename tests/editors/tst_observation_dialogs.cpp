@@ -151,6 +151,7 @@ void tst_observation_dialogs::widgetWritesTypedDataValues()
     QSignalSpy changed(&widget, &observation_widget::dataChanged);
     dataValues(&widget)->selectAll();
     QTest::keyClicks(dataValues(&widget), QStringLiteral("7  8"));
+    QTest::keyClick(dataValues(&widget), Qt::Key_Return);
     QVERIFY(changed.count() > 0);
     // The leading values the line lacked are taken as their boxes show them.
     QCOMPARE(obs.getText(), QStringLiteral(" 2001 1 2 1 1 1 1 1 1 7 8\n"));

@@ -36,8 +36,12 @@
 
 using page_edit = std::function<void(population_widget &)>;
 using model_read = std::function<QVariant(qv_model &)>;
+using rows_read = std::function<QStringList(qv_model &)>;
+using table_of = std::function<tablemodel *(qv_model &)>;
 Q_DECLARE_METATYPE(page_edit)
+Q_DECLARE_METATYPE(table_of)
 Q_DECLARE_METATYPE(model_read)
+Q_DECLARE_METATYPE(rows_read)
 
 namespace {
 
@@ -114,6 +118,15 @@ population *popOf(qv_model &m)
     return m.getPopulation();
 }
 
+// Each row of a table as one text.
+QStringList rowsOf(const tablemodel *table)
+{
+    QStringList rows;
+    for (int row = 0; row < table->rowCount(); ++row)
+        rows << table->getRowData(row).join(QLatin1Char(' '));
+    return rows;
+}
+
 // A fixture model opened as the editor opens it, with the page on it.
 struct opened_page
 {
@@ -173,6 +186,11 @@ private slots:
     void editChangesOnlyItsLine_data();
     void editChangesOnlyItsLine();
 
+    void typedCountsKeepTheirRows_data();
+    void typedCountsKeepTheirRows();
+    void countsBeyondTheFormShown_data();
+    void countsBeyondTheFormShown();
+
     void subMorphs();
     void patternCountLowered();
     void switchingKeepsOneSelectionModel_data();
@@ -181,6 +199,7 @@ private slots:
     void fishingMethodFrames_data();
     void fishingMethodFrames();
     void naturalMortalityViews();
+    void weightLengthTimeVaryingView();
     void seasonalBlocks();
     void movementTitles();
     void movementRefreshShowsStoredTable();
@@ -211,6 +230,7 @@ void tst_population_widget::refreshKeepsModel_data()
     QTest::addColumn<QString>("name");
     QTest::newRow("small") << QStringLiteral("small");
     QTest::newRow("rich") << QStringLiteral("rich");
+    QTest::newRow("counts beyond the count boxes") << QStringLiteral("many_rows");
     QTest::newRow("values outside the controls") << QStringLiteral("out_of_range");
 }
 
@@ -250,7 +270,8 @@ void tst_population_widget::outOfRangeShownAtNearest()
     opened_page opened(QStringLiteral("out_of_range"));
     QVERIFY(opened.ok);
     population_widget &page = *opened.page;
-    QCOMPARE(control<QSpinBox>(page, "spinBox_growth_num_patterns")->value(), 99);
+    // A count shows as stored, beyond the form's 99.
+    QCOMPARE(control<QSpinBox>(page, "spinBox_growth_num_patterns")->value(), 100);
     QCOMPARE(control<QSpinBox>(page, "spinBox_growth_pattern")->maximum(), 100);
     QCOMPARE(control<QComboBox>(page, "comboBox_recr_spec")->currentIndex(), 6);
     QCOMPARE(control<QComboBox>(page, "comboBox_growth_model")->currentIndex(), -1);
@@ -584,6 +605,120 @@ void tst_population_widget::editChangesOnlyItsLine()
     QCOMPARE(qvtest::setDifference(plainOthers, others), QString());
 }
 
+void tst_population_widget::typedCountsKeepTheirRows_data()
+{
+    QTest::addColumn<QString>("box");
+    // The count set through the box before, 0 for the rich model's own.
+    QTest::addColumn<int>("first");
+    // The table whose cells are then told apart from those of a new row.
+    QTest::addColumn<table_of>("marked");
+    QTest::addColumn<rows_read>("rows");
+
+    auto sr = [](qv_model &m) { return popOf(m)->SR(); };
+    const table_of none = [](qv_model &) { return static_cast<tablemodel *>(nullptr); };
+    QTest::newRow("growth patterns") << "spinBox_growth_num_patterns" << 2
+        << table_of([](qv_model &m) { return popOf(m)->Grow()->getPattern(1)->growth_params; })
+        << rows_read([](qv_model &m) {
+               const qv_growth *growth = popOf(m)->Grow();
+               QStringList patterns;
+               for (int i = 0; i < growth->getNumGrowthPatterns(); ++i)
+                   patterns << rowsOf(growth->getPattern(i)->growth_params).join(QLatin1Char('|'));
+               return patterns;
+           });
+    QTest::newRow("M breakpoints") << "spinBox_mort_num_breakpoints" << 3
+        << table_of([](qv_model &m) { return popOf(m)->Grow()->natmort_breakpoints; })
+        << rows_read([](qv_model &m) { return popOf(m)->Grow()->natmort_breakpoints->getRowData(0); });
+    QTest::newRow("settlement assignments") << "spinBox_recr_num_assigns" << 3
+        << table_of([=](qv_model &m) { return sr(m)->assignments; })
+        << rows_read([=](qv_model &m) { return rowsOf(sr(m)->assignments); });
+    QTest::newRow("movement definitions") << "spinBox_num_move_defs" << 2
+        << table_of([](qv_model &m) { return popOf(m)->Move()->move_defs; })
+        << rows_read([](qv_model &m) { return rowsOf(popOf(m)->Move()->move_defs); });
+    // The rich model holds 3 deviations, 2 cycles and 2 detailed F inputs.
+    QTest::newRow("recruitment deviations") << "spinBox_num_recr_devs" << 0 << none
+        << rows_read([=](qv_model &m) { return rowsOf(sr(m)->rec_devs->getTable()); });
+    QTest::newRow("recruitment cycles") << "spinBox_recr_dev_cycles" << 0 << none
+        << rows_read([=](qv_model &m) { return rowsOf(sr(m)->cycle_params); });
+    QTest::newRow("detailed F inputs") << "spinBox_fishingMort_2_num_detail" << 0 << none
+        << rows_read([](qv_model &m) { return rowsOf(popOf(m)->M()->detailed_f); });
+}
+
+// Typing 12 key by key never passes through 1: the rows there were stay.
+void tst_population_widget::typedCountsKeepTheirRows()
+{
+    QFETCH(QString, box);
+    QFETCH(int, first);
+    QFETCH(table_of, marked);
+    QFETCH(rows_read, rows);
+    message_recorder messages;
+    opened_page opened(QStringLiteral("rich"));
+    QVERIFY(opened.ok);
+    QSpinBox *count = control<QSpinBox>(*opened.page, qPrintable(box));
+    if (first > 0)
+        count->setValue(first);
+    if (tablemodel *table = marked(opened.model())) {
+        if (table->rowCount() == 0)
+            table->setRowCount(1);
+        for (int row = 0; row < table->rowCount(); ++row)
+            for (int column = 0; column < table->columnCount(); ++column)
+                table->setData(table->index(row, column), QString::number(100 * row + column + 1));
+    }
+    const QStringList before = rows(opened.model());
+    QVERIFY(before.size() >= 2);
+
+    qvtest::typeInto(count, QStringLiteral("12"));
+    const QStringList after = rows(opened.model());
+    QCOMPARE(after.size(), 12);
+    QCOMPARE(after.mid(0, before.size()), before);
+}
+
+void tst_population_widget::countsBeyondTheFormShown_data()
+{
+    QTest::addColumn<QString>("fixture");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<rows_read>("rows");
+    QTest::newRow("detailed F inputs") << "many_rows" << "spinBox_fishingMort_2_num_detail"
+        << rows_read([](qv_model &m) { return rowsOf(popOf(m)->M()->detailed_f); });
+    QTest::newRow("recruitment deviations") << "many_rows" << "spinBox_num_recr_devs"
+        << rows_read([](qv_model &m) { return rowsOf(popOf(m)->SR()->rec_devs->getTable()); });
+    QTest::newRow("settlement assignments") << "out_of_range" << "spinBox_recr_num_assigns"
+        << rows_read([](qv_model &m) { return rowsOf(popOf(m)->SR()->assignments); });
+    QTest::newRow("growth patterns") << "out_of_range" << "spinBox_growth_num_patterns"
+        << rows_read([](qv_model &m) {
+               QStringList patterns;
+               const qv_growth *growth = popOf(m)->Grow();
+               for (int i = 0; i < growth->getNumGrowthPatterns(); ++i)
+                   patterns << growth->getPattern(i)->growth_params->getRowData(0).join(QLatin1Char(' '));
+               return patterns;
+           });
+}
+
+// A count box shows the stored count above its form's maximum, and one step
+// down from it takes one row away.
+void tst_population_widget::countsBeyondTheFormShown()
+{
+    QFETCH(QString, fixture);
+    QFETCH(QString, box);
+    QFETCH(rows_read, rows);
+    message_recorder messages;
+    opened_page opened(fixture);
+    QVERIFY(opened.ok);
+    const QStringList stored = rows(opened.model());
+    QVERIFY(stored.size() > 99);
+    QSpinBox *count = control<QSpinBox>(*opened.page, qPrintable(box));
+    QCOMPARE(count->value(), stored.size());
+
+    QTest::keyClick(count, Qt::Key_Down);
+    QCOMPARE(count->value(), stored.size() - 1);
+    const QStringList after = rows(opened.model());
+    QCOMPARE(after, stored.mid(0, stored.size() - 1));
+    // Typing stays within the larger of the form's maximum and the stored
+    // count: the third digit of 999 is refused.
+    qvtest::typeInto(count, QStringLiteral("999"));
+    QCOMPARE(count->value(), 99);
+    QCOMPARE(rows(opened.model()).size(), 99);
+}
+
 void tst_population_widget::subMorphs()
 {
     message_recorder messages;
@@ -777,6 +912,23 @@ void tst_population_widget::naturalMortalityViews()
     QVERIFY(control<QLabel>(page, "label_mort_params")->isHidden());
     QVERIFY(!ages->isHidden());
     QCOMPARE(ages->height(), 115);
+}
+
+// The time-varying lines of the weight-length parameters are shown with
+// the parameters, fitted to their rows.
+void tst_population_widget::weightLengthTimeVaryingView()
+{
+    message_recorder messages;
+    opened_page opened(QStringLiteral("small"));
+    QVERIFY(opened.ok);
+    tablemodel *lines = opened.pop()->Grow()->wtlen_timevary;
+    lines->setRowCount(2);
+    lines->setRowHeader(1, QStringLiteral("Wtlen_1_Fem_ENV_add"));
+    opened.page->refresh();
+    tableview *view = viewOf(*opened.page, lines);
+    QVERIFY(view != nullptr);
+    QCOMPARE(view->height(), 2 * 30 + 55);
+    QCOMPARE(lines->rowCount(), 2);
 }
 
 void tst_population_widget::seasonalBlocks()

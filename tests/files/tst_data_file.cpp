@@ -194,6 +194,7 @@ private slots:
     void richFileFillsTheModel();
     void setterModelReadsBack();
     void writtenFleetsFollowOneNumbering();
+    void emptiedYearsDeleteTheirRows();
     void fileOutOfTypeOrderIsRenumbered();
     void fleetListsInAnyOrder_data();
     void fleetListsInAnyOrder();
@@ -411,6 +412,8 @@ void tst_data_file::setterModelReadsBack()
     buildModel(model);
     qv_file file(temp(QStringLiteral("built.dat")));
     const QByteArray first = writeData(file, temp(QStringLiteral("built.dat")), model);
+    // The catch row without a year is left out.
+    QCOMPARE(rec.texts(), QStringList());
 
     qv_model back;
     QVERIFY(readData(temp(QStringLiteral("built.dat")), back));
@@ -444,6 +447,7 @@ void tst_data_file::setterModelReadsBack()
 // The fleet written as number k is the k-th written fleet everywhere.
 void tst_data_file::writtenFleetsFollowOneNumbering()
 {
+    message_recorder rec;
     qv_model model;
     buildModel(model);
     const QList<Fleet *> fleets = written_fleets(&model);
@@ -461,6 +465,70 @@ void tst_data_file::writtenFleetsFollowOneNumbering()
     QVERIFY(lines.contains(QStringLiteral("0 0 0 0 0 0 #_fleet:2_Acoustic_survey")));
     QVERIFY(!QString::fromUtf8(writeData(file, temp(QStringLiteral("numbers.dat")), model))
                  .contains(QStringLiteral("Idle")));
+}
+
+// The years of a table's rows.
+QStringList yearsOf(const tablemodel *table)
+{
+    QStringList years;
+    for (int r = 0; r < table->rowCount(); ++r)
+        years << table->getRowData(r).first();
+    return years;
+}
+
+// Emptying the year is how a catch, abundance or discard row is deleted:
+// the writer leaves it out and writes the rows around it, changing no
+// table; a save then takes it out of its table and says how many rows of
+// which fleet and table went. A row the save does not write (a survey's
+// catch) stays.
+void tst_data_file::emptiedYearsDeleteTheirRows()
+{
+    message_recorder rec;
+    qv_model model;
+    model.reset();
+    model.set_num_fleets(2);
+    Fleet *trawl = model.getFleet(0);
+    trawl->setName(QStringLiteral("Trawl"));
+    trawl->setTypeInt(1);
+    Fleet *survey = model.getFleet(1);
+    survey->setName(QStringLiteral("Survey"));
+    survey->setTypeInt(3);
+    model.assignFleetNumbers();
+    trawl->addCatchObservation({"1990", "1", "1", "100", "0.1"});
+    trawl->addCatchObservation({"", "1", "1", "110", "0.1"});
+    trawl->addCatchObservation({"1992", "1", "1", "120", "0.1"});
+    trawl->addDiscard({"", "7", "1", "0.1", "0.2"});
+    survey->addCatchObservation({"", "1", "2", "5", "0.1"});
+    survey->addAbundanceObs({"", "7", "2", "2.5", "0.2"});
+    survey->addAbundanceObs({"1991", "7", "2", "2.6", "0.2"});
+    survey->addAbundanceObs({" ", "7", "2", "2.7", "0.2"});
+
+    qv_file file(temp(QStringLiteral("emptied.dat")));
+    const QByteArray first = writeData(file, temp(QStringLiteral("emptied.dat")), model);
+    QCOMPARE(rec.texts(), QStringList());
+    QCOMPARE(trawl->getNumCatchObs(), 3);
+    QCOMPARE(survey->getAbundanceModel()->rowCount(), 3);
+    QVERIFY(qvtest::linesOf(first).contains(QStringLiteral("0 #_N_fleets_with_discard")));
+
+    QCOMPARE(take_out_rows_without_year(&model),
+             (QStringList{"1 catch row of fleet 1 Trawl", "1 discard row of fleet 1 Trawl",
+                          "2 abundance rows of fleet 2 Survey"}));
+    QCOMPARE(yearsOf(trawl->getCatchModel()), (QStringList{"1990", "1992"}));
+    QCOMPARE(trawl->getDiscardCount(), 0);
+    QCOMPARE(yearsOf(survey->getAbundanceModel()), QStringList{"1991"});
+    QCOMPARE(yearsOf(survey->getCatchModel()), QStringList{""});
+    QCOMPARE(take_out_rows_without_year(&model), QStringList());
+
+    qv_model back;
+    QVERIFY(readData(temp(QStringLiteral("emptied.dat")), back));
+    QCOMPARE(yearsOf(back.getFleet(0)->getCatchModel()), (QStringList{"1990", "1992"}));
+    QCOMPARE(back.getFleet(0)->getCatchObservation(1).at(3), QStringLiteral("120"));
+    QCOMPARE(yearsOf(back.getFleet(1)->getAbundanceModel()), QStringList{"1991"});
+    QCOMPARE(back.getFleet(0)->getDiscardCount(), 0);
+
+    // Nothing left to delete: the next save says nothing and writes the same.
+    QCOMPARE(writeData(file, temp(QStringLiteral("again.dat")), model), first);
+    QCOMPARE(rec.texts(), QStringList());
 }
 
 // A survey listed before the fishery: rows stay with their fleets, and the
@@ -533,6 +601,7 @@ void tst_data_file::fleetListsInAnyOrder()
 // Every row has as many values as the reader takes, terminators too.
 void tst_data_file::writtenRowsHaveTheReadersWidth()
 {
+    message_recorder rec;
     qv_model model;
     buildModel(model);
     // A table widened past the reader's row is cut back to it.

@@ -11,10 +11,16 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QMap>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
+
+#include <cerrno>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -120,12 +126,22 @@ void edit(const QString &path, const QByteArray &from, const QByteArray &to)
     qvtest::writeAll(path, bytes);
 }
 
-// The files a save failure names: the lines after the first, up to a blank one.
+// The lines of a save failure that name a file and its reason: the lines
+// after the first, up to a blank one.
+QStringList failureLines(const QString &message)
+{
+    QStringList lines = message.split(QLatin1Char('\n')).mid(1);
+    const int blank = lines.indexOf(QString());
+    return blank < 0 ? lines : lines.mid(0, blank);
+}
+
+// The files those lines name.
 QStringList namedFiles(const QString &message)
 {
-    QStringList names = message.split(QLatin1Char('\n')).mid(1);
-    const int blank = names.indexOf(QString());
-    return blank < 0 ? names : names.mid(0, blank);
+    QStringList names = failureLines(message);
+    for (QString &name : names)
+        name = name.section(QStringLiteral(": "), 0, 0);
+    return names;
 }
 
 // Every name in a directory, hidden ones too: no temporary file stays behind.
@@ -142,9 +158,9 @@ void refuseRenames(const QString &target, const QString &restore = QString())
 {
     save_set::faults faults;
     faults.refuse_rename = [target, restore](const QString &from, const QString &to) {
-        if (to == target && from.contains(QStringLiteral(".qvsave-")))
+        if (to == target && from.contains(QStringLiteral("/.qvs")))
             return true;
-        return !restore.isEmpty() && to == restore && from.contains(QStringLiteral(".qvold-"));
+        return !restore.isEmpty() && to == restore && from.contains(QStringLiteral("/.qvo"));
     };
     save_set::set_faults(faults);
 }
@@ -190,6 +206,26 @@ void damageModel(const QString &dir, damage how)
 
 Q_DECLARE_METATYPE(damage)
 
+namespace {
+
+// The messages titled so.
+QStringList textsTitled(const message_recorder &rec, const QString &title)
+{
+    QStringList texts;
+    for (const message_presenter::request &req : rec.messages()) {
+        if (req.title == title)
+            texts << req.text;
+    }
+    return texts;
+}
+
+QStringList hiddenSaveFiles(const QString &dir)
+{
+    return QDir(dir).entryList({QStringLiteral(".qv*")}, QDir::Files | QDir::Hidden | QDir::System);
+}
+
+} // namespace
+
 class tst_file_set : public QObject
 {
     Q_OBJECT
@@ -220,6 +256,19 @@ private slots:
     void oneUnwritableFileStopsTheSave();
     void failureToPutInPlacePutsBack();
     void failureToPutBackNamesTheKeptCopy();
+
+    void openFinishesStoppedSave_data();
+    void openFinishesStoppedSave();
+    void errorLogOnlyWhenPlain_data();
+    void errorLogOnlyWhenPlain();
+    void linksOutOfTheDirectory_data();
+    void linksOutOfTheDirectory();
+    void linkInsideIsFollowed();
+    void readOnlyFileStopsTheSave();
+    void failuresSayWhy_data();
+    void failuresSayWhy();
+    void starterInAnotherCase_data();
+    void starterInAnotherCase();
 };
 
 void tst_file_set::init()
@@ -674,7 +723,7 @@ void tst_file_set::failureToPutBackNamesTheKeptCopy()
     QVERIFY(!saved);
 
     const QString text = rec.texts().value(0);
-    QStringList kept = QDir(dir->path()).entryList({QStringLiteral("rich.dat.qvold-*")}, QDir::Files);
+    QStringList kept = QDir(dir->path()).entryList({QStringLiteral(".qvo*")}, QDir::Files | QDir::Hidden);
     QCOMPARE(kept.count(), 1);
     const QString copy = dir->filePath(kept.first());
     QVERIFY2(text.contains(QStringLiteral("could not be put back")), qPrintable(text));
@@ -687,6 +736,300 @@ void tst_file_set::failureToPutBackNamesTheKeptCopy()
     for (const QString &name : before.keys()) {
         if (name != QLatin1String("rich.dat"))
             QCOMPARE(after.value(name), before.value(name));
+    }
+}
+
+// ---- saves stopped on their way, links, permissions, reasons ---------------
+
+void tst_file_set::openFinishesStoppedSave_data()
+{
+    QTest::addColumn<QString>("stop");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<bool>("finished");
+    QTest::newRow("before the record") << "old_files_kept" << 0 << false;
+    QTest::newRow("record written") << "record_written" << 0 << true;
+    QTest::newRow("three files placed") << "file_placed" << 2 << true;
+}
+
+// A save of another model (other fleets, other file names) killed on its
+// way: the open brings back one whole set, says so once, and reads it.
+void tst_file_set::openFinishesStoppedSave()
+{
+    QFETCH(QString, stop);
+    QFETCH(int, index);
+    QFETCH(bool, finished);
+    message_recorder rec;
+    auto dir = modelCopy(QStringLiteral("small"));
+    const QString rich = qvtest::fixture(QStringLiteral("models/rich"));
+    QMap<QString, QByteArray> expected = qvtest::dirContents(dir->path());
+    if (finished) {
+        const QMap<QString, QByteArray> saved = qvtest::dirContents(rich);
+        for (auto it = saved.constBegin(); it != saved.constEnd(); ++it)
+            expected.insert(it.key(), it.value());
+    }
+    QProcess child;
+    child.start(QStringLiteral(QV_STOPPED_SAVE), {dir->path(), rich, stop, QString::number(index)});
+    QVERIFY(child.waitForFinished(30000));
+    QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+    QVERIFY(!hiddenSaveFiles(dir->path()).isEmpty());
+
+    page p;
+    QVERIFY(p.open(dir->path()));
+    QCOMPARE(qvtest::dirContents(dir->path()), expected);
+    QCOMPARE(p.files.getDataFileName(), finished ? QStringLiteral("rich.dat") : QStringLiteral("small.dat"));
+    const QStringList told = textsTitled(rec, QStringLiteral("Interrupted Save"));
+    QCOMPARE(told.size(), finished ? 1 : 0);
+    QCOMPARE(rec.count(), told.size());
+    if (finished)
+        QVERIFY2(told.first().contains(QStringLiteral("so the save was finished")), qPrintable(told.first()));
+
+    rec.clear();
+    page again;
+    QVERIFY(again.open(dir->path()));
+    QCOMPARE(rec.count(), 0);
+    QCOMPARE(qvtest::dirContents(dir->path()), expected);
+}
+
+void tst_file_set::errorLogOnlyWhenPlain_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("used");
+    QTest::newRow("plain file") << "plain" << true;
+    QTest::newRow("none") << "none" << true;
+    QTest::newRow("link to a file outside") << "link" << false;
+    QTest::newRow("link to nothing") << "dangling" << false;
+    QTest::newRow("second name of a file outside") << "hard link" << false;
+    QTest::newRow("pipe") << "fifo" << false;
+    QTest::newRow("directory") << "directory" << false;
+}
+
+// The log is emptied and written only where it is a plain file of its
+// own: nothing outside the directory changes, nothing is made there.
+void tst_file_set::errorLogOnlyWhenPlain()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, used);
+    message_recorder rec;
+    auto dir = modelCopy(QStringLiteral("small"));
+    setVersion(dir->path(), "3.40");    // a read that logs its message
+    QTemporaryDir outside;
+    const QString theirs = outside.filePath(QStringLiteral("theirs.txt"));
+    const QString missing = outside.filePath(QStringLiteral("missing.txt"));
+    QVERIFY(qvtest::writeAll(theirs, "their own\n"));
+    const QString log = dir->filePath(QStringLiteral("qv_error.txt"));
+    const QByteArray name = QFile::encodeName(log);
+    if (kind == QLatin1String("plain"))
+        QVERIFY(qvtest::writeAll(log, "old log\n"));
+    else if (kind == QLatin1String("link"))
+        QVERIFY(QFile::link(theirs, log));
+    else if (kind == QLatin1String("dangling"))
+        QVERIFY(QFile::link(missing, log));
+    else if (kind == QLatin1String("hard link"))
+        QVERIFY(::link(QFile::encodeName(theirs).constData(), name.constData()) == 0);
+    else if (kind == QLatin1String("fifo"))
+        QVERIFY(::mkfifo(name.constData(), 0600) == 0);
+    else if (kind == QLatin1String("directory"))
+        QVERIFY(QDir().mkdir(log));
+
+    page p;
+    QVERIFY(!p.open(dir->path()));
+    QCOMPARE(rec.count(), 1);
+    QCOMPARE(qvtest::readAll(theirs), QByteArray("their own\n"));
+    QVERIFY(!QFileInfo::exists(missing));
+    QCOMPARE(QDir(outside.path()).entryList(QDir::Files), QStringList(QStringLiteral("theirs.txt")));
+    if (used) {
+        QVERIFY(qvtest::readAll(log).startsWith("The starter file"));
+    } else {
+        QFileInfo info(log);
+        QVERIFY(kind != QLatin1String("link") || info.isSymLink());
+        QVERIFY(kind != QLatin1String("directory") || info.isDir());
+    }
+}
+
+void tst_file_set::linksOutOfTheDirectory_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("existing");     // the link leads to a file
+    QTest::addColumn<bool>("beforeOpen");   // the link was there when the model was read
+    QTest::newRow("starter, read through it") << "starter.qv" << true << true;
+    QTest::newRow("data file, read through it") << "small.dat" << true << true;
+    QTest::newRow("forecast, swapped in") << "forecast.qv" << true << false;
+    QTest::newRow("control, swapped in") << "control.ctl" << true << false;
+    QTest::newRow("run number, to a file") << "runnumber.qv" << true << false;
+    QTest::newRow("run number, to nothing") << "runnumber.qv" << false << true;
+    QTest::newRow("starter, to nothing") << "starter.qv" << false << false;
+}
+
+// A set file that is a link out of the model directory makes the save
+// write nothing, with a message naming the link and where it leads;
+// nothing outside is changed or made.
+void tst_file_set::linksOutOfTheDirectory()
+{
+    QFETCH(QString, file);
+    QFETCH(bool, existing);
+    QFETCH(bool, beforeOpen);
+    message_recorder rec;
+    auto dir = modelCopy(QStringLiteral("small"));
+    QTemporaryDir outside;
+    const QString link = dir->filePath(file);
+    const QString theirs = outside.filePath(existing ? file : QStringLiteral("missing"));
+    const auto makeLink = [&] {
+        if (existing)
+            QVERIFY(QFile::rename(link, theirs));
+        else
+            QVERIFY(QFile::remove(link));
+        QVERIFY(QFile::link(theirs, link));
+    };
+    if (beforeOpen)
+        makeLink();
+    page p;
+    QVERIFY(p.open(dir->path()));
+    if (!beforeOpen)
+        makeLink();
+    rec.clear();
+    p.model.set_mc_burn(99);
+    const QMap<QString, QByteArray> inside = qvtest::dirContents(dir->path());
+    const QMap<QString, QByteArray> outsideBefore = qvtest::dirContents(outside.path());
+
+    rec.setAnswer(QMessageBox::Yes);
+    QVERIFY(!p.files.write_files());
+    QCOMPARE(qvtest::dirContents(dir->path()), inside);
+    QCOMPARE(qvtest::dirContents(outside.path()), outsideBefore);
+    QVERIFY(QFileInfo(link).isSymLink());
+    QCOMPARE(hiddenSaveFiles(dir->path()), QStringList());
+    const QStringList failures = textsTitled(rec, QStringLiteral("File Write Error"));
+    QCOMPARE(failures.size(), 1);
+    QCOMPARE(failureLines(failures.first()),
+             QStringList(QStringLiteral("%1: a symbolic link to %2, outside its directory %3; "
+                                        "nothing is written through it")
+                             .arg(link, theirs, dir->path())));
+}
+
+// A link to a file of the model directory is followed: the file it names
+// is replaced, and the link stays.
+void tst_file_set::linkInsideIsFollowed()
+{
+    message_recorder rec;
+    auto dir = modelCopy(QStringLiteral("small"));
+    const QString forecast = dir->filePath(QStringLiteral("forecast.qv"));
+    const QString real = dir->filePath(QStringLiteral("forecast.real"));
+    QVERIFY(QFile::rename(forecast, real));
+    QVERIFY(QFile::link(QStringLiteral("forecast.real"), forecast));
+    const QByteArray before = qvtest::readAll(real);
+    page p;
+    QVERIFY(p.open(dir->path()));
+    QVERIFY(qvtest::writeAll(real, "changed\r\n"));
+    QVERIFY(p.files.write_files());
+    QCOMPARE(rec.count(), 0);
+    QVERIFY(QFileInfo(forecast).isSymLink());
+    QCOMPARE(qvtest::readAll(real), before);
+}
+
+// A file the user may not write stays as it is, and so does every other:
+// root may write any, so there the mode decides.
+void tst_file_set::readOnlyFileStopsTheSave()
+{
+    message_recorder rec;
+    auto dir = modelCopy(QStringLiteral("small"));
+    page p;
+    QVERIFY(p.open(dir->path()));
+    const QString data = dir->filePath(QStringLiteral("small.dat"));
+    QVERIFY(QFile::setPermissions(data, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    const QMap<QString, QByteArray> before = qvtest::dirContents(dir->path());
+    p.model.set_mc_burn(99);
+
+    QVERIFY(!p.files.write_files());
+    QCOMPARE(qvtest::dirContents(dir->path()), before);
+    QCOMPARE(rec.titles(), QStringList(QStringLiteral("File Write Error")));
+    const QStringList lines = failureLines(rec.texts().first());
+    QCOMPARE(lines.size(), 1);
+    QVERIFY2(lines.first().startsWith(data + QStringLiteral(": the file is read-only")), qPrintable(lines.first()));
+    QCOMPARE(int(QFile::permissions(data) & 0x7077), 0x4044);
+}
+
+void tst_file_set::failuresSayWhy_data()
+{
+    QTest::addColumn<int>("making");
+    QTest::addColumn<int>("writing");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("disk full") << 0 << int(ENOSPC) << "No space left on device";
+    QTest::newRow("no inodes") << int(ENOSPC) << 0 << "No space left on device";
+    QTest::newRow("permission denied") << int(EACCES) << 0 << "Permission denied";
+    QTest::newRow("read-only file system") << int(EROFS) << 0 << "Read-only file system";
+    QTest::newRow("name too long") << int(ENAMETOOLONG) << 0 << "File name too long";
+}
+
+// Each file that could not be written is named with the system's reason.
+void tst_file_set::failuresSayWhy()
+{
+    QFETCH(int, making);
+    QFETCH(int, writing);
+    QFETCH(QString, reason);
+    message_recorder rec;
+    auto dir = modelCopy(QStringLiteral("small"));
+    page p;
+    QVERIFY(p.open(dir->path()));
+    const QMap<QString, QByteArray> before = qvtest::dirContents(dir->path());
+    const auto onForecastAndControl = [](int error) {
+        return [error](const QString &target) {
+            return target.endsWith(QLatin1String("/forecast.qv"))
+                           || target.endsWith(QLatin1String("/control.ctl"))
+                       ? error
+                       : 0;
+        };
+    };
+    save_set::faults faults;
+    faults.making_errno = onForecastAndControl(making);
+    faults.writing_errno = onForecastAndControl(writing);
+    save_set::set_faults(faults);
+    const bool saved = p.files.write_files();
+    save_set::set_faults(save_set::faults());
+
+    QVERIFY(!saved);
+    QCOMPARE(qvtest::dirContents(dir->path()), before);
+    QCOMPARE(failureLines(rec.texts().value(0)),
+             QStringList({dir->filePath(QStringLiteral("forecast.qv")) + QStringLiteral(": ") + reason,
+                          dir->filePath(QStringLiteral("control.ctl")) + QStringLiteral(": ") + reason}));
+}
+
+void tst_file_set::starterInAnotherCase_data()
+{
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<bool>("read");
+    QTest::newRow("Starter.qv") << QStringList({"Starter.qv"}) << true;
+    QTest::newRow("STARTER.QV") << QStringList({"STARTER.QV"}) << true;
+    QTest::newRow("two cases") << QStringList({"STARTER.QV", "Starter.qv"}) << false;
+}
+
+// With no starter.qv, the one file of that name in another case is the
+// starter, and the save writes under its name; of several, none is read.
+void tst_file_set::starterInAnotherCase()
+{
+    QFETCH(QStringList, names);
+    QFETCH(bool, read);
+    message_recorder rec;
+    auto dir = modelCopy(QStringLiteral("small"));
+    const QString exact = dir->filePath(QStringLiteral("starter.qv"));
+    for (const QString &name : names)
+        QVERIFY(QFile::copy(exact, dir->filePath(name)));
+    QVERIFY(QFile::remove(exact));
+    const QMap<QString, QByteArray> before = qvtest::dirContents(dir->path());
+
+    page p;
+    QCOMPARE(p.open(dir->path()), read);
+    if (read) {
+        QCOMPARE(rec.count(), 0);
+        QCOMPARE(p.files.get_starter_file(), dir->filePath(names.first()));
+        QCOMPARE(p.model.get_num_fleets(), 2);
+        QVERIFY(p.files.write_files());
+        QCOMPARE(rec.count(), 0);
+        QCOMPARE(qvtest::dirContents(dir->path()), before);
+    } else {
+        QCOMPARE(rec.count(), 1);
+        const QString text = rec.texts().first();
+        QVERIFY2(text.contains(QStringLiteral("STARTER.QV, Starter.qv")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("None of them is read")), qPrintable(text));
+        QCOMPARE(p.model.get_num_fleets() == 2, false);
     }
 }
 

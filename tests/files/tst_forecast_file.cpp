@@ -186,6 +186,7 @@ private slots:
     void fixtureReadsAndRewritesItself();
     void setterModelReadsBack();
     void writtenLineForms();
+    void yearsAfterProcessing();
     void fleetsFollowTheWrittenNumbering();
     void fleetFieldsNameListPositions_data();
     void fleetFieldsNameListPositions();
@@ -227,7 +228,7 @@ void tst_forecast_file::fixtureReadsAndRewritesItself()
     QCOMPARE(fc->get_num_forecast_years(), 10);
     QCOMPARE(fc->get_benchmark_year(6), -999);
     QCOMPARE(fc->getSeasFleetRelF(1), QStringList({"0.5", "0.5", "0"}));
-    QCOMPARE(fc->getMaxCatchFleets(), QStringList({"500", "", ""}));
+    QCOMPARE(fc->getMaxCatchFleets(), QStringList({"500", "-1", "-1"}));
     QCOMPARE(fc->getMaxCatchAreas(), QStringList({"-1", "1000"}));
     QCOMPARE(fc->getAllocGrpList(), QStringList({"1", "2", "0"}));
     QCOMPARE(model.getFleet(1)->getAllocGroup(), 2);
@@ -298,7 +299,7 @@ void tst_forecast_file::setterModelReadsBack()
     QCOMPARE(in->get_fleet_rel_f(), 2);
     QCOMPARE(in->get_catch_tuning_basis(), 5);
     QCOMPARE(rowsOf(in->getSeasFleetRelFTable()), rowsOf(fc->getSeasFleetRelFTable()));
-    QCOMPARE(in->getMaxCatchFleets(), QStringList({"750.5", "", "20"}));
+    QCOMPARE(in->getMaxCatchFleets(), QStringList({"750.5", "-1", "20"}));
     QCOMPARE(in->getMaxCatchAreas(), QStringList({"300", "-1"}));
     QCOMPARE(in->getAllocGrpList(), QStringList({"2", "1", "0"}));
     QCOMPARE(back.getFleet(0)->getAllocGroup(), 2);
@@ -331,7 +332,7 @@ void tst_forecast_file::writtenLineForms()
     const QStringList lines = qvtest::linesOf(writeForecast(file, temp("forms.qv"), model));
 
     QVERIFY(lines.contains(" -999 0 0 0 0 0 0 0 0 0"));
-    QVERIFY(lines.contains("#  1010 2009 2009 2009 2009 2009 2009 2009 2009 2009 # after processing "));
+    QVERIFY(lines.contains("#  1980 2009 2009 2009 2009 2009 2009 2009 2009 2009 # after processing "));
     // Relative F 1: the marks, not a matrix.
     const int names = lines.indexOf("#_Fleet:  FISHERY1 FISHERY2 SURVEY1");
     QVERIFY(names > 0);
@@ -360,6 +361,32 @@ void tst_forecast_file::writtenLineForms()
 
 // An inactive fleet in the middle of a list that is not in type order: each
 // fleet keeps its own values under its written number.
+// The comments after the codes show the years the model uses: -999 is the
+// start year, 0 and negative codes count back from the end year, a year
+// stays itself; the codes are written as stored.
+void tst_forecast_file::yearsAfterProcessing()
+{
+    message_recorder rec;
+    qv_model model;
+    shapeModel(model);
+    model.set_start_year(1990);
+    model.set_end_year(2019);
+    qv_forecast *fc = model.getForecast();
+    const QList<int> codes{-999, 0, -5, 1995, -40, 2030};
+    for (int i = 0; i < codes.count(); ++i) {
+        fc->set_benchmark_years(i, codes.at(i));
+        fc->set_forecast_year(i, codes.at(codes.count() - 1 - i));
+    }
+    qv_file file{QString()};
+    const QStringList lines = qvtest::linesOf(writeForecast(file, temp("years.qv"), model));
+
+    QVERIFY(lines.contains(" -999 0 -5 1995 -40 2030 0 0 0 0"));
+    QVERIFY(lines.contains("#  1990 2019 2014 1995 1979 2030 2019 2019 2019 2019 # after processing "));
+    QVERIFY(lines.contains(" 2030 -40 1995 -5 0 -999"));
+    QVERIFY(lines.contains("#  2030 1979 1995 2014 2019 1990 # after processing "));
+    QCOMPARE(rec.count(), 0);
+}
+
 void tst_forecast_file::fleetsFollowTheWrittenNumbering()
 {
     message_recorder rec;
@@ -410,7 +437,7 @@ void tst_forecast_file::fleetsFollowTheWrittenNumbering()
     QCOMPARE(rec.texts(), QStringList());
     const qv_forecast *in = back.getForecast();
     QCOMPARE(in->getSeasFleetRelF(0), QStringList({"0.2", "0.4", "0.1"}));
-    QCOMPARE(in->getMaxCatchFleets(), QStringList({"100", "300", ""}));
+    QCOMPARE(in->getMaxCatchFleets(), QStringList({"100", "300", "-1"}));
     QCOMPARE(in->getAllocGrpList(), QStringList({"1", "2", "0"}));
     QCOMPARE(in->get_num_alloc_groups(), 2);
     QCOMPARE(in->getNumFixedFcastCatch(), 3);

@@ -70,6 +70,10 @@ private slots:
     void refusesExistingOutput();
     void wrongArguments();
     void benchLeavesTheModelAlone();
+    void linksAreReported_data();
+    void linksAreReported();
+    void stoppedSaveInTheSource();
+    void starterInAnotherCase();
 };
 
 void tst_model_roundtrip::initTestCase()
@@ -187,6 +191,89 @@ void tst_model_roundtrip::benchLeavesTheModelAlone()
     QVERIFY2(run.lines.value(0).startsWith(QStringLiteral("model directory ")), qPrintable(run.lines.join('\n')));
     QCOMPARE(QDir(work.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), names);
     QCOMPARE(qvtest::dirContents(work.path()), before);
+}
+
+void tst_model_roundtrip::linksAreReported_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("existing");
+    QTest::newRow("error log to a file outside") << "qv_error.txt" << true;
+    QTest::newRow("forecast to a file outside") << "forecast.qv" << true;
+    QTest::newRow("run number to nothing") << "runnumber.qv" << false;
+}
+
+// Each link of the source is reported and the tool exits with 1; the copy
+// holds what the link leads to, so nothing outside OUT is written or made.
+void tst_model_roundtrip::linksAreReported()
+{
+    QFETCH(QString, file);
+    QFETCH(bool, existing);
+    QTemporaryDir work;
+    const QString source = work.filePath(QStringLiteral("source"));
+    const QString out = work.filePath(QStringLiteral("out"));
+    const QString outside = work.filePath(QStringLiteral("outside"));
+    QVERIFY(qvtest::copyDir(qvtest::fixture(QStringLiteral("models/small")), source));
+    QVERIFY(QDir().mkpath(outside));
+    const QString link = source + QLatin1Char('/') + file;
+    const QString target = outside + QLatin1Char('/') + (existing ? file : QStringLiteral("missing"));
+    if (QFileInfo::exists(link))
+        QVERIFY(QFile::rename(link, outside + QLatin1Char('/') + file));
+    if (existing && !QFileInfo::exists(target))
+        QVERIFY(qvtest::writeAll(target, "their own\r\n"));
+    QVERIFY(QFile::link(target, link));
+    const QMap<QString, QByteArray> outsideBefore = qvtest::dirContents(outside);
+    const QStringList outsideNames = QDir(outside).entryList(QDir::Files | QDir::Hidden);
+
+    const run_result run = runTool({source, out});
+    QCOMPARE(run.status, 1);
+    QVERIFY2(run.lines.value(0).startsWith(QStringLiteral("Symbolic link: %1 is a symbolic link to %2")
+                                               .arg(link, target)),
+             qPrintable(run.lines.join(QLatin1Char('\n'))));
+    QCOMPARE(run.lines.size(), 1);
+    QCOMPARE(qvtest::dirContents(outside), outsideBefore);
+    QCOMPARE(QDir(outside).entryList(QDir::Files | QDir::Hidden), outsideNames);
+    QVERIFY(!QFileInfo(out + QLatin1Char('/') + file).isSymLink());
+}
+
+// A save stopped in the source is finished in the copy, with its message;
+// the source stays as it is.
+void tst_model_roundtrip::stoppedSaveInTheSource()
+{
+    QTemporaryDir work;
+    const QString source = work.filePath(QStringLiteral("source"));
+    const QString out = work.filePath(QStringLiteral("out"));
+    const QString rich = qvtest::fixture(QStringLiteral("models/rich"));
+    QVERIFY(qvtest::copyDir(qvtest::fixture(QStringLiteral("models/small")), source));
+    QMap<QString, QByteArray> saved = qvtest::dirContents(source);
+    const QMap<QString, QByteArray> fresh = qvtest::dirContents(rich);
+    for (auto it = fresh.constBegin(); it != fresh.constEnd(); ++it)
+        saved.insert(it.key(), it.value());
+    QProcess child;
+    child.start(QStringLiteral(QV_STOPPED_SAVE), {source, rich, QStringLiteral("file_placed"), QStringLiteral("1")});
+    QVERIFY(child.waitForFinished(30000));
+    QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+    const QMap<QString, QByteArray> sourceBefore = qvtest::dirContents(source);
+
+    const run_result run = runTool({source, out});
+    QCOMPARE(run.status, 1);
+    QCOMPARE(run.lines.size(), 1);
+    QVERIFY2(run.lines.first().startsWith(QStringLiteral("Interrupted Save: A save in %1 was stopped").arg(out)),
+             qPrintable(run.lines.first()));
+    QCOMPARE(qvtest::dirContents(out), saved);
+    QCOMPARE(qvtest::dirContents(source), sourceBefore);
+}
+
+void tst_model_roundtrip::starterInAnotherCase()
+{
+    QTemporaryDir work;
+    const QString source = work.filePath(QStringLiteral("source"));
+    const QString out = work.filePath(QStringLiteral("out"));
+    QVERIFY(qvtest::copyDir(qvtest::fixture(QStringLiteral("models/small")), source));
+    QVERIFY(QFile::rename(source + QStringLiteral("/starter.qv"), source + QStringLiteral("/Starter.qv")));
+    const run_result run = runTool({source, out});
+    QCOMPARE(run.lines, QStringList());
+    QCOMPARE(run.status, 0);
+    QCOMPARE(qvtest::dirContents(out), qvtest::dirContents(source));
 }
 
 QTEST_MAIN(tst_model_roundtrip)

@@ -263,12 +263,16 @@ void tst_side_files::unwritableSideFile()
     }
     QCOMPARE(qvtest::readAll(name), before);
     QCOMPARE(rec.count(), 1);
-    QVERIFY(rec.texts().value(0).startsWith(QStringLiteral("File is not writeable.")));
+    // With the system's reason.
+    QVERIFY2(rec.texts().value(0).startsWith(QStringLiteral("File is not writeable. Permission denied.")),
+             qPrintable(rec.texts().value(0)));
 
     // A side file in a directory that is not there cannot be written either.
     qv_file nowhere(path(QStringLiteral("missing/qv3.par")));
     QCOMPARE(write_param_file_330(&nowhere, nullptr), 0);
     QCOMPARE(rec.count(), 2);
+    QVERIFY2(rec.texts().value(1).startsWith(QStringLiteral("File is not writeable. No such file or directory.")),
+             qPrintable(rec.texts().value(1)));
 }
 
 void tst_side_files::dialogEditsReachParameterFile()

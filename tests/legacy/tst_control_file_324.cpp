@@ -493,6 +493,16 @@ const QList<reader_case> &reader_cases()
          {"3 #_N_Morphs_Within_Growth_Pattern", "2"},
          [](qv_model &m) { return QStringList{count_of(m.getPopulation()->Grow()->getNumMorphs())}; },
          "3", nullptr},
+        // As the model's setter rounds it: 4 asks for more than 3.
+        {"morph count 4 gives 5 and reads five shares",
+         {"3 #_N_Morphs_Within_Growth_Pattern", "4",
+          "0.2 0.6 0.2 #vector_Morphdist_(-1_in_first_val_gives_normal_approx)",
+          "0.1 0.2 0.4 0.2 0.1"},
+         [](qv_model &m) {
+             const qv_growth *g = m.getPopulation()->Grow();
+             return QStringList{count_of(g->getNumMorphs()), real_text(double(g->getMorphDist(4)))};
+         },
+         "5 0.1", nullptr},
         {"morph count 0 gives 1 and reads no distribution",
          {"3 #_N_Morphs_Within_Growth_Pattern", "0",
           "0.7 #_Morph_between/within_stdev_ratio (no read if N_morphs=1)", "",
@@ -588,6 +598,16 @@ const QList<reader_case> &reader_cases()
         {"lambda of fleet 9 skipped", {" 9 2 1 0 1", " 9 9 1 0 1"},
          [](qv_model &m) { return QStringList{count_of(m.getFleet(1)->getLambdaModel()->rowCount())}; },
          "0", "names fleet 9"},
+        {"a word for a count of recruitment cycles reads as 0",
+         {" 2 #_period of cycles in recruitment (N parms read below)", "two",
+          " -1 1 0.1 0 -1 0.5 -3 0 0 0 0 0 0 0 # ", "",
+          " -1 1 -0.1 0 -1 0.5 -3 0 0 0 0 0 0 0 # ", ""},
+         [](qv_model &m) {
+             const spawn_recruit *sr = m.getPopulation()->SR();
+             return QStringList{count_of(sr->rec_cycles), count_of(sr->cycle_params->rowCount()),
+                                count_of(sr->rec_devs->getTable()->rowCount())};
+         },
+         "0 0 2", nullptr},
         {"a word for a number reads as 0", {"1.5 #_Growth_Age_for_L1", "one"},
          [](qv_model &m) { return QStringList{real_text(double(m.getPopulation()->Grow()->getAmin()))}; },
          "0", nullptr},
@@ -676,6 +696,20 @@ void tst_control_file_324::hostileCounts_data()
                                  << "natural-mortality breakpoints";
     QTest::newRow("cycles") << " 2 #_period of cycles in recruitment (N parms read below)"
                             << "1000000000" << "period of recruitment cycles";
+    QTest::newRow("cycles nan") << " 2 #_period of cycles in recruitment (N parms read below)"
+                                << "nan"
+                                << "The period of recruitment cycles nan is outside the range 0 "
+                                   "to 1000.";
+    // Codes the layouts do not name: the function's lines would be misread.
+    const QString function = QStringLiteral(
+        "7 #_SR_function: 2=Ricker; 3=std_B-H; 4=SCAA; 5=Hockey; 6=B-H_flattop; 7=survival_3Parm; "
+        "8=Shepard_3Parm");
+    QTest::newRow("SR function 1") << function << "1"
+                                   << "The spawner-recruitment function 1 is outside the range 2 "
+                                      "to 8.";
+    QTest::newRow("SR function 9") << function << "9" << "spawner-recruitment function 9";
+    QTest::newRow("SR function word") << function << "seven"
+                                      << "spawner-recruitment function seven";
     QTest::newRow("specified devs") << " 2 #_read rec_devs" << "123456789"
                                     << "specified recruitment deviations";
     QTest::newRow("detailed F") << "2 # N detailed inputs" << "99999999999"

@@ -140,7 +140,7 @@ void tst_forecast_file_324::writeThenReadGivesTheSameModel()
 }
 
 // The comment lines show the years a code stands for: a code of 1 or more
-// is a year, any other counts back from the last year.
+// is a year, -999 the first year, any other counts back from the last year.
 void tst_forecast_file_324::yearsAfterProcessing()
 {
     qv_model model;
@@ -152,7 +152,7 @@ void tst_forecast_file_324::yearsAfterProcessing()
         fc->set_benchmark_years(i, codes.at(i));
     const QStringList lines = qvtest::linesOf(written(write_forecast_file_324, temp(QStringLiteral("years.qv")), model));
     QVERIFY(lines.contains(QStringLiteral(" 0 -2 1990 1 -999 5")));
-    QVERIFY(lines.contains(QStringLiteral("#  2010 2008 1990 1 1011 5 # after processing ")));
+    QVERIFY(lines.contains(QStringLiteral("#  2010 2008 1990 1 1980 5 # after processing ")));
 }
 
 // Maximum catches and groups stand for the fisheries only; a survey, even

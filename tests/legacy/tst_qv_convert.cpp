@@ -19,6 +19,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <functional>
+
 namespace {
 
 QString richModel()
@@ -128,6 +130,77 @@ bool copyRich(const QString &to)
     return qvtest::copyDir(richModel(), to);
 }
 
+// Replaces each `from` of the pairs (from, to, from, to, ...) in the file,
+// where it stands exactly once.
+bool edit(const QString &path, const QStringList &pairs)
+{
+    QString text = QString::fromUtf8(qvtest::readAll(path));
+    for (int i = 0; i + 1 < pairs.size(); i += 2) {
+        if (text.count(pairs.at(i)) != 1) {
+            qWarning("not once in %s: %s", qPrintable(path), qPrintable(pairs.at(i)));
+            return false;
+        }
+        text.replace(pairs.at(i), pairs.at(i + 1));
+    }
+    return qvtest::writeAll(path, text.toUtf8());
+}
+
+// The first difference of the models wherever both layouts hold values;
+// empty when there is none.
+QString firstModelDifference(qv_model *old, qv_model *converted)
+{
+    using snapshot = QString (*)(qv_model *);
+    const QList<QPair<const char *, snapshot>> snapshots = {
+        {"data", [](qv_model *m) { return carriedData(m); }},
+        {"forecast", [](qv_model *m) { return carriedForecast(m); }},
+        {"biology", [](qv_model *m) { return controltest::biologySnapshot(m); }},
+        {"recruitment",
+         [](qv_model *m) {
+             return controltest::recruitmentSnapshot(m)
+                 + controltest::namedRows(m->getPopulation()->SR()->sr_timevary,
+                                          QStringLiteral("SR time-vary"));
+         }},
+        {"estimation", [](qv_model *m) { return controltest::estimationSnapshot(m); }}};
+    for (const auto &entry : snapshots) {
+        const QString a = entry.second(old);
+        const QString b = entry.second(converted);
+        if (a != b)
+            return QStringLiteral("%1: %2").arg(QLatin1String(entry.first), firstDifference(a, b));
+    }
+    return QString();
+}
+
+// A cell of the named row of a table, changed in place.
+void setNamed(tablemodel *table, const QString &name, int column, const QString &value)
+{
+    const int row = table->findRow(name);
+    QVERIFY2(row >= 0, qPrintable(name));
+    table->setData(table->index(row, column), value);
+}
+
+const int devPhaseColumn = 11;
+
+// The dev phases of the rich model stand where 3.24 keeps the dev sd: the
+// MG phase on its one MG line with devs, the selectivity phase on its one
+// selectivity line with devs.
+void setDevPhases(qv_model &model, const QString &mg, const QString &selectivity)
+{
+    setNamed(model.getPopulation()->Grow()->getPattern(2)->cv_params,
+             QStringLiteral("CV_young_Fem_GP_3"), devPhaseColumn, mg);
+    setNamed(model.getFleet(3)->getSizeSelectivity()->getParameterModel(),
+             QStringLiteral("SizeSel_P1_ACOUSTIC(4)"), devPhaseColumn, selectivity);
+}
+
+using model_change = std::function<void(qv_model &)>;
+
+// The rich control file's lines that the tables below change.
+const QString cvYoung3 =
+    QStringLiteral(" 0.01 0.5 0.13 0.1 -1 0.8 -3 0 2 1975 2000 0 0 0 # CV_young_Fem_GP_3");
+const QString acoustic1 =
+    QStringLiteral(" 10 50 20 20 -1 0.05 2 0 1 1975 2000 0 0 0 # SizeSel_4P_1_ACOUSTIC");
+const QString envLink = QStringLiteral("0 #_SR_env_link\r\n0 #_SR_env_target");
+const QString envLine = QStringLiteral(" -5 5 0 0 -1 1 -3 # SR_envlink");
+
 // The file set of a directory as the editor's main window holds it.
 class host_window : public QWidget, public model_host
 {
@@ -144,6 +217,8 @@ QString noFile(QWidget *, const QString &, const QString &, const QString &)
 
 } // namespace
 
+Q_DECLARE_METATYPE(model_change)
+
 class tst_qv_convert : public QObject
 {
     Q_OBJECT
@@ -157,8 +232,16 @@ private slots:
     void problemsEndWithStatusOne();
     void linksWithoutTimeVaryLinesAreDropped_data();
     void linksWithoutTimeVaryLinesAreDropped();
+    void valuesReachTheir330Place_data();
+    void valuesReachTheir330Place();
+    void valuesWithoutA330PlaceAreNamed_data();
+    void valuesWithoutA330PlaceAreNamed();
+    void singleAllocationGroupTakesAll();
+    void starterInAnotherCase();
     void wrongArguments_data();
     void wrongArguments();
+    void linksAreReported();
+    void stoppedSaveIsFinishedInTheCopy();
 };
 
 void tst_qv_convert::initTestCase()
@@ -185,19 +268,9 @@ void tst_qv_convert::convertedModelHoldsTheValues()
     qv_model converted;
     read330(converted, out, QStringLiteral("data.dat"), QStringLiteral("forecast.qv"),
             QStringLiteral("control.ctl"));
-    using snapshot = QString (*)(qv_model *);
-    const QList<QPair<const char *, snapshot>> snapshots = {
-        {"data", [](qv_model *m) { return carriedData(m); }},
-        {"forecast", [](qv_model *m) { return carriedForecast(m); }},
-        {"biology", [](qv_model *m) { return controltest::biologySnapshot(m); }},
-        {"recruitment", [](qv_model *m) { return controltest::recruitmentSnapshot(m); }},
-        {"estimation", [](qv_model *m) { return controltest::estimationSnapshot(m); }}};
-    for (const auto &entry : snapshots) {
-        const QString a = entry.second(&old);
-        const QString b = entry.second(&converted);
-        QVERIFY2(a == b, qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(entry.first),
-                                                                 firstDifference(a, b))));
-    }
+    setDevPhases(old, QStringLiteral("5"), QStringLiteral("4"));
+    const QString difference = firstModelDifference(&old, &converted);
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
     // The lambda read for fleet -4 goes out with its sign.
     QVERIFY(qvtest::linesOf(qvtest::readAll(QDir(out).filePath(QStringLiteral("control.ctl"))))
                 .contains(QStringLiteral(" 1 -4 1 2 1")));
@@ -283,6 +356,30 @@ void tst_qv_convert::problemsEndWithStatusOne_data()
     QTest::newRow("control end marker") << "control.ctl" << "\n999" << "\n998"
                                         << "does not match '999'";
     QTest::newRow("no control file") << "control.ctl" << "" << "<remove>" << "does not exist";
+    // A damaged file stops before it is converted into another model.
+    QTest::newRow("SR function outside the codes")
+        << "control.ctl" << "\n3 #_SR_function" << "\n1 #_SR_function"
+        << "The spawner-recruitment function 1 is outside the range 2 to 8.";
+    // The lines after it move up one: the SR function reads the phase's 1.
+    QTest::newRow("MG dev line dropped")
+        << "control.ctl" << " -1 1 0.1 0 -1 0.5 -6 # CV_young_Fem_GP_3 dev rho\r\n" << ""
+        << "The spawner-recruitment function 1 is outside the range 2 to 8.";
+    QTest::newRow("block ends before it begins")
+        << "control.ctl" << " 1985 1995 #" << " 1995 1985 #"
+        << "Block 1 of block pattern 1 ends in 1985, before it begins in 1995.";
+    QTest::newRow("spawning season beyond the seasons")
+        << "data.dat" << "2 #_spawn_season" << "5 #_spawn_season"
+        << "The spawning season is 5, outside the range 1 to 4.";
+    QTest::newRow("size selectivity mirrors no fleet")
+        << "control.ctl" << " 5 0 0 1 # 3 BYCATCH" << " 5 0 0 5 # 3 BYCATCH"
+        << "The size selectivity of fleet 3 mirrors fleet 5, which the model does not have (it "
+           "has 4 fleets).";
+    QTest::newRow("age selectivity mirrors fleet 0")
+        << "control.ctl" << " 10 0 0 0 # 1 TRAWL" << " 15 0 0 0 # 1 TRAWL"
+        << "The age selectivity of fleet 1 mirrors fleet 0";
+    QTest::newRow("catchability mirrors no fleet")
+        << "control.ctl" << " 0 0 0 0 # 2 LONGLINE" << " 0 0 0 -31 # 2 LONGLINE"
+        << "The catchability of fleet 2 mirrors fleet 31, which the model does not have";
 }
 
 void tst_qv_convert::problemsEndWithStatusOne()
@@ -300,8 +397,10 @@ void tst_qv_convert::problemsEndWithStatusOne()
         QVERIFY(QFile::remove(path));
     else if (to == QLatin1String("<cut>"))
         QVERIFY(qvtest::writeAll(path, text.left(text.indexOf(from)).toUtf8()));
-    else
+    else {
+        QCOMPARE(text.count(from), 1);
         QVERIFY(qvtest::writeAll(path, text.replace(from, to).toUtf8()));
+    }
 
     const QString out = tmp.filePath(QStringLiteral("out"));
     const run_result result = convert({dir, out});
@@ -360,15 +459,10 @@ void tst_qv_convert::linksWithoutTimeVaryLinesAreDropped()
     QTemporaryDir tmp;
     const QString dir = tmp.filePath(QStringLiteral("old"));
     QVERIFY(copyRich(dir));
-    const QString path = QDir(dir).filePath(QStringLiteral("control.ctl"));
-    QString text = QString::fromUtf8(qvtest::readAll(path));
-    for (const auto &edit : {qMakePair(from, to), qMakePair(sideFrom, sideTo)}) {
-        if (edit.first.isEmpty())
-            continue;
-        QCOMPARE(text.count(edit.first + QStringLiteral("\r\n")), 1);
-        text.replace(edit.first + QStringLiteral("\r\n"), edit.second + QStringLiteral("\r\n"));
-    }
-    QVERIFY(qvtest::writeAll(path, text.toUtf8()));
+    QStringList edits{from + QStringLiteral("\r\n"), to + QStringLiteral("\r\n")};
+    if (!sideFrom.isEmpty())
+        edits << sideFrom + QStringLiteral("\r\n") << sideTo + QStringLiteral("\r\n");
+    QVERIFY(edit(QDir(dir).filePath(QStringLiteral("control.ctl")), edits));
 
     const QString out = tmp.filePath(QStringLiteral("out"));
     const run_result result = convert({dir, out});
@@ -390,9 +484,265 @@ void tst_qv_convert::linksWithoutTimeVaryLinesAreDropped()
     QVERIFY(cells.value(column) != QLatin1String("0"));
     cells[column] = QStringLiteral("0");
     table->setRowData(row, cells);
+    setDevPhases(old, QStringLiteral("5"), QStringLiteral("4"));
     const QString a = controltest::biologySnapshot(&old);
     const QString b = controltest::biologySnapshot(&converted);
     QVERIFY2(a == b, qPrintable(firstDifference(a, b)));
+}
+
+// Values the 3.24 layout keeps elsewhere, each in its 3.30 place: the
+// converted model is the 3.24 one with these places changed, and nothing
+// else, compared value by value.
+void tst_qv_convert::valuesReachTheir330Place_data()
+{
+    QTest::addColumn<QStringList>("edits");
+    QTest::addColumn<QStringList>("messages");
+    QTest::addColumn<model_change>("carried");
+    // Before, a dev sd of 0.2 became the phase and the phase was lost.
+    QTest::newRow("MG dev phase over the dev sd")
+        << QStringList{cvYoung3, QString(cvYoung3).replace(" 2000 0 ", " 2000 0.2 "),
+                       QStringLiteral("5 #_MGparm_Dev_Phase"), QStringLiteral("6 #_MGparm_Dev_Phase")}
+        << QStringList{QStringLiteral(
+               "The parameter CV_young_Fem_GP_3 has the dev standard deviation 0.2, which the "
+               "3.30 layout has no place for; its dev_PH is the dev phase 6 of the 3.24 file.")}
+        << model_change([](qv_model &m) { setDevPhases(m, QStringLiteral("6"), QStringLiteral("4")); });
+    QTest::newRow("negative MG dev phase")
+        << QStringList{QStringLiteral("5 #_MGparm_Dev_Phase"), QStringLiteral("-5 #_MGparm_Dev_Phase")}
+        << QStringList()
+        << model_change([](qv_model &m) { setDevPhases(m, QStringLiteral("-5"), QStringLiteral("4")); });
+    QTest::newRow("selectivity dev phase over the dev sd")
+        << QStringList{acoustic1, QString(acoustic1).replace(" 2000 0 ", " 2000 0.3 "),
+                       QStringLiteral("4 #_selparm_Dev_Phase"), QStringLiteral("3 #_selparm_Dev_Phase")}
+        << QStringList{QStringLiteral(
+               "The parameter SizeSel_P1_ACOUSTIC(4) has the dev standard deviation 0.3, which "
+               "the 3.30 layout has no place for; its dev_PH is the dev phase 3 of the 3.24 file.")}
+        << model_change([](qv_model &m) { setDevPhases(m, QStringLiteral("5"), QStringLiteral("3")); });
+    // The link line becomes the short line of the parameter it acts on.
+    const QString linkLine = QStringLiteral(" -2 2 0.4 0 -1 0.5 3 # SR_envlink");
+    const struct {
+        const char *name;
+        const char *variable;
+        const char *target;
+        QString line;
+    } links[] = {{"SR link on R0", "2", "2", QStringLiteral("SR_LN(R0)")},
+                 {"SR link on steepness", "1", "3", QStringLiteral("SR_BH_steep")}};
+    for (const auto &link : links) {
+        const QString variable = QLatin1String(link.variable);
+        const QString line = link.line;
+        QTest::newRow(link.name)
+            << QStringList{envLink,
+                           QStringLiteral("%1 #_SR_env_link\r\n%2 #_SR_env_target")
+                               .arg(variable, QLatin1String(link.target)),
+                           envLine, linkLine}
+            << QStringList()
+            << model_change([variable, line](qv_model &m) {
+                   setDevPhases(m, QStringLiteral("5"), QStringLiteral("4"));
+                   spawn_recruit *sr = m.getPopulation()->SR();
+                   setNamed(sr->sr_params, line, 7, variable);
+                   sr->sr_timevary->setRowData(0, qvtest::texts("-2 2 0.4 0 0.5 -1 3"));
+                   sr->sr_timevary->setRowHeader(0, line + QStringLiteral("_ENV_add"));
+               });
+    }
+}
+
+void tst_qv_convert::valuesReachTheir330Place()
+{
+    QFETCH(QStringList, edits);
+    QFETCH(QStringList, messages);
+    QFETCH(model_change, carried);
+    QTemporaryDir tmp;
+    const QString dir = tmp.filePath(QStringLiteral("old"));
+    QVERIFY(copyRich(dir));
+    QVERIFY(edit(QDir(dir).filePath(QStringLiteral("control.ctl")), edits));
+
+    const QString out = tmp.filePath(QStringLiteral("out"));
+    const run_result result = convert({dir, out});
+    QCOMPARE(result.exit, messages.isEmpty() ? 0 : 1);
+    QCOMPARE(result.out.trimmed(),
+             messages.isEmpty() ? QString()
+                                : QStringLiteral("Warning: ") + messages.join(QStringLiteral("\nWarning: ")));
+
+    qv_model old;
+    read324(old, dir);
+    qv_model converted;
+    read330(converted, out, QStringLiteral("data.dat"), QStringLiteral("forecast.qv"),
+            QStringLiteral("control.ctl"));
+    carried(old);
+    const QString difference = firstModelDifference(&old, &converted);
+    QVERIFY2(difference.isEmpty(), qPrintable(difference));
+}
+
+// What the 3.30 layout has no place for: a warning names it, the status is
+// 1, and the outputs of the editor's run are written all the same.
+void tst_qv_convert::valuesWithoutA330PlaceAreNamed_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QStringList>("edits");
+    QTest::addColumn<QStringList>("messages");
+    // A line the converted files hold ("file|line"), or empty.
+    QTest::addColumn<QString>("written");
+    QTest::newRow("initial F without equilibrium catch")
+        << "control.ctl"
+        << QStringList{QStringLiteral(" 0 1 0 0 0 99 -1 # InitF_2 LONGLINE"),
+                       QStringLiteral(" 0 1 0.1 0 0 99 -1 # InitF_2 LONGLINE")}
+        << QStringList{QStringLiteral(
+               "The initial F of fleet LONGLINE (INIT 0.1, PHASE -1) has no place in the 3.30 "
+               "layout, which holds initial F only for a fleet with an equilibrium catch; it is "
+               "left out.")}
+        << QString();
+    QTest::newRow("estimated initial F without equilibrium catch")
+        << "control.ctl"
+        << QStringList{QStringLiteral(" 0 1 0 0 0 99 -1 # InitF_3 BYCATCH"),
+                       QStringLiteral(" 0 1 0 0 0 99 2 # InitF_3 BYCATCH")}
+        << QStringList{QStringLiteral(
+               "The initial F of fleet BYCATCH (INIT 0, PHASE 2) has no place in the 3.30 layout, "
+               "which holds initial F only for a fleet with an equilibrium catch; it is left out.")}
+        << QString();
+    QTest::newRow("SR link on the recruitment deviations")
+        << "control.ctl"
+        << QStringList{envLink, QStringLiteral("1 #_SR_env_link\r\n1 #_SR_env_target")}
+        << QStringList{QStringLiteral(
+               "The spawner-recruitment environmental link (variable 1, target 1) acts on the "
+               "recruitment deviations, which the 3.30 layout has no place for; it is left out.")}
+        << QString();
+    QTest::newRow("SR link on no target")
+        << "control.ctl"
+        << QStringList{envLink, QStringLiteral("1 #_SR_env_link\r\n4 #_SR_env_target")}
+        << QStringList{QStringLiteral(
+               "The spawner-recruitment environmental link (variable 1, target 4) names no "
+               "target or variable the 3.30 layout can hold; it is left out.")}
+        << QString();
+    QTest::newRow("estimated SR_R1_offset")
+        << "control.ctl"
+        << QStringList{QStringLiteral(" -5 5 0 0 -1 1 -4 # SR_R1_offset"),
+                       QStringLiteral(" -5 5 0 0 -1 1 3 # SR_R1_offset")}
+        << QStringList{QStringLiteral("The parameter SR_R1_offset (INIT 0, PHASE 3) has no place "
+                                      "in the 3.30 layout; it is left out.")}
+        << QString();
+    QTest::newRow("SR_R1_offset not 0")
+        << "control.ctl"
+        << QStringList{QStringLiteral(" -5 5 0 0 -1 1 -4 # SR_R1_offset"),
+                       QStringLiteral(" -5 5 0.2 0 -1 1 -4 # SR_R1_offset")}
+        << QStringList{QStringLiteral("The parameter SR_R1_offset (INIT 0.2, PHASE -4) has no "
+                                      "place in the 3.30 layout; it is left out.")}
+        << QString();
+    QTest::newRow("selectivity dev adjust method")
+        << "control.ctl"
+        << QStringList{QStringLiteral("4 #_selparm_Dev_Phase\r\n1 #_env"),
+                       QStringLiteral("4 #_selparm_Dev_Phase\r\n2 #_env")}
+        << QStringList{QStringLiteral(
+               "The selectivity dev adjust method 2 has no place in the 3.30 layout, which has "
+               "one adjust method for all time-varying parameters (1, that of the MG "
+               "parameters); it is left out.")}
+        << QString();
+    // The 3.24 file holds neither dev lines nor a phase for devs of kind 1.
+    QTest::newRow("MG devs of kind 1")
+        << "control.ctl"
+        << QStringList{cvYoung3, QString(cvYoung3).replace(" 0 2 1975 ", " 0 1 1975 "),
+                       QStringLiteral(" 0.01 1 0.2 0.2 -1 0.5 -5 # CV_young_Fem_GP_3 dev se\r\n"),
+                       QString(),
+                       QStringLiteral(" -1 1 0.1 0 -1 0.5 -6 # CV_young_Fem_GP_3 dev rho\r\n"),
+                       QString(), QStringLiteral("5 #_MGparm_Dev_Phase\r\n"), QString()}
+        << QStringList{QStringLiteral("The parameter CV_young_Fem_GP_3 has deviations (use_dev "
+                                      "1), but the 3.24 file holds no dev phase for them; its "
+                                      "dev_PH is written as 0."),
+                       QStringLiteral("The parameter CV_young_Fem_GP_3 asks for the time-varying "
+                                      "lines CV_young_Fem_GP_3_dev_se, "
+                                      "CV_young_Fem_GP_3_dev_autocorr, which the 3.24 file does "
+                                      "not hold; they are written with default values.")}
+        << QStringLiteral("control.qv_new|-2  2  0  0 -1 99 -2 # CV_young_Fem_GP_3_dev_se");
+    QTest::newRow("block wholly outside the years")
+        << "control.ctl"
+        << QStringList{QStringLiteral(" 1985 1995 #"), QStringLiteral(" 1950 1960 #")}
+        << QStringList{QStringLiteral("Block 1 of block pattern 1 (1950 to 1960) lies wholly "
+                                      "outside the model's years, 1971 to 2001.")}
+        << QString();
+    QTest::newRow("fishery index")
+        << "data.dat"
+        << QStringList{QStringLiteral("2 #_N_cpue_and_surveyabundance_observations"),
+                       QStringLiteral("3 #_N_cpue_and_surveyabundance_observations"),
+                       QStringLiteral(" 1986 3 4 1.50e4 0.3 # ACOUSTIC\n"),
+                       QStringLiteral(" 1986 3 4 1.50e4 0.3 # ACOUSTIC\n 1980 2 1 250 0.2\n")}
+        << QStringList{QStringLiteral("Fleet TRAWL is a fishery with a catchability setup (for "
+                                      "its abundance index); the setup is carried, and the 3.30 "
+                                      "reader notes it.")}
+        << QStringLiteral("control.qv_new|      1      1      0      0      0      1  #  TRAWL");
+    QTest::newRow("starter uses qv3.par")
+        << "starter.qv"
+        << QStringList{QStringLiteral("0    # 0=use init values"),
+                       QStringLiteral("1    # 0=use init values")}
+        << QStringList{QStringLiteral("The starter uses qv3.par, whose values are in the order "
+                                      "of the 3.24 parameter lines; the converted starter does "
+                                      "not use it.")}
+        << QStringLiteral("starter.qv_new|0    # 0=use init values in control file; 1=use qv.par");
+}
+
+void tst_qv_convert::valuesWithoutA330PlaceAreNamed()
+{
+    QFETCH(QString, file);
+    QFETCH(QStringList, edits);
+    QFETCH(QStringList, messages);
+    QFETCH(QString, written);
+    QTemporaryDir tmp;
+    const QDir dir(tmp.filePath(QStringLiteral("old")));
+    QVERIFY(copyRich(dir.path()));
+    QVERIFY(edit(dir.filePath(file), edits));
+
+    const run_result result = convert({QStringLiteral("-nohess")}, dir.path());
+    QCOMPARE(result.exit, 1);
+    // Each message after its title; a reader's names the place it was read at.
+    QStringList shown = result.out.trimmed().split(QLatin1Char('\n'));
+    for (QString &line : shown)
+        line = line.section(QStringLiteral(": "), 1).section(QStringLiteral("   File: "), 0, 0).trimmed();
+    QCOMPARE(shown, messages);
+    for (const char *name : {"starter.qv_new", "data.qv_new", "forecast.qv_new", "control.qv_new"})
+        QVERIFY2(dir.exists(QLatin1String(name)), name);
+    if (!written.isEmpty()) {
+        const QStringList lines =
+            qvtest::linesOf(qvtest::readAll(dir.filePath(written.section(QLatin1Char('|'), 0, 0))));
+        QVERIFY2(lines.contains(written.section(QLatin1Char('|'), 1)), qPrintable(written));
+    }
+}
+
+// A 3.24 file holds no fractions for a single allocation group; the 3.30
+// layout reads a row of them for every count of groups.
+void tst_qv_convert::singleAllocationGroupTakesAll()
+{
+    QTemporaryDir tmp;
+    const QString dir = tmp.filePath(QStringLiteral("old"));
+    QVERIFY(copyRich(dir));
+    QVERIFY(edit(QDir(dir).filePath(QStringLiteral("forecast.qv")),
+                 {QStringLiteral("\n 1 2 2"), QStringLiteral("\n 1 1 1"),
+                  QStringLiteral(" 0.6 0.4 # allocation fraction for each of: 2 allocation groups"),
+                  QStringLiteral("#_no fractions for one group")}));
+    const QString out = tmp.filePath(QStringLiteral("out"));
+    const run_result result = convert({dir, out});
+    QCOMPARE(result.exit, 0);
+
+    qv_model converted;
+    read330(converted, out, QStringLiteral("data.dat"), QStringLiteral("forecast.qv"),
+            QStringLiteral("control.ctl"));
+    const qv_forecast *forecast = converted.getForecast();
+    QCOMPARE(forecast->get_num_alloc_groups(), 1);
+    QCOMPARE(forecast->get_alloc_fractions(0), QStringList({"2004", "1"}));
+    QVERIFY(forecast->get_alloc_fractions(1).value(0).isEmpty());
+}
+
+// A model from a file system blind to case: its starter is read by the name
+// the directory gives it, and the converted one takes that name.
+void tst_qv_convert::starterInAnotherCase()
+{
+    QTemporaryDir tmp;
+    const QString dir = tmp.filePath(QStringLiteral("old"));
+    QVERIFY(copyRich(dir));
+    QVERIFY(QDir(dir).rename(QStringLiteral("starter.qv"), QStringLiteral("Starter.qv")));
+    const QString out = tmp.filePath(QStringLiteral("converted"));
+    const run_result result = convert({dir, out});
+    QCOMPARE(result.exit, 0);
+    QVERIFY2(result.out.isEmpty(), qPrintable(result.out));
+    const QDir converted(out);
+    QVERIFY(!converted.exists(QStringLiteral("starter.qv")));
+    QVERIFY(qvtest::readAll(converted.filePath(QStringLiteral("Starter.qv"))).startsWith("#V330"));
 }
 
 void tst_qv_convert::wrongArguments_data()
@@ -416,6 +766,67 @@ void tst_qv_convert::wrongArguments()
     const run_result result = convert(arguments);
     QCOMPARE(result.exit, 2);
     QVERIFY(result.err.contains(QStringLiteral("qv_convert:")));
+}
+
+// Each link of the source is reported and the converter exits with 1; the
+// copy holds what the links lead to, and nothing outside OUT changes.
+void tst_qv_convert::linksAreReported()
+{
+    QTemporaryDir tmp;
+    const QString dir = tmp.filePath(QStringLiteral("old"));
+    const QString outside = tmp.filePath(QStringLiteral("outside"));
+    QVERIFY(copyRich(dir) && QDir().mkpath(outside));
+    const QString forecast = QDir(dir).filePath(QStringLiteral("forecast.qv"));
+    const QString theirs = QDir(outside).filePath(QStringLiteral("forecast.qv"));
+    const QString log = QDir(outside).filePath(QStringLiteral("log.txt"));
+    QVERIFY(QFile::rename(forecast, theirs));
+    QVERIFY(QFile::link(theirs, forecast));
+    QVERIFY(qvtest::writeAll(log, "their log\n"));
+    QVERIFY(QFile::link(log, QDir(dir).filePath(QStringLiteral("qv_error.txt"))));
+    const QByteArray theirForecast = qvtest::readAll(theirs);
+
+    const QString out = tmp.filePath(QStringLiteral("out"));
+    const run_result result = convert({dir, out});
+    QCOMPARE(result.exit, 1);
+    QVERIFY2(result.out.contains(QStringLiteral("Symbolic link: %1 is a symbolic link to %2;").arg(forecast, theirs)),
+             qPrintable(result.out));
+    QVERIFY2(result.out.contains(QStringLiteral("Symbolic link: %1/qv_error.txt is a symbolic link to %2;").arg(dir, log)),
+             qPrintable(result.out));
+    QCOMPARE(result.out.count(QLatin1Char('\n')), 2);
+    QCOMPARE(qvtest::readAll(theirs), theirForecast);
+    QCOMPARE(qvtest::readAll(log), QByteArray("their log\n"));
+    QCOMPARE(QDir(outside).entryList(QDir::Files), QStringList({"forecast.qv", "log.txt"}));
+    QVERIFY(!QFileInfo(QDir(out).filePath(QStringLiteral("forecast.qv"))).isSymLink());
+    QVERIFY(qvtest::readAll(QDir(out).filePath(QStringLiteral("forecast.qv"))).startsWith("#V330"));
+}
+
+// A save stopped in the source is finished in the copy, with its message,
+// before the copy is converted; the source stays as it is.
+void tst_qv_convert::stoppedSaveIsFinishedInTheCopy()
+{
+    QTemporaryDir tmp;
+    const QString dir = tmp.filePath(QStringLiteral("old"));
+    const QString fresh = tmp.filePath(QStringLiteral("saved"));
+    QVERIFY(copyRich(dir) && copyRich(fresh));
+    const QString starter = QDir(fresh).filePath(QStringLiteral("starter.qv"));
+    QString text = QString::fromUtf8(qvtest::readAll(starter));
+    text.replace(QStringLiteral("#C converted from an older model"), QStringLiteral("#C as saved last"));
+    QVERIFY(qvtest::writeAll(starter, text.toUtf8()));
+    QProcess child;
+    child.start(QStringLiteral(QV_STOPPED_SAVE), {dir, fresh, QStringLiteral("file_placed"), QStringLiteral("1")});
+    QVERIFY(child.waitForFinished(30000));
+    QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+    const QMap<QString, QByteArray> before = contents(dir);
+
+    const QString out = tmp.filePath(QStringLiteral("out"));
+    const run_result result = convert({dir, out});
+    QCOMPARE(result.exit, 1);
+    QVERIFY2(result.out.startsWith(QStringLiteral("Interrupted Save: A save in %1 was stopped").arg(out)),
+             qPrintable(result.out));
+    QCOMPARE(result.out.count(QLatin1Char('\n')), 1);
+    QVERIFY(qvtest::readAll(QDir(out).filePath(QStringLiteral("starter.qv"))).contains("#C as saved last"));
+    QCOMPARE(QDir(out).entryList({QStringLiteral(".qv*")}, QDir::Files | QDir::Hidden), QStringList());
+    QCOMPARE(contents(dir), before);
 }
 
 QTEST_MAIN(tst_qv_convert)

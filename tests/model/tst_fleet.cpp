@@ -156,6 +156,7 @@ private slots:
     void yearMonthRow();
     void rowWritesGrowTables();
     void timedRowsHoldTheirFleet();
+    void observationRowsFollowTheNumber();
     void abundanceRecords();
     void compositionTextValues_data();
     void compositionTextValues();
@@ -430,6 +431,56 @@ void tst_fleet::timedRowsHoldTheirFleet()
     QCOMPARE(fleet->getAbundanceCount(), 2);
     QCOMPARE(fleet->getAbundanceObs(0), (QStringList{"2000", "2", "-2", "3", "0.3"}));
     QCOMPARE(fleet->getAbundanceObs(1), (QStringList{"2001", "1", "2", "2", "0.2"}));
+}
+
+// Every observation table names the fleet in its fleet field; a new number
+// reaches each row there, a negative (excluded) row staying negative.
+void tst_fleet::observationRowsFollowTheNumber()
+{
+    qv_model model;
+    model.set_num_fleets(2);
+    model.assignFleetNumbers();
+    Fleet *fleet = model.getFleet(1);
+    fleet->setGenModelTotal(2);
+    const auto made = [fleet] { return fleet->findChildren<fleet_comp_general *>().count(); };
+    const QList<QPair<tablemodel *, int>> tables = {
+        {fleet->getCatchModel(), 2}, {fleet->getAbundanceModel(), 2},
+        {fleet->getDiscardModel(), 2}, {fleet->getMbwtModel(), 2},
+        {fleet->getLengthModel(), 2}, {fleet->getAgeModel(), 2},
+        {fleet->getSaaModel(), 2}, {fleet->getMorphModel(), 2},
+        {fleet->getRecapModel(), 3}, {fleet->getGenModel(1), 3},
+    };
+    QCOMPARE(made(), 1);
+    for (const auto &table : tables) {
+        for (const char *field : {"2", "-2", "word"}) {
+            QStringList row = line(9, 8);
+            row[table.second] = QLatin1String(field);
+            table.first->setRowData(table.first->rowCount(), row);
+        }
+    }
+    fleet->appendLambda({"1", "1", "2", "0"}, false);
+
+    fleet->setNumber(5);
+
+    for (const auto &table : tables) {
+        const QString what = table.first->getColumnHeader(0) + table.first->getColumnHeader(3);
+        for (int r = 0; r < 3; ++r) {
+            QStringList expected = line(9, 8);
+            expected[table.second] = QStringList{"5", "-5", "word"}.at(r);
+            QVERIFY2(table.first->getRowData(r).mid(0, 8) == expected, qPrintable(what));
+        }
+    }
+    // No fleet field: the lambda's third value is a weight. A method the
+    // fleet never used is not made for this.
+    QCOMPARE(fleet->getLambdaModel()->getRowData(0), (QStringList{"1", "1", "2", "0"}));
+    QCOMPARE(made(), 1);
+    // The model's renumbering reaches the rows as well.
+    fleet->setActive(false);
+    model.getFleet(0)->setActive(false);
+    fleet->setActive(true);
+    model.assignFleetNumbers();
+    QCOMPARE(fleet->getNumber(), 1);
+    QCOMPARE(fleet->getCatchModel()->getRowData(1).at(2), QStringLiteral("-1"));
 }
 
 void tst_fleet::abundanceRecords()

@@ -2,6 +2,7 @@
 #include "qv_forecast.h"
 #include "tablemodel.h"
 
+#include <QElapsedTimer>
 #include <QMetaObject>
 #include <QSignalSpy>
 #include <QtTest>
@@ -49,6 +50,7 @@ private slots:
 
     void tableShapes_followDimensions();
     void maxCatchFleetPastEnd_widensEveryFleetTable();
+    void manyAreas_growTheRowOnce();
     void returningFleets_getFreshDefaults();
     void addRelF_withCurrentCounts_changesNothing();
     void deleteFleet_removesOnlyThatFleetsColumns();
@@ -127,9 +129,11 @@ void tst_forecast::reset_restoresDefaultsAndKeepsDimensions()
     QCOMPARE(fc.get_num_alloc_groups(), 0);
     QCOMPARE(fc.getFixedFcastCatchModel()->rowCount(), 0);
     QCOMPARE(fc.getFixedFcastCatchModel()->columnCount(), 4);
-    QCOMPARE(fc.getMaxCatchFleetTable()->rowCount(), 0);
+    // A cap can be typed for every fleet: one row, no cap set.
+    QCOMPARE(fc.getMaxCatchFleetTable()->rowCount(), 1);
+    QCOMPARE(fc.getMaxCatchFleets(), (QStringList{"-1", "-1"}));
+    QCOMPARE(fc.getMaxCatchFleetTable()->getRowHeader(0), QString("Catch"));
     QCOMPARE(fc.getMaxCatchAreaTable()->rowCount(), 0);
-    QCOMPARE(fc.getMaxCatchFleets(), (QStringList{"", ""}));
 
     // One forecast year; the previous model's fraction rows are gone.
     QCOMPARE(fc.get_num_forecast_years(), 1);
@@ -335,8 +339,33 @@ void tst_forecast::maxCatchFleetPastEnd_widensEveryFleetTable()
         QCOMPARE(qvtest::columnLabels(t), labels("Fleet_%1", 5));
     QCOMPARE(fc.getSeasFleetRelF(0), (QStringList{"1.0", "1.0", "1.0", "0", "0"}));
     QCOMPARE(fc.getSeasFleetRelF(1), (QStringList{"1.0", "1.0", "1.0", "0", "0"}));
-    QCOMPARE(fc.getMaxCatchFleets(), (QStringList{"", "", "", "-1", "100"}));
+    QCOMPARE(fc.getMaxCatchFleets(), (QStringList{"-1", "-1", "-1", "-1", "100"}));
     QCOMPARE(fc.getAllocGrpList().mid(3), (QStringList{"0", "0"}));
+}
+
+// The readers take up to 1000 areas: the cap row grows in one write, not
+// one per area, and keeps the caps it held.
+void tst_forecast::manyAreas_growTheRowOnce()
+{
+    ResetForecast r;
+    qv_forecast &fc = r.fc;
+    fc.set_num_areas(2);
+    fc.set_max_catch_area(0, 900);
+    fc.set_max_catch_area(1, 0);
+    QSignalSpy rowWrites(fc.getMaxCatchAreaTable(), &QAbstractItemModel::rowsInserted);
+    QElapsedTimer timer;
+    timer.start();
+
+    fc.set_num_areas(1000);
+
+    QVERIFY2(timer.elapsed() < 1000, qPrintable(QString::number(timer.elapsed())));
+    QCOMPARE(rowWrites.count(), 1);
+    QCOMPARE(fc.get_num_areas(), 1000);
+    const QStringList caps = fc.getMaxCatchAreas();
+    QCOMPARE(caps.mid(0, 3), (QStringList{"900", "0", "-1"}));
+    QCOMPARE(caps.count(QStringLiteral("-1")), 998);
+    QCOMPARE(qvtest::columnLabels(fc.getMaxCatchAreaTable()), labels("Area_%1", 1000));
+    QCOMPARE(fc.getMaxCatchAreaTable()->getRowHeader(0), QString("Catch"));
 }
 
 void tst_forecast::returningFleets_getFreshDefaults()
@@ -495,21 +524,30 @@ void tst_forecast::groupRecount_onlyCellEditsRecountAndSignal()
     QCOMPARE(fc.getAllocFractModel()->columnCount(), 5);
 }
 
+// A group cell that holds no number (as a file may give it) counts as 0 at
+// the next recount; an edit never puts one there: it is refused, and
+// nothing is recounted or signalled.
 void tst_forecast::groupRecount_emptyAndNonNumericCellsCountAsZero()
 {
     ResetForecast r;
     qv_forecast &fc = r.fc;
     fc.set_num_fleets(3);
-    fc.setAllocGrp(0, 2);
-    fc.setAllocGrp(1, 1);
+    fc.setAllocGrpList({"", "x", "0"});
+    fc.setAllocGrp(2, 2);
     fc.set_alloc_fractions(0, {"2025", "0.6", "0.4"});
     QSignalSpy spy(&fc, &qv_forecast::allocGrpsChanged);
 
-    editGroupCell(fc, 0, "");
+    tablemodel *groups = fc.getAllocGrps();
+    for (const char *text : {"", "x", "1.5", "1e1"})
+        QVERIFY(!groups->setData(groups->index(0, 2), QString(text), Qt::EditRole));
+    QCOMPARE(spy.count(), 0);
+    QCOMPARE(fc.getAllocGrpList(), (QStringList{"", "x", "2"}));
+
+    editGroupCell(fc, 2, "1");
     QCOMPARE(fc.get_num_alloc_groups(), 1);
     QCOMPARE(fc.get_alloc_fractions(0), (QStringList{"2025", "0.6"}));
 
-    editGroupCell(fc, 1, "x");
+    editGroupCell(fc, 2, "0");
     QCOMPARE(fc.get_num_alloc_groups(), 0);
     QCOMPARE(qvtest::columnLabels(fc.getAllocFractModel()), QStringList{"Year"});
     QCOMPARE(fc.get_alloc_fractions(0), QStringList{"2025"}); // the year column stays

@@ -544,6 +544,7 @@ void tst_model_core::yearCodes_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<int>("checked");
     QTest::newRow("far before the end") << "-40" << -29;
+    QTest::newRow("start year code") << "-999" << -999;
     QTest::newRow("counted back") << "-5" << -5;
     QTest::newRow("end year code") << "0" << 0;
     QTest::newRow("before the start") << "15" << 1980;

@@ -103,6 +103,7 @@ private slots:
     void sdReportingFollowsDeletion_data();
     void sdReportingFollowsDeletion();
     void duplicateKeepsReferences();
+    void parameterLinesFollowTheirFleet();
     void resizeFleetList();
     void passThroughsOutsideTheList();
     void countsOverFleets();
@@ -342,6 +343,42 @@ void tst_model_fleets::duplicateKeepsReferences()
              (QStringList{"1", "2", "-3", "4"}));
     // The copy is a survey, numbered after the surveys before it.
     QCOMPARE(numbers(model), (QList<int>{1, 2, 3, 4, 5}));
+}
+
+// A fleet's selectivity lines are named after its name and number, as the
+// control file's reader names them; they follow the fleet through a copy,
+// a new name and a new number. A name without them stays as it is.
+void tst_model_fleets::parameterLinesFollowTheirFleet()
+{
+    qv_model model;
+    makeFleets(model, {1, 3});
+    selectivity *size = model.getFleet(0)->getSizeSelectivity();
+    size->setPattern(1);
+    size->setParameterLabel(0, QStringLiteral("SizeSel_P1_F0(1)"));
+    size->setParameterLabel(1, QStringLiteral("own name"));
+    tablemodel *timevary = size->getTimeVaryParameterModel();
+    timevary->setRowData(0, QStringList{"-1", "1", "0.5", "0", "0.5", "6", "4"});
+    timevary->setRowHeader(0, QStringLiteral("SizeSel_P1_F0(1)_BLK1add_1990"));
+    const auto names = [](const Fleet *fleet) {
+        const selectivity *sel = fleet->getSizeSelectivity();
+        return QStringList{sel->getParameterLabel(0), sel->getParameterLabel(1),
+                           sel->getTimeVaryParameterModel()->getRowHeader(0)};
+    };
+
+    Fleet *copy = model.duplicateFleet(model.getFleet(0));
+    QCOMPARE(copy->getNumber(), 2);
+    QCOMPARE(names(copy), (QStringList{"SizeSel_P1_F0_Copy(2)", "own name",
+                                       "SizeSel_P1_F0_Copy(2)_BLK1add_1990"}));
+    QCOMPARE(copy->getSizeSelectivity()->getTimeVaryParameterModel()->getRowData(0),
+             timevary->getRowData(0));
+    QCOMPARE(names(model.getFleet(0)), (QStringList{"SizeSel_P1_F0(1)", "own name",
+                                                    "SizeSel_P1_F0(1)_BLK1add_1990"}));
+
+    copy->setName(QStringLiteral("Trawl"));
+    model.deleteFleet(0);
+    QCOMPARE(copy->getNumber(), 1);
+    QCOMPARE(names(copy), (QStringList{"SizeSel_P1_Trawl(1)", "own name",
+                                       "SizeSel_P1_Trawl(1)_BLK1add_1990"}));
 }
 
 void tst_model_fleets::resizeFleetList()

@@ -34,55 +34,72 @@ private slots:
     void meanBodyWeightAndCatchMultiplier();
 };
 
+// A typed number is the whole text; the forms that change the text leave it
+// trimmed when it reads and empty when it does not.
 void tst_model_settings::numberHelpers_data()
 {
     QTest::addColumn<QString>("text");
-    QTest::addColumn<int>("intValue");
-    QTest::addColumn<QString>("intText");
-    QTest::addColumn<double>("realValue");
-    QTest::addColumn<QString>("realText");
-    // What the float reading leaves of the text; empty where it reads none.
-    QTest::addColumn<QString>("floatText");
+    // What each type reads; "-" where the text is no number of that type.
+    QTest::addColumn<QString>("asInt");
+    QTest::addColumn<QString>("asFloat");
+    QTest::addColumn<QString>("asDouble");
 
-    QTest::newRow("exponent then a letter") << "1.5e-3x" << 1 << "1" << 0.0015 << "1.5e-3" << "1.5e-3";
-    QTest::newRow("empty") << "" << 0 << "" << 0.0 << "" << "";
-    QTest::newRow("letters only") << "abc" << 0 << "" << 0.0 << "" << "";
-    QTest::newRow("decimal comma") << "0,25" << 0 << "0" << 0.0 << "0" << "0";
-    QTest::newRow("trailing comma") << "0.25," << 0 << "0" << 0.25 << "0.25" << "0.25";
-    QTest::newRow("trailing letter") << "12.5x" << 12 << "12" << 12.5 << "12.5" << "12.5";
-    QTest::newRow("int with letters") << "3abc" << 3 << "3" << 3.0 << "3" << "3";
-    QTest::newRow("negative") << "-40" << -40 << "-40" << -40.0 << "-40" << "-40";
-    QTest::newRow("group separator") << "1,000" << 1 << "1" << 1.0 << "1" << "1";
-    // Not finite, or beyond the type: no number, nor a shorter one cut from it.
-    QTest::newRow("nan") << "nan" << 0 << "" << 0.0 << "" << "";
-    QTest::newRow("inf") << "inf" << 0 << "" << 0.0 << "" << "";
-    QTest::newRow("negative inf") << "-inf" << 0 << "" << 0.0 << "" << "";
-    QTest::newRow("infinity") << "infinity" << 0 << "" << 0.0 << "" << "";
-    QTest::newRow("beyond a float") << "1e39" << 1 << "1" << 1e39 << "1e39" << "";
-    QTest::newRow("beyond a double") << "-1e400x" << -1 << "-1" << 0.0 << "" << "";
-    QTest::newRow("beyond an int") << "3000000000" << 0 << "" << 3e9 << "3000000000" << "3000000000";
+    QTest::newRow("whole number") << "-40" << "-40" << "-40" << "-40";
+    QTest::newRow("blanks around") << " 0.3 " << "-" << "0.3" << "0.3";
+    QTest::newRow("plus sign") << "+5" << "5" << "5" << "5";
+    QTest::newRow("exponent") << "1.5e-3" << "-" << "0.0015" << "0.0015";
+    QTest::newRow("whole number as exponent") << "1e3" << "-" << "1000" << "1000";
+    QTest::newRow("fraction in a whole number") << "3.7" << "-" << "3.7" << "3.7";
+    QTest::newRow("trailing point") << "5." << "-" << "5" << "5";
+    QTest::newRow("empty") << "" << "-" << "-" << "-";
+    QTest::newRow("blanks only") << "  " << "-" << "-" << "-";
+    QTest::newRow("word") << "abc" << "-" << "-" << "-";
+    // No shorter number is cut from a text.
+    QTest::newRow("decimal comma") << "0,25" << "-" << "-" << "-";
+    QTest::newRow("group separator") << "1,000" << "-" << "-" << "-";
+    QTest::newRow("trailing letters") << "0.15abc" << "-" << "-" << "-";
+    QTest::newRow("int with letters") << "3abc" << "-" << "-" << "-";
+    QTest::newRow("two numbers") << "1 2" << "-" << "-" << "-";
+    QTest::newRow("hexadecimal") << "0x10" << "-" << "-" << "-";
+    // Not finite, or beyond the type.
+    QTest::newRow("nan") << "nan" << "-" << "-" << "-";
+    QTest::newRow("inf") << "inf" << "-" << "-" << "-";
+    QTest::newRow("negative inf") << "-inf" << "-" << "-" << "-";
+    QTest::newRow("beyond a float") << "1e39" << "-" << "-" << "1e+39";
+    QTest::newRow("a float holds it as 0") << "1e-50" << "-" << "-" << "1e-50";
+    QTest::newRow("beyond a double") << "-1e400" << "-" << "-" << "-";
+    QTest::newRow("beyond an int") << "3000000000" << "-" << "3e+09" << "3e+09";
+    QTest::newRow("largest int") << "2147483647" << "2147483647" << "2.14748e+09" << "2.14748e+09";
 }
 
 void tst_model_settings::numberHelpers()
 {
     QFETCH(QString, text);
-    QFETCH(int, intValue);
-    QFETCH(QString, intText);
-    QFETCH(double, realValue);
-    QFETCH(QString, realText);
-    QFETCH(QString, floatText);
+    QFETCH(QString, asInt);
+    QFETCH(QString, asFloat);
+    QFETCH(QString, asDouble);
+    const QString none = QStringLiteral("-");
+    const QString trimmed = text.trimmed();
+    auto shown = [](double value) { return QString::number(value, 'g', 6); };
+
+    int whole = 0;
+    QCOMPARE(readsAsInt(text, &whole) ? QString::number(whole) : none, asInt);
+    double real = 0;
+    QCOMPARE(readsAsFloat(text, &real) ? shown(real) : none, asFloat);
+    QCOMPARE(readsAsDouble(text, &real) ? shown(real) : none, asDouble);
 
     QString forInt = text;
-    QCOMPARE(checkintvalue(forInt), intValue);
-    QCOMPARE(forInt, intText);
-
-    QString forDouble = text;
-    QCOMPARE(checkdoublevalue(forDouble), realValue);
-    QCOMPARE(forDouble, realText);
-
+    const int intValue = checkintvalue(forInt);
+    QCOMPARE(forInt, asInt == none ? QString() : trimmed);
+    QCOMPARE(intValue, asInt == none ? 0 : asInt.toInt());
     QString forFloat = text;
-    QCOMPARE(checkfloatvalue(forFloat), floatText.isEmpty() ? 0.0f : float(realValue));
-    QCOMPARE(forFloat, floatText);
+    const float floatValue = checkfloatvalue(forFloat);
+    QCOMPARE(forFloat, asFloat == none ? QString() : trimmed);
+    QCOMPARE(floatValue, asFloat == none ? 0.0f : trimmed.toFloat());
+    QString forDouble = text;
+    const double doubleValue = checkdoublevalue(forDouble);
+    QCOMPARE(forDouble, asDouble == none ? QString() : trimmed);
+    QCOMPARE(doubleValue, asDouble == none ? 0.0 : trimmed.toDouble());
 }
 
 // A desktop with a decimal comma must not change what a text means.
@@ -94,15 +111,15 @@ void tst_model_settings::numberHelpersIgnoreDesktopLocale()
     QString point = QStringLiteral("0.25");
     const double fromComma = checkdoublevalue(comma);
     const double fromPoint = checkdoublevalue(point);
-    QString thousands = QStringLiteral("1.000,5");
-    const float fromThousands = checkfloatvalue(thousands);
+    const bool thousands = readsAsFloat(QStringLiteral("1.000,5"));
+    const bool groupedInt = readsAsInt(QStringLiteral("1.000"));
     QLocale::setDefault(before);
 
     QCOMPARE(fromComma, 0.0);
-    QCOMPARE(comma, QStringLiteral("0"));
+    QCOMPARE(comma, QString());
     QCOMPARE(fromPoint, 0.25);
-    QCOMPARE(fromThousands, 1.0f);
-    QCOMPARE(thousands, QStringLiteral("1.000"));
+    QVERIFY(!thousands);
+    QVERIFY(!groupedInt);
 }
 
 void tst_model_settings::floatComparison_data()

@@ -1,4 +1,5 @@
 #include "parametermodel.h"
+#include "table_copy.h"
 #include "tablemodel.h"
 #include "test_support.h"
 
@@ -56,6 +57,11 @@ private slots:
     void rowAndColumnCounts();
     void insertAndRemove();
     void cellEdits();
+    void editsTakeNumbersOnly_data();
+    void editsTakeNumbersOnly();
+    void rulesFollowColumnPositions();
+    void emptiedRowsRemoved_data();
+    void emptiedRowsRemoved();
     void rowWriteTellsViews();
     void consistentForViews();
     void parameterTables();
@@ -351,16 +357,18 @@ void tst_tablemodel::cellEdits()
     QSignalSpy changed(&table, &QAbstractItemModel::dataChanged);
 
     const QModelIndex cell = table.index(0, 2);
-    QVERIFY(table.setData(cell, "x", Qt::EditRole));
+    QVERIFY(table.setData(cell, "7", Qt::EditRole));
     QCOMPARE(changed.count(), 1);
     QCOMPARE(changed.at(0).at(0).toModelIndex(), cell);
-    QCOMPARE(table.getRowData(0), (QStringList{"a", "", "x", ""}));
+    QCOMPARE(table.getRowData(0), (QStringList{"a", "", "7", ""}));
+    QVERIFY(table.setData(cell, "7", Qt::EditRole));     // the same text: no change
+    QCOMPARE(changed.count(), 1);
 
     QVERIFY(table.setData(table.index(0, 0), 2.5, Qt::DisplayRole));
     QCOMPARE(table.getRowData(0).first(), QString("2.5"));
-    QVERIFY(!table.setData(table.index(0, 1), "y", Qt::ToolTipRole));
-    QVERIFY(!table.setData(table.index(1, 0), "y"));
-    QVERIFY(!table.setData(QModelIndex(), "y"));
+    QVERIFY(!table.setData(table.index(0, 1), "8", Qt::ToolTipRole));
+    QVERIFY(!table.setData(table.index(1, 0), "8"));
+    QVERIFY(!table.setData(QModelIndex(), "8"));
     QCOMPARE(changed.count(), 2);
 
     const Qt::ItemFlags flags = table.flags(cell);
@@ -368,6 +376,131 @@ void tst_tablemodel::cellEdits()
     QVERIFY(flags & Qt::ItemIsSelectable);
     QVERIFY(flags & Qt::ItemIsEnabled);
     QCOMPARE(table.flags(QModelIndex()), Qt::NoItemFlags);
+}
+
+void tst_tablemodel::editsTakeNumbersOnly_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("stored");     // null: refused
+
+    const QString refused;
+    // Column 0 may be emptied, column 1 takes whole numbers, column 2 any number.
+    QTest::newRow("real") << 2 << "0.25" << "0.25";
+    QTest::newRow("exponent") << 2 << "1e-3" << "1e-3";
+    QTest::newRow("negative") << 2 << "-12.5" << "-12.5";
+    QTest::newRow("blanks around dropped") << 2 << " 12 " << "12";
+    QTest::newRow("word") << 2 << "abc" << refused;
+    QTest::newRow("decimal comma") << 2 << "0,22" << refused;
+    QTest::newRow("trailing junk") << 2 << "0.15abc" << refused;
+    QTest::newRow("two numbers") << 2 << "1 2" << refused;
+    QTest::newRow("beyond a double") << 2 << "1e999" << refused;
+    QTest::newRow("beyond a float") << 2 << "1e39" << refused;
+    QTest::newRow("NaN") << 2 << "NaN" << refused;
+    QTest::newRow("inf") << 2 << "-inf" << refused;
+    QTest::newRow("snowman") << 2 << QString::fromUtf8("â snow") << refused;
+    QTest::newRow("emptied number") << 2 << "" << refused;
+    QTest::newRow("blanks only") << 2 << "   " << refused;
+    QTest::newRow("whole") << 1 << "1995" << "1995";
+    QTest::newRow("negative whole") << 1 << "-999" << "-999";
+    QTest::newRow("fraction in a whole column") << 1 << "3.7" << refused;
+    QTest::newRow("whole written as real") << 1 << "1.0" << refused;
+    QTest::newRow("exponent in a whole column") << 1 << "1e3" << refused;
+    QTest::newRow("beyond an int") << 1 << "3000000000" << refused;
+    QTest::newRow("emptied whole") << 1 << "" << refused;
+    QTest::newRow("emptied year") << 0 << "" << "";
+    QTest::newRow("year emptied to blanks") << 0 << "  " << "";
+    QTest::newRow("year") << 0 << "2001" << "2001";
+    QTest::newRow("fraction in the year") << 0 << "2001.5" << refused;
+    QTest::newRow("word in the year") << 0 << "abc" << refused;
+}
+
+// A refused text leaves the cell and tells no view of a change.
+void tst_tablemodel::editsTakeNumbersOnly()
+{
+    QFETCH(int, column);
+    QFETCH(QString, text);
+    QFETCH(QString, stored);
+
+    tablemodel table(nullptr);
+    table.setColumnCount(3);
+    table.setWholeColumns({1});
+    table.setEmptiableColumn(0);
+    table.setRowData(0, {"1990", "2", "0.5"});
+    QVERIFY(table.takesText(column, text) == !stored.isNull());
+    QSignalSpy changed(&table, &QAbstractItemModel::dataChanged);
+
+    QStringList expected{"1990", "2", "0.5"};
+    if (!stored.isNull())
+        expected[column] = stored;
+    QCOMPARE(table.setData(table.index(0, column), text, Qt::EditRole), !stored.isNull());
+    QCOMPARE(table.getRowData(0), expected);
+    QCOMPARE(changed.count(), stored.isNull() ? 0 : 1);
+}
+
+// Rules go by column position, whatever the column count does; a copy of a
+// table takes them with it.
+void tst_tablemodel::rulesFollowColumnPositions()
+{
+    tablemodel table(nullptr);
+    table.setWholeColumns({1}, 4);
+    table.setEmptiableColumn(0);
+    table.setColumnCount(0);
+    table.setColumnCount(8);
+    const QList<bool> whole{true, true, false, false, true, true, true, true};
+    for (int c = 0; c < whole.size(); ++c) {
+        QCOMPARE(table.takesText(c, "1.5"), !whole.at(c));
+        QVERIFY(table.takesText(c, "2"));
+        QCOMPARE(table.takesText(c, ""), c == 0);
+    }
+
+    table.setRowData(0, QStringList{"1", "2"});
+    tablemodel copy(nullptr);
+    copyTable(&copy, &table);
+    for (int c = 0; c < whole.size(); ++c)
+        QCOMPARE(copy.takesText(c, "1.5"), !whole.at(c));
+    QVERIFY(copy.takesText(0, ""));
+
+    // A plain table takes any number, in every column, and no empty text.
+    tablemodel plain(nullptr);
+    plain.setColumnCount(2);
+    QVERIFY(plain.takesText(1, "1.5"));
+    QVERIFY(!plain.takesText(0, ""));
+    QCOMPARE(plain.removeEmptiedRows(), 0);
+}
+
+void tst_tablemodel::emptiedRowsRemoved_data()
+{
+    QTest::addColumn<QStringList>("years");
+    QTest::addColumn<QStringList>("kept");
+    QTest::newRow("none") << QStringList{"1", "2"} << QStringList{"1", "2"};
+    QTest::newRow("first") << QStringList{"", "2", "3"} << QStringList{"2", "3"};
+    QTest::newRow("middle run") << QStringList{"1", "", " ", "4"} << QStringList{"1", "4"};
+    QTest::newRow("apart and last") << QStringList{"1", "", "3", ""} << QStringList{"1", "3"};
+    QTest::newRow("all") << QStringList{"", ""} << QStringList();
+}
+
+// Rows go with their labels and other cells; the others keep theirs.
+void tst_tablemodel::emptiedRowsRemoved()
+{
+    QFETCH(QStringList, years);
+    QFETCH(QStringList, kept);
+
+    tablemodel table(nullptr);
+    QAbstractItemModelTester tester(&table, QAbstractItemModelTester::FailureReportingMode::QtTest);
+    table.setColumnCount(2);
+    table.setEmptiableColumn(0);
+    for (int r = 0; r < years.size(); ++r) {
+        table.setRowData(r, QStringList{years.at(r), QString::number(r)});
+        table.setRowHeader(r, QStringLiteral("L%1").arg(r));
+    }
+    QCOMPARE(table.removeEmptiedRows(), years.size() - kept.size());
+    QCOMPARE(table.rowCount(), kept.size());
+    for (int r = 0; r < kept.size(); ++r) {
+        const int was = years.indexOf(kept.at(r));
+        QCOMPARE(table.getRowData(r), (QStringList{kept.at(r), QString::number(was)}));
+        QCOMPARE(table.getRowHeader(r), QStringLiteral("L%1").arg(was));
+    }
 }
 
 // A row write is seen as one row removed and one inserted, never as a cell
@@ -425,7 +558,7 @@ void tst_tablemodel::consistentForViews()
     table.setRowData(2, QStringList{"x"});
     table.setRowText(0, "7 8");
     table.setRowHeader(1, "label");
-    table.setData(table.index(3, 1), "y");
+    table.setData(table.index(3, 1), "9");
     table.insertRows(1, 2);
     table.removeRows(0, 1);
     table.insertColumns(0, 1);
@@ -453,6 +586,16 @@ void tst_tablemodel::parameterTables()
     QCOMPARE(shortLines.columnCount(), 7);
     for (int c = 0; c < 7; ++c)
         QCOMPARE(shortLines.getColumnHeader(c), longLabels.at(c));
+
+    // The phase, the links, the deviation years and the block columns take
+    // whole numbers only; the bounds, values, priors and sd any number.
+    const QStringList whole{"Phase", "Env", "Use_Dev", "Dev_min", "Dev_max", "Use_Blk", "B_type"};
+    for (int c = 0; c < longLabels.size(); ++c) {
+        QCOMPARE(longLines.takesText(c, "0.5"), !whole.contains(longLabels.at(c)));
+        QVERIFY(longLines.takesText(c, "-2"));
+    }
+    for (int c = 0; c < 7; ++c)
+        QCOMPARE(shortLines.takesText(c, "0.5"), c != 6);
 }
 
 void tst_tablemodel::parameterFlags_data()

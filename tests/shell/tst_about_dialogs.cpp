@@ -153,10 +153,17 @@ void tst_about_dialogs::guiBoxTexts()
     const QString text = credits->toPlainText();
     QVERIFY(text.startsWith(QLatin1String("This interface will let the user read and examine data files "
                                           "for Quorvel, run the QV3.exe program, and check for errors.\n\n")));
-    QVERIFY(text.endsWith(QLatin1String("using the following tools:\n"
-                                        "    Qt ver 4.8.5 graphics libraries,\n"
-                                        "    Qt Creator (a cross platform IDE), and\n"
-                                        "    MinGW 4.4 (GCC for Windows).")));
+    // The toolkit and the compiler of this build, not those of another.
+#if defined(__clang__)
+    const QString compiler = QStringLiteral("Clang " __clang_version__).trimmed();
+#else
+    const QString compiler = QStringLiteral("GCC " __VERSION__);
+#endif
+    QCOMPARE(text.mid(text.indexOf(QLatin1String("using the following tools:"))),
+             QStringLiteral("using the following tools:\n"
+                            "    Qt ver " QT_VERSION_STR " graphics libraries,\n"
+                            "    Qt Creator (a cross platform IDE), and\n"
+                            "    %1.").arg(compiler));
 
     QToolButton *aboutQV = child<QToolButton>(&box, "toolButton_aboutQV");
     QCOMPARE(aboutQV->text(), QStringLiteral("..."));

@@ -1,6 +1,6 @@
 // The two text viewers: the file viewer of the run window (its path label,
-// what it shows of a file's bytes, printing) and the text viewer that prints
-// the last file it loaded in a fixed-pitch font.
+// what it shows of a file's bytes or that it cannot open it, printing) and
+// the text viewer that prints the last file it loaded in a fixed-pitch font.
 
 #include "dialog_fileview.h"
 #include "dialog_view.h"
@@ -8,6 +8,7 @@
 #include "test_support.h"
 #include "user_dialogs.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -43,6 +44,16 @@ QTextDocument *printDocument(Dialog_view &view)
     return documents.size() == 1 ? documents.first() : nullptr;
 }
 
+// A file that cannot be opened: what the pane and the label show.
+void unopenedFiles()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("missing") << "missing.qvo" << "File '%1' does not exist.";
+    QTest::newRow("a directory") << "folder.qvo" << "File '%1' is unreadable.";
+    QTest::newRow("empty name") << QString() << "File '%1' does not exist.";
+}
+
 } // namespace
 
 class tst_file_viewers : public QObject
@@ -54,17 +65,20 @@ private slots:
     void fileViewForm();
     void viewFile_data();
     void viewFile();
-    void viewFileKeepsTextOfUnreadable_data();
-    void viewFileKeepsTextOfUnreadable();
+    void viewFileSaysWhenUnopened_data();
+    void viewFileSaysWhenUnopened();
     void fileViewPrints();
     void closeHidesForReuse();
     void textViewForm();
     void textViewLoadsFile();
-    void textViewUnreadable();
+    void textViewUnopened_data();
+    void textViewUnopened();
     void textViewPrintsLastFile();
 
 private:
     QString write(const QString &name, const QByteArray &bytes);
+    // The path of a row of unopenedFiles: a directory for "folder.qvo".
+    QString unopenedPath(const QString &name);
     std::unique_ptr<QTemporaryDir> dir;
 };
 
@@ -80,6 +94,15 @@ QString tst_file_viewers::write(const QString &name, const QByteArray &bytes)
     if (!qvtest::writeAll(path, bytes))
         qWarning("cannot write %s", qPrintable(path));
     return path;
+}
+
+QString tst_file_viewers::unopenedPath(const QString &name)
+{
+    if (name.isEmpty())
+        return name;
+    if (name == QLatin1String("folder.qvo") && !QDir(dir->path()).mkdir(name))
+        qWarning("cannot make %s", qPrintable(name));
+    return dir->filePath(name);
 }
 
 void tst_file_viewers::fileViewForm()
@@ -132,22 +155,22 @@ void tst_file_viewers::viewFile()
     QCOMPARE(view.findChild<QPlainTextEdit *>()->blockCount(), lines);
 }
 
-void tst_file_viewers::viewFileKeepsTextOfUnreadable_data()
+void tst_file_viewers::viewFileSaysWhenUnopened_data()
 {
-    QTest::addColumn<QString>("name");
-    QTest::newRow("missing") << "missing.qvo";
-    QTest::newRow("empty name") << QString();
+    unopenedFiles();
 }
 
-void tst_file_viewers::viewFileKeepsTextOfUnreadable()
+// Said so, never the earlier file's text under the new name.
+void tst_file_viewers::viewFileSaysWhenUnopened()
 {
     QFETCH(QString, name);
+    QFETCH(QString, shown);
     Dialog_fileView view;
     view.viewFile(write(QStringLiteral("warning.qvo"), "old text\n"));
-    const QString path = name.isEmpty() ? name : dir->filePath(name);
+    const QString path = unopenedPath(name);
     view.viewFile(path);
     QCOMPARE(labelText(view), path);
-    QCOMPARE(paneText(view), QStringLiteral("old text\n"));
+    QCOMPARE(paneText(view), shown.arg(path));
 }
 
 void tst_file_viewers::fileViewPrints()
@@ -217,13 +240,20 @@ void tst_file_viewers::textViewLoadsFile()
     QCOMPARE(document->defaultFont().pointSize(), 11);
 }
 
-void tst_file_viewers::textViewUnreadable()
+void tst_file_viewers::textViewUnopened_data()
 {
+    unopenedFiles();
+}
+
+void tst_file_viewers::textViewUnopened()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, shown);
     Dialog_view view;
     view.setFileName(write(QStringLiteral("first.qvo"), "first\n"));
-    const QString missing = dir->filePath(QStringLiteral("missing.qvo"));
-    view.setFileName(missing);
-    QCOMPARE(paneText(view), QStringLiteral("File '%1' is unreadable.").arg(missing));
+    const QString path = unopenedPath(name);
+    view.setFileName(path);
+    QCOMPARE(paneText(view), shown.arg(path));
     // What prints stays the file read before.
     QCOMPARE(printDocument(view)->toPlainText(), QStringLiteral("first\n"));
 }

@@ -1,5 +1,7 @@
 // The main window: what it is built of, its menus and tool bar, page
-// switching with refresh, the font commands, the dock and the settings.
+// switching with refresh, the font commands, the dock and the settings. Where
+// it opens and how small it can be made on a real screen:
+// tst_screens_main_window.
 
 #include "data_widget.h"
 #include "fleet_widget.h"
@@ -21,6 +23,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QToolBar>
@@ -83,6 +87,7 @@ private slots:
     void dockAndTitleWindowFollowEachOther();
 
     void firstStartDefaults();
+    void programChoosersShowEveryFile();
     void settingsKeptAcrossRestart();
     void defaultDirectoryForTheNextStart();
 
@@ -144,9 +149,15 @@ void tst_main_window::pagesInTheirPlaces()
         {0, window.findChild<file_widget *>()},  {1, window.findChild<data_widget *>()},
         {2, window.findChild<forecast_widget *>()}, {4, window.findChild<population_widget *>()},
         {5, window.findChild<fleet_widget *>()}};
+    // Each in a scroll area of its place, so that the window can be smaller
+    // than the page.
     for (const auto &page : pages) {
         QVERIFY(page.second);
-        QCOMPARE(page.second->parentWidget(), stack->widget(page.first));
+        auto *area = qobject_cast<QScrollArea *>(page.second->parentWidget()->parentWidget());
+        QVERIFY(area);
+        QCOMPARE(area->widget(), page.second);
+        QVERIFY(area->widgetResizable());
+        QCOMPARE(area->parentWidget(), stack->widget(page.first));
     }
     for (int empty : {3, 6})
         QVERIFY(stack->widget(empty)->findChildren<QWidget *>().isEmpty());
@@ -160,6 +171,9 @@ void tst_main_window::dock()
     QCOMPARE(dock->windowTitle(), QStringLiteral("Information and Resources"));
     QVERIFY(dock->isFloating());
     QCOMPARE(dock->allowedAreas(), Qt::TopDockWidgetArea);
+    auto *area = qobject_cast<QScrollArea *>(dock->widget());
+    QVERIFY(area);
+    QCOMPARE(area->widget(), qvtest::child<QWidget>(window, "dockWidgetContents"));
     QCOMPARE(qvtest::child<QLabel>(window, "label_banner")->toolTip(), QStringLiteral("Pellanor"));
     const QList<QPair<const char *, QString>> buttons = {
         {"pushButton_about_gui", QString()},
@@ -386,8 +400,13 @@ void tst_main_window::firstStartDefaults()
     dialog_script dialogs;
     {
         MainWindow window;
-        QCOMPARE(window.size(), QSize(700, 600));
-        QCOMPARE(window.pos(), QPoint(200, 200));
+        // 700 x 600 at (200, 200) with a frame of 2 pixels does not fit the
+        // offscreen screen of 800 x 600: it is moved and cut onto it. The
+        // first-start place itself: tst_screens_main_window.
+        QCOMPARE(window.size(), QSize(700, 596));
+        QCOMPARE(window.pos(), QPoint(96, 0));
+        QVERIFY(QGuiApplication::primaryScreen()->availableGeometry().contains(
+            window.frameGeometry()));
         QVERIFY(!qvtest::child<QDockWidget>(window, "dockWidget_help")->isHidden());
         // Dialogs open in the default directory.
         window.openDirectory();
@@ -404,6 +423,19 @@ void tst_main_window::firstStartDefaults()
     QCOMPARE(env_t::setting("HelpWindow", "visible").toBool(), true);
 }
 
+// The programs have no ".exe" here: a filter on it would hide them.
+void tst_main_window::programChoosersShowEveryFile()
+{
+    message_recorder messages;
+    dialog_script dialogs;
+    MainWindow window;
+    qvtest::action(window, "actionLocate_QV_executable")->trigger();
+    const QList<dialog_script::request> asked = dialogs.requests(QStringLiteral("open"));
+    QCOMPARE(asked.size(), 1);
+    QCOMPARE(asked.at(0).caption, QStringLiteral("Select Executable File"));
+    QCOMPARE(asked.at(0).filter, QStringLiteral("applications (*)"));
+}
+
 void tst_main_window::settingsKeptAcrossRestart()
 {
     message_recorder messages;
@@ -413,18 +445,18 @@ void tst_main_window::settingsKeptAcrossRestart()
     {
         MainWindow window;
         window.show();
-        // Above the least size the pages need.
-        window.resize(1400, 1000);
-        window.move(120, 80);
+        // Within the offscreen screen of 800 x 600.
+        window.resize(760, 560);
+        window.move(20, 30);
         qvtest::child<QDockWidget>(window, "dockWidget_help")->hide();
         QVERIFY(window.close());
     }
-    QCOMPARE(env_t::setting("MainWindow", "size").toSize(), QSize(1400, 1000));
+    QCOMPARE(env_t::setting("MainWindow", "size").toSize(), QSize(760, 560));
     QCOMPARE(env_t::setting("HelpWindow", "visible").toBool(), false);
 
     MainWindow again;
-    QCOMPARE(again.size(), QSize(1400, 1000));
-    QCOMPARE(again.pos(), QPoint(120, 80));
+    QCOMPARE(again.size(), QSize(760, 560));
+    QCOMPARE(again.pos(), QPoint(20, 30));
     QVERIFY(qvtest::child<QDockWidget>(again, "dockWidget_help")->isHidden());
     QVERIFY(!qvtest::action(again, "actionTitle_Window")->isChecked());
     QVERIFY(again.close());

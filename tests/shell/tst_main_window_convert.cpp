@@ -1,6 +1,7 @@
 // Converting a 3.24 model from the main window with the project's own
-// converter: the window runs it with -nohess in the old directory, imports
-// its outputs into a new directory and reads the converted set.
+// converter: the window runs it with -nohess on a copy of the old model,
+// imports its outputs into a new directory and reads the converted set; the
+// old directory stays as it was.
 
 #include "dialog_run.h"
 #include "message_presenter.h"
@@ -63,6 +64,9 @@ void tst_main_window_convert::convertsTheRichModel()
                                    QStringLiteral(QV_CONVERT));
     QTemporaryDir old;
     QVERIFY(qvtest::copyDir(qvtest::fixture(QStringLiteral("legacy/models/rich")), old.path()));
+    // The error log the open leaves, empty.
+    QVERIFY(qvtest::writeAll(old.filePath(QStringLiteral("qv_error.txt")), QByteArray()));
+    const QMap<QString, QByteArray> before = qvtest::dirContents(old.path());
     QTemporaryDir target;
 
     message_recorder messages;
@@ -84,6 +88,11 @@ void tst_main_window_convert::convertsTheRichModel()
     QCOMPARE(model->getPopulation()->Grow()->getNumGrowthPatterns(), 3);
     QCOMPARE(qvtest::filesPage(window)->get_starter_file(),
              target.filePath(QStringLiteral("starter.qv")));
+    QCOMPARE(qvtest::dirContents(old.path()), before);
+    // The converter ran with phase 0; the user's phase 5 is back.
+    QCOMPARE(model->get_last_estim_phase(), 5);
+    QVERIFY(qvtest::readAll(target.filePath(QStringLiteral("starter.qv")))
+                .contains("\n5    # Turn off estimation"));
 }
 
 QTEST_MAIN(tst_main_window_convert)

@@ -1,6 +1,7 @@
 // The main window's file commands: opening by argument and by dialog, the
 // version question, saving, saving the data or control file under another
-// name, creating a new model, and the question about unsaved edits.
+// name, creating a new model, and the question about unsaved edits before
+// the model is closed or replaced.
 
 #include "message_presenter.h"
 #include "page_test_support.h"
@@ -8,8 +9,10 @@
 #include "user_dialogs.h"
 #include "window_test_support.h"
 
+#include <QCheckBox>
 #include <QFileInfo>
 #include <QSpinBox>
+#include <QToolButton>
 
 namespace {
 
@@ -33,6 +36,36 @@ void editStartYear(MainWindow &window, int year)
 bool asked(const message_recorder &messages, const QString &title)
 {
     return messages.titles().contains(title);
+}
+
+// The lines of a side file after its comment head, which a save keeps.
+QByteArray bodyOf(const QString &path)
+{
+    QByteArray body;
+    for (const QByteArray &line : qvtest::readAll(path).split('\n')) {
+        if (!line.startsWith("#C"))
+            body += line + '\n';
+    }
+    return body;
+}
+
+// The commands that put another model in place of the one in memory, as the
+// user reaches them; `dialogs` gets the file each one asks for.
+void replaceModel(MainWindow &window, const QString &command, dialog_script &dialogs,
+                  const QString &dir)
+{
+    if (command == QLatin1String("open")) {
+        dialogs.queuePath(QDir(dir).filePath(QStringLiteral("starter.qv")));
+        qvtest::action(window, "action_Open")->trigger();
+    } else if (command == QLatin1String("data")) {
+        dialogs.queuePath(QDir(dir).filePath(QStringLiteral("small.dat")));
+        QMetaObject::invokeMethod(qvtest::filesPage(window), "choose_data_file");
+    } else if (command == QLatin1String("control")) {
+        dialogs.queuePath(QDir(dir).filePath(QStringLiteral("control.ctl")));
+        QMetaObject::invokeMethod(qvtest::filesPage(window), "choose_control_file");
+    } else {
+        qvtest::child<QToolButton>(window, "toolButton_file_read")->click();
+    }
 }
 
 } // namespace
@@ -59,6 +92,8 @@ private slots:
     void newerVersion();
     void nothingWrittenAfterFailedRead_data();
     void nothingWrittenAfterFailedRead();
+    void nothingWrittenBeforeAModelIsOpened_data();
+    void nothingWrittenBeforeAModelIsOpened();
 
     void save();
     void saveUnderAnotherName_data();
@@ -66,12 +101,18 @@ private slots:
     void openAnotherDataFile();
     void newModel_data();
     void newModel();
+    void newModelFromNothing();
     void newModelKeepsWeightAtAge();
+    void newModelCarriesSideFiles_data();
+    void newModelCarriesSideFiles();
 
     void closing_data();
     void closing();
     void closingAnswers_data();
     void closingAnswers();
+    void replacingAsks_data();
+    void replacingAsks();
+    void chooseAnotherAsksNoMore();
 
 private:
     std::unique_ptr<qvtest::window_env> env;
@@ -327,6 +368,43 @@ void tst_main_window_files::nothingWrittenAfterFailedRead()
     QCOMPARE(messages.count(), 0);
 }
 
+void tst_main_window_files::nothingWrittenBeforeAModelIsOpened_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("Save") << "action_Save_data" << "Save current model";
+    QTest::newRow("save the data file as") << "saveDataFile" << "Select Data File";
+    QTest::newRow("save the control file as") << "saveControlFile" << "Select Control File";
+    QTest::newRow("Run") << "action_Run_Quorvel" << "Run Quorvel";
+}
+
+// A model never opened or created has no directory of its own: nothing is
+// written, in the program's folder or anywhere, even when it was edited.
+void tst_main_window_files::nothingWrittenBeforeAModelIsOpened()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, title);
+    message_recorder messages;
+    dialog_script dialogs;
+    QTemporaryDir elsewhere;
+    dialogs.queuePath(elsewhere.filePath(QStringLiteral("data.dat")));
+    MainWindow window;
+    editStartYear(window, 1977);
+    const contents before = qvtest::dirContents(env->applicationDir());
+    messages.clear();
+
+    if (command.startsWith(QLatin1String("action")))
+        qvtest::action(window, qPrintable(command))->trigger();
+    else
+        QVERIFY(QMetaObject::invokeMethod(&window, qPrintable(command)));
+    QCOMPARE(messages.titles(), QStringList(title));
+    QVERIFY2(messages.texts().at(0).contains(QStringLiteral("No model was opened or created")),
+             qPrintable(messages.texts().at(0)));
+    QVERIFY(dialogs.requests().isEmpty());
+    QCOMPARE(qvtest::dirContents(env->applicationDir()), before);
+    QVERIFY(QDir(elsewhere.path()).isEmpty());
+}
+
 // ---- saving -----------------------------------------------------------------
 
 void tst_main_window_files::save()
@@ -484,12 +562,14 @@ void tst_main_window_files::newModel_data()
     QTest::addColumn<bool>("moved");
     QTest::newRow("Yes, new directory") << QMessageBox::Yes << "new" << true;
     QTest::newRow("Yes, same directory") << QMessageBox::Yes << "same" << false;
+    QTest::newRow("Yes, same directory by another path") << QMessageBox::Yes << "same, by a link"
+                                                         << false;
     QTest::newRow("Yes, cancelled") << QMessageBox::Yes << "" << false;
     QTest::newRow("No") << QMessageBox::No << "new" << false;
 }
 
-// The set moves to the chosen directory and is written there; otherwise it
-// is written where it is.
+// The set moves to the chosen directory and is written there; without a
+// directory other than its own, nothing is written anywhere.
 void tst_main_window_files::newModel()
 {
     QFETCH(QMessageBox::StandardButton, answer);
@@ -502,12 +582,18 @@ void tst_main_window_files::newModel()
     MainWindow window;
     window.openDirectory(qvtest::starterOf(*dir));
     editStartYear(window, 1979);
+    const contents before = qvtest::dirContents(dir->path());
     messages.queueAnswer(answer);
     const QString cwd = QDir::currentPath();
-    if (chosen == QLatin1String("new"))
+    if (chosen == QLatin1String("new")) {
         dialogs.queuePath(target.path());
-    else if (chosen == QLatin1String("same"))
+    } else if (chosen == QLatin1String("same")) {
         dialogs.queuePath(QFileInfo(dir->path()).absoluteFilePath());
+    } else if (chosen == QLatin1String("same, by a link")) {
+        const QString link = target.filePath(QStringLiteral("link"));
+        QVERIFY(QFile::link(dir->path(), link));
+        dialogs.queuePath(link);
+    }
     qvtest::action(window, "action_New")->trigger();
 
     QCOMPARE(messages.titles().value(0), QStringLiteral("Select New Directory"));
@@ -517,16 +603,41 @@ void tst_main_window_files::newModel()
     QCOMPARE(messages.count(), 1);
     QCOMPARE(dialogs.requests(QStringLiteral("directory")).size(),
              answer == QMessageBox::Yes ? 1 : 0);
-    const QString written = moved ? target.path() : dir->path();
-    QVERIFY(qvtest::readAll(written + QStringLiteral("/small.dat")).contains("1979 #_styr"));
     QCOMPARE(QFile::exists(target.path() + QStringLiteral("/starter.qv")), moved);
-    if (moved) {
-        QVERIFY(qvtest::readAll(dir->filePath(QStringLiteral("small.dat"))).contains("1980 #_styr"));
-        QCOMPARE(qvtest::filesPage(window)->get_starter_file(),
-                 target.path() + QStringLiteral("/starter.qv"));
-        // The process stays where the model was opened.
-        QCOMPARE(QDir::currentPath(), cwd);
+    QCOMPARE(qvtest::dirContents(dir->path()), before);
+    if (!moved) {
+        QCOMPARE(qvtest::filesPage(window)->get_starter_file(), qvtest::starterOf(*dir));
+        QCOMPARE(QDir(target.path()).entryList(QDir::Files).size(), 0);
+        return;
     }
+    QVERIFY(qvtest::readAll(target.filePath(QStringLiteral("small.dat"))).contains("1979 #_styr"));
+    QCOMPARE(qvtest::filesPage(window)->get_starter_file(),
+             target.path() + QStringLiteral("/starter.qv"));
+    // The process stays where the model was opened.
+    QCOMPARE(QDir::currentPath(), cwd);
+}
+
+// A model made from nothing gets its directory from "Create a new model",
+// and is then saved there like any other.
+void tst_main_window_files::newModelFromNothing()
+{
+    message_recorder messages;
+    dialog_script dialogs;
+    QTemporaryDir target;
+    MainWindow window;
+    editStartYear(window, 1979);
+    messages.queueAnswer(QMessageBox::Yes);
+    dialogs.queuePath(target.path());
+    qvtest::action(window, "action_New")->trigger();
+    QCOMPARE(messages.titles(), QStringList(QStringLiteral("Select New Directory")));
+
+    editStartYear(window, 1981);
+    qvtest::action(window, "action_Save_data")->trigger();
+    QCOMPARE(messages.count(), 1);
+    MainWindow again;
+    again.openDirectory(target.filePath(QStringLiteral("starter.qv")));
+    QCOMPARE(modelOf(again)->get_start_year(), 1981);
+    QCOMPARE(messages.count(), 1);
 }
 
 void tst_main_window_files::newModelKeepsWeightAtAge()
@@ -548,20 +659,86 @@ void tst_main_window_files::newModelKeepsWeightAtAge()
     QCOMPARE(qvtest::readAll(kept.filePath(QStringLiteral("wtatage.qv"))), QByteArray("own weights\n"));
 }
 
+void tst_main_window_files::newModelCarriesSideFiles_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<bool>("used");
+    // The rich model reads qv3.par; the user turns ProfileValues.qv on.
+    for (const char *file : {"qv3.par", "ProfileValues.qv"}) {
+        QTest::addRow("%s copied", file) << file << "empty" << true;
+        QTest::addRow("%s of the new directory kept", file) << file << "own" << true;
+        QTest::addRow("%s gone: no longer used", file) << file << "gone" << false;
+    }
+}
+
+// The side files the model uses go with it as weight-at-age does; one the
+// new directory holds stays. One that cannot go is no longer used, and the
+// user is told.
+void tst_main_window_files::newModelCarriesSideFiles()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, target);
+    QFETCH(bool, used);
+    message_recorder messages;
+    dialog_script dialogs;
+    auto dir = qvtest::modelCopy(QStringLiteral("rich"));
+    QTemporaryDir into;
+    const QString source = dir->filePath(file);
+    const QString copied = into.filePath(file);
+    if (target == QLatin1String("own"))
+        QVERIFY(qvtest::writeAll(copied, "#C own\nown values\n"));
+    const QByteArray expected =
+        target == QLatin1String("own") ? bodyOf(copied) : bodyOf(source);
+    const bool profile = file == QLatin1String("ProfileValues.qv");
+    MainWindow window;
+    window.openDirectory(qvtest::starterOf(*dir));
+    QCOMPARE(messages.count(), 0);
+    auto *box = qvtest::child<QCheckBox>(window, profile ? "checkBox_pro_file" : "checkBox_par_file");
+    if (profile)
+        box->click();
+    QVERIFY(box->isChecked());
+    if (target == QLatin1String("gone"))
+        QVERIFY(QFile::remove(source));
+
+    messages.queueAnswer(QMessageBox::Yes);
+    dialogs.queuePath(into.path());
+    qvtest::action(window, "action_New")->trigger();
+    QCOMPARE(box->isChecked(), used);
+    QCOMPARE(QFile::exists(copied), used);
+    if (used) {
+        QCOMPARE(messages.count(), 1);
+        QCOMPARE(bodyOf(copied), expected);
+    } else {
+        QCOMPARE(messages.count(), 2);
+        QVERIFY2(messages.texts().at(1).contains(source), qPrintable(messages.texts().at(1)));
+    }
+    // The choice is the saved starter's too.
+    MainWindow again;
+    again.openDirectory(into.filePath(QStringLiteral("starter.qv")));
+    QCOMPARE(qvtest::child<QCheckBox>(again, "checkBox_par_file")->isChecked(), profile || used);
+}
+
 // ---- closing ----------------------------------------------------------------
 
 void tst_main_window_files::closing_data()
 {
     QTest::addColumn<QString>("model");
     QTest::addColumn<bool>("hand");
-    QTest::addColumn<bool>("edit");
+    QTest::addColumn<QString>("edit");
     QTest::addColumn<bool>("asks");
-    QTest::newRow("nothing opened") << QString() << false << false << false;
-    QTest::newRow("nothing opened, edited") << QString() << false << true << true;
-    QTest::newRow("opened and shown") << "rich" << false << false << false;
-    QTest::newRow("opened, edited") << "rich" << false << true << true;
-    QTest::newRow("written by hand, opened and shown") << "small" << true << false << false;
-    QTest::newRow("written by hand, edited") << "small" << true << true << true;
+    QTest::newRow("nothing opened") << QString() << false << "" << false;
+    QTest::newRow("nothing opened, edited") << QString() << false << "start year" << true;
+    QTest::newRow("opened and shown") << "rich" << false << "" << false;
+    QTest::newRow("opened, edited") << "rich" << false << "start year" << true;
+    QTest::newRow("opened, edited and edited back") << "rich" << false << "and back" << false;
+    QTest::newRow("opened, a Files page option edited") << "rich" << false << "files page"
+                                                        << true;
+    // Nothing to compare while nothing was edited: files changed by another
+    // program since hold no edit of the user's.
+    QTest::newRow("opened, its files changed outside") << "rich" << false << "outside" << false;
+    QTest::newRow("written by hand, opened and shown") << "small" << true << "" << false;
+    QTest::newRow("written by hand, edited") << "small" << true << "start year" << true;
 }
 
 // Closing asks only when the model holds edits its files lack; the files
@@ -570,7 +747,7 @@ void tst_main_window_files::closing()
 {
     QFETCH(QString, model);
     QFETCH(bool, hand);
-    QFETCH(bool, edit);
+    QFETCH(QString, edit);
     QFETCH(bool, asks);
     message_recorder messages;
     std::unique_ptr<QTemporaryDir> dir;
@@ -588,8 +765,18 @@ void tst_main_window_files::closing()
     for (const char *page : {"action_Model_Data", "action_Forecast", "action_Populations",
                              "action_Fleets", "action_Files"})
         qvtest::action(window, page)->trigger();
-    if (edit)
+    if (edit == QLatin1String("start year")) {
         editStartYear(window, 1966);
+    } else if (edit == QLatin1String("and back")) {
+        const int year = startYearShown(window);
+        editStartYear(window, 1966);
+        editStartYear(window, year);
+    } else if (edit == QLatin1String("files page")) {
+        qvtest::child<QCheckBox>(window, "checkBox_checkup")->click();
+    } else if (edit == QLatin1String("outside")) {
+        QVERIFY(qvtest::editFile(dir->filePath(QStringLiteral("rich.dat")), "#_styr",
+                                 "#_first year"));
+    }
     const contents before = dir ? qvtest::dirContents(dir->path()) : contents();
     messages.setAnswer(QMessageBox::Discard);
     QVERIFY(window.close());
@@ -633,6 +820,81 @@ void tst_main_window_files::closingAnswers()
     messages.setAnswer(QMessageBox::Discard);
     window.close();
     QCOMPARE(asked(messages, QStringLiteral("Unsaved Changes")), !saved);
+}
+
+void tst_main_window_files::replacingAsks_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QMessageBox::StandardButton>("answer");
+    const QList<QPair<const char *, const char *>> commands = {
+        {"Open existing model", "open"},
+        {"choose another data file", "data"},
+        {"choose another control file", "control"},
+        {"Read current files", "read"}};
+    for (const auto &command : commands) {
+        for (const QMessageBox::StandardButton answer :
+             {QMessageBox::Save, QMessageBox::Discard, QMessageBox::Cancel}) {
+            const char *name = answer == QMessageBox::Save ? "Save"
+                               : answer == QMessageBox::Discard ? "Discard" : "Cancel";
+            QTest::addRow("%s, %s", command.first, name)
+                << QString::fromLatin1(command.second) << answer;
+        }
+    }
+}
+
+// Every command that puts another model in place of the edited one asks
+// first, before its file dialog: Save keeps the edits in the files, Discard
+// gives them up, Cancel leaves everything as it was.
+void tst_main_window_files::replacingAsks()
+{
+    QFETCH(QString, command);
+    QFETCH(QMessageBox::StandardButton, answer);
+    message_recorder messages;
+    dialog_script dialogs;
+    auto dir = qvtest::modelCopy(QStringLiteral("small"));
+    MainWindow window;
+    window.openDirectory(qvtest::starterOf(*dir));
+    editStartYear(window, 1966);
+    const contents before = qvtest::dirContents(dir->path());
+    messages.queueAnswer(answer);
+    replaceModel(window, command, dialogs, dir->path());
+
+    QCOMPARE(messages.titles(), QStringList(QStringLiteral("Unsaved Changes")));
+    const message_presenter::request &box = messages.messages().at(0);
+    QCOMPARE(box.buttons, QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+    QCOMPARE(box.defaultButton, QMessageBox::Save);
+    QCOMPARE(dialogs.requests().size(),
+             answer == QMessageBox::Cancel || command == QLatin1String("read") ? 0 : 1);
+    const bool saved = answer == QMessageBox::Save;
+    QCOMPARE(qvtest::readAll(dir->filePath(QStringLiteral("small.dat"))).contains("1966 #_styr"),
+             saved);
+    if (!saved)
+        QCOMPARE(qvtest::dirContents(dir->path()), before);
+    // The model read again, or the edit kept.
+    QCOMPARE(modelOf(window)->get_start_year(),
+             answer == QMessageBox::Discard ? 1980 : 1966);
+    QCOMPARE(startYearShown(window), modelOf(window)->get_start_year());
+}
+
+// "Choose Another" follows a read that already took the model's place (the
+// command that led to it asked): it opens the starter dialog at once.
+void tst_main_window_files::chooseAnotherAsksNoMore()
+{
+    message_recorder messages;
+    dialog_script dialogs;
+    auto dir = qvtest::modelCopy(QStringLiteral("small"));
+    auto old = qvtest::modelCopy(QStringLiteral("small"));
+    QVERIFY(qvtest::setVersion(old->path(), "3.24"));
+    MainWindow window;
+    window.openDirectory(qvtest::starterOf(*dir));
+    editStartYear(window, 1966);
+    messages.queueAnswer(QMessageBox::Discard);
+    messages.queueChoice(1);
+    dialogs.queuePath(qvtest::starterOf(*old));
+    qvtest::action(window, "action_Open")->trigger();
+    QCOMPARE(messages.titles(),
+             QStringList({"Unsaved Changes", "Datafile version mis-match"}));
+    QCOMPARE(dialogs.requests(QStringLiteral("open")).size(), 2);
 }
 
 QTEST_MAIN(tst_main_window_files)

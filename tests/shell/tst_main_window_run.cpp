@@ -1,7 +1,8 @@
 // Running the model program and converting an older model from the main
 // window, with the stand-in program: the set saved first, the program run
-// in the model directory, the run number read back; the converter run,
-// its outputs imported into a new directory and read.
+// in the model directory, the run number read back; the converter run on a
+// copy of the model, its outputs imported into a new directory and read,
+// the old directory left as it was.
 
 #include "dialog_run.h"
 #include "message_presenter.h"
@@ -58,11 +59,14 @@ QString runNumberShown(MainWindow &window)
     return qvtest::child<QLabel>(window, "label_run_num_val")->text().trimmed();
 }
 
-// An older model: the small one, its starter declaring 3.24.
+// An older model: the small one, its starter declaring 3.24, with the error
+// log an open leaves (empty), so that the directory's bytes after a
+// conversion can be compared with those before it.
 std::unique_ptr<QTemporaryDir> olderModel()
 {
     auto dir = qvtest::modelCopy(QStringLiteral("small"));
-    if (!qvtest::setVersion(dir->path(), "3.24"))
+    if (!qvtest::setVersion(dir->path(), "3.24")
+        || !qvtest::writeAll(dir->filePath(QStringLiteral("qv_error.txt")), QByteArray()))
         QTest::qFail("cannot make the older model", __FILE__, __LINE__);
     return dir;
 }
@@ -72,6 +76,16 @@ QStringList convertedNames()
     return {QStringLiteral("starter.qv_new"), QStringLiteral("forecast.qv_new"),
             QStringLiteral("data.qv_new"), QStringLiteral("control.qv_new")};
 }
+
+// The directory the stand-in ran in, as it printed it.
+QString runDirectory(const QString &output)
+{
+    const int at = output.indexOf(QLatin1String("cwd: "));
+    return at < 0 ? QString() : output.mid(at + 5).section(QLatin1Char('\n'), 0, 0);
+}
+
+const QByteArray phaseLine = "    # Turn off estimation";
+const QByteArray parLine = "    # 0=use init values in control file; 1=use qv.par";
 
 } // namespace
 
@@ -92,6 +106,7 @@ private slots:
     void runStopsWhenTheSaveFails();
     void runRefusedAfterFailedRead();
 
+    void convertEndToEnd_data();
     void convertEndToEnd();
     void convertImportsWeightAtAge();
     void convertImportsNothingMissingOrStale_data();
@@ -224,19 +239,40 @@ void tst_main_window_run::runRefusedAfterFailedRead()
 
 // ---- converting -------------------------------------------------------------
 
+void tst_main_window_run::convertEndToEnd_data()
+{
+    QTest::addColumn<bool>("usedPar");
+    QTest::newRow("qv3.par not used") << false;
+    QTest::newRow("qv3.par used") << true;
+}
+
+// The converter runs on a copy with phase 0 and without qv3.par; the old
+// directory stays byte for byte as it was, and the converted model gets the
+// user's last phase back and keeps qv3.par off.
 void tst_main_window_run::convertEndToEnd()
 {
+    QFETCH(bool, usedPar);
     message_recorder messages;
     dialog_script dialogs;
     auto old = olderModel();
-    // The converted model: the small one with a start year of its own.
+    QVERIFY(qvtest::editFile(qvtest::starterOf(*old), "8" + phaseLine, "6" + phaseLine));
+    if (usedPar)
+        QVERIFY(qvtest::editFile(qvtest::starterOf(*old), "0" + parLine, "1" + parLine));
+    // The converted model: the small one with a start year of its own, and
+    // the phase and qv3.par choice of the starter the converter was given.
     auto source = qvtest::modelCopy(QStringLiteral("small"));
     QVERIFY(qvtest::editFile(source->filePath(QStringLiteral("small.dat")), "1980 #_styr",
                              "1983 #_styr"));
+    QVERIFY(qvtest::editFile(qvtest::starterOf(*source), "8" + phaseLine, "0" + phaseLine));
     qvtest::standin_env from("QV_STANDIN_SOURCE", source->path().toUtf8());
+    const QMap<QString, QByteArray> before = qvtest::dirContents(old->path());
     QTemporaryDir target;
-    QString output, options;
-    dialogs.onDialog(runOnce(&output, &options));
+    QString output, options, given;
+    dialogs.onDialog([&](QDialog *dialog) {
+        const QString dir = dialog->findChild<QLabel *>(QStringLiteral("label_directory"))->text();
+        given = qvtest::readAll(QDir(dir).filePath(QStringLiteral("starter.qv")));
+        return runOnce(&output, &options)(dialog);
+    });
     dialogs.queuePath(target.path());
     messages.queueChoice(0);
     MainWindow window;
@@ -248,18 +284,34 @@ void tst_main_window_run::convertEndToEnd()
              QStringLiteral("If the model has complex features, it may not convert completely."));
     QCOMPARE(options, QStringLiteral("-nohess"));
     QVERIFY2(output.contains(QStringLiteral("converted")), qPrintable(output));
-    // The old starter was written for the converter: last phase 0, no qv3.par.
-    const QByteArray oldStarter = qvtest::readAll(qvtest::starterOf(*old));
-    QVERIFY(oldStarter.contains("\n0    # Turn off estimation"));
+    // The converter was given phase 0 and no qv3.par, in a copy that is gone.
+    QVERIFY(given.contains("\n0" + phaseLine));
+    QVERIFY(given.contains("\n0" + parLine));
+    const QString ranIn = runDirectory(output);
+    QVERIFY2(!ranIn.isEmpty() && ranIn != QFileInfo(old->path()).canonicalFilePath(),
+             qPrintable(ranIn));
+    QVERIFY(!QFileInfo::exists(ranIn));
+    QCOMPARE(qvtest::dirContents(old->path()), before);
     // The converted set, under the set's names, read as the new model.
     for (const char *name : {"starter.qv", "forecast.qv", "small.dat", "control.ctl"})
         QVERIFY2(QFile::exists(target.filePath(QLatin1String(name))), name);
     QCOMPARE(qvtest::readAll(target.filePath(QStringLiteral("small.dat"))),
              qvtest::readAll(source->filePath(QStringLiteral("small.dat"))));
+    const QByteArray starter = qvtest::readAll(target.filePath(QStringLiteral("starter.qv")));
+    QVERIFY(starter.contains("\n6" + phaseLine));
+    QVERIFY(starter.contains("\n0" + parLine));
+    QCOMPARE(modelOf(window)->get_last_estim_phase(), 6);
     QCOMPARE(modelOf(window)->get_num_fleets(), 2);
     QCOMPARE(modelOf(window)->get_start_year(), 1983);
     QCOMPARE(qvtest::filesPage(window)->get_starter_file(), target.filePath(QStringLiteral("starter.qv")));
-    QCOMPARE(messages.count(), 2);
+    QCOMPARE(messages.count(), usedPar ? 3 : 2);
+    if (usedPar)
+        QVERIFY2(messages.texts().at(2).contains(QStringLiteral("\"use qv3.par\" is off")),
+                 qPrintable(messages.texts().at(2)));
+    // The model read matches its files: nothing to ask about.
+    messages.clear();
+    QVERIFY(window.close());
+    QCOMPARE(messages.count(), 0);
 }
 
 // The weight-at-age file this conversion wrote replaces the one the new
@@ -291,21 +343,19 @@ void tst_main_window_run::convertImportsNothingMissingOrStale_data()
 {
     QTest::addColumn<QString>("mode");
     QTest::addColumn<bool>("stale");
-    QTest::addColumn<int>("age");
-    QTest::newRow("no control file written") << "convert_missing" << false << 0;
-    QTest::newRow("a control file of an earlier conversion") << "convert_missing" << true << 3600;
-    // As on a share whose clock runs ahead of the machine's.
-    QTest::newRow("an earlier control file dated ahead") << "convert_missing" << true << -3600;
-    QTest::newRow("converter failed, outputs of an earlier one") << "convert_fail" << true << 3600;
+    QTest::newRow("no control file written") << "convert_missing" << false;
+    QTest::newRow("an earlier conversion's control file in the model") << "convert_missing" << true;
+    QTest::newRow("converter failed, an earlier one's outputs in the model") << "convert_fail"
+                                                                             << true;
 }
 
-// When an output this conversion needs is missing or was left by an earlier
-// conversion, the message names it and nothing is copied or read.
+// When an output this conversion needs is missing, the message names it and
+// nothing is copied or read; outputs an earlier conversion left in the model
+// directory are never taken for it.
 void tst_main_window_run::convertImportsNothingMissingOrStale()
 {
     QFETCH(QString, mode);
     QFETCH(bool, stale);
-    QFETCH(int, age);
     message_recorder messages;
     dialog_script dialogs;
     auto old = olderModel();
@@ -315,14 +365,10 @@ void tst_main_window_run::convertImportsNothingMissingOrStale()
     if (stale) {
         const QStringList names = mode == QLatin1String("convert_fail") ? convertedNames()
                                                                         : QStringList("control.qv_new");
-        for (const QString &name : names) {
-            QFile file(old->filePath(name));
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write("from before\n");
-            QVERIFY(file.flush());   // a later write would date the file anew
-            file.setFileTime(QDateTime::currentDateTime().addSecs(-age), QFileDevice::FileModificationTime);
-        }
+        for (const QString &name : names)
+            QVERIFY(qvtest::writeAll(old->filePath(name), "from before\n"));
     }
+    const QMap<QString, QByteArray> before = qvtest::dirContents(old->path());
     QTemporaryDir target;
     dialogs.onDialog(runOnce());
     dialogs.queuePath(target.path());
@@ -331,13 +377,14 @@ void tst_main_window_run::convertImportsNothingMissingOrStale()
     window.openDirectory(qvtest::starterOf(*old));
 
     QCOMPARE(messages.titles().last(), QStringLiteral("Converted Files"));
-    QVERIFY2(messages.texts().last().contains(old->filePath(QStringLiteral("control.qv_new"))),
+    QVERIFY2(messages.texts().last().contains(QStringLiteral("control.qv_new")),
              qPrintable(messages.texts().last()));
     QCOMPARE(messages.texts().last().contains(QStringLiteral("starter.qv_new")),
              mode == QLatin1String("convert_fail"));
     QVERIFY(QDir(target.path()).entryList(QDir::Files | QDir::NoDotAndDotDot)
                 .filter(QStringLiteral(".qv")).isEmpty());
     QCOMPARE(modelOf(window)->get_num_fleets(), 1);
+    QCOMPARE(qvtest::dirContents(old->path()), before);
 }
 
 void tst_main_window_run::convertIntoTheSameDirectory_data()
@@ -357,8 +404,10 @@ void tst_main_window_run::convertIntoTheSameDirectory()
     auto old = olderModel();
     auto source = qvtest::modelCopy(QStringLiteral("small"));
     qvtest::standin_env from("QV_STANDIN_SOURCE", source->path().toUtf8());
+    const QMap<QString, QByteArray> before = qvtest::dirContents(old->path());
     QTemporaryDir target;
-    dialogs.onDialog(runOnce());
+    QString output;
+    dialogs.onDialog(runOnce(&output));
     dialogs.queuePath(QFileInfo(old->path()).absoluteFilePath());
     dialogs.queuePath(target.path());
     messages.queueChoice(0);
@@ -371,8 +420,11 @@ void tst_main_window_run::convertIntoTheSameDirectory()
     QCOMPARE(dialogs.requests(QStringLiteral("directory")).size(), again == QMessageBox::Yes ? 2 : 1);
     QCOMPARE(QFile::exists(target.filePath(QStringLiteral("starter.qv"))), imported);
     QCOMPARE(modelOf(window)->get_num_fleets(), imported ? 2 : 1);
-    // The converter's outputs stay where it wrote them.
-    QVERIFY(QFile::exists(old->filePath(QStringLiteral("starter.qv_new"))));
+    // The old directory gets none of the outputs, and the copy they were
+    // written into is gone, whether they were imported or not.
+    QCOMPARE(qvtest::dirContents(old->path()), before);
+    QVERIFY(!runDirectory(output).isEmpty());
+    QVERIFY(!QFileInfo::exists(runDirectory(output)));
 }
 
 void tst_main_window_run::convertAsksForAMissingConverterOnce()

@@ -18,6 +18,7 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -29,8 +30,13 @@ namespace {
 
 const QString success = QStringLiteral("Quorvel executed with no errors.\n");
 const QString crashed = QStringLiteral("Quorvel crashed.\n");
+const QString stopped = QStringLiteral("Quorvel was stopped.\n");
 const QString notStarted = QStringLiteral("Quorvel failed to start\n");
-const QString unknown = QStringLiteral("Unknown error running Quorvel.\n");
+
+QString exitCode(int code)
+{
+    return QStringLiteral("Quorvel ended with exit code %1.\n").arg(code);
+}
 
 template <typename T>
 T *part(QWidget &dialog, const char *name)
@@ -59,10 +65,10 @@ QStringList programLines(QWidget &d)
 bool ended(QWidget &d)
 {
     const QString errors = errorText(d);
-    for (const QString &ending : {success, crashed, notStarted, unknown})
+    for (const QString &ending : {success, crashed, stopped, notStarted})
         if (errors.endsWith(ending))
             return true;
-    return false;
+    return errors.contains(QRegularExpression(QStringLiteral("exit code -?\\d+\\.\n$")));
 }
 
 bool runToEnd(QWidget &d)
@@ -227,7 +233,7 @@ void tst_run_window::outputOfARun_data()
                                         << success;
     QTest::newRow("error output runs into the ending")
         << QByteArray("exit1") << QStringList{"checking the input"}
-        << QString(QStringLiteral("bad input") + unknown);
+        << QString(QStringLiteral("bad input") + exitCode(1));
     QTest::newRow("600 characters in pieces of 255")
         << QByteArray("long")
         << QStringList{QString(255, 'x'), QString(255, 'x'), QString(90, 'x')} << success;
@@ -314,7 +320,8 @@ void tst_run_window::controlsThroughARunAndStop()
 
     button(*dialog, "pushButton_stop")->click();
     QCOMPARE(controlStates(*dialog), QStringLiteral("RpsxewoC"));
-    QTRY_COMPARE(errorText(*dialog), QString(QStringLiteral("still running\n") + crashed));
+    // Stopped, not crashed: the user ended it.
+    QTRY_COMPARE(errorText(*dialog), QString(QStringLiteral("still running\n") + stopped));
     QCOMPARE(controlStates(*dialog), QStringLiteral("RpsXEWOC"));
 }
 
@@ -347,14 +354,20 @@ void tst_run_window::failedStart()
 
 void tst_run_window::runsFollowEachOther()
 {
-    // Each run starts on clear panes, and its ending is its own: no crash of
-    // an earlier run shows in a later one.
-    qvtest::standin_env env("crash");
+    // Each run starts on clear panes, and its ending is its own: no stop or
+    // crash of an earlier run shows in a later one.
+    qvtest::standin_env env("hang");
+    button(*dialog, "pushButton_run")->click();
+    QTRY_VERIFY(isRunning(*dialog));
+    button(*dialog, "pushButton_stop")->click();
+    QTRY_VERIFY(ended(*dialog));
+    QVERIFY(errorText(*dialog).endsWith(stopped));
+    env.set("crash");
     QVERIFY(runToEnd(*dialog));
     QCOMPARE(errorText(*dialog), crashed);
     env.set("exit1");
     QVERIFY(runToEnd(*dialog));
-    QCOMPARE(errorText(*dialog), QString(QStringLiteral("bad input") + unknown));
+    QCOMPARE(errorText(*dialog), QString(QStringLiteral("bad input") + exitCode(1)));
     QCOMPARE(programLines(*dialog), QStringList{"checking the input"});
     env.set("ok");
     QVERIFY(runToEnd(*dialog));
@@ -382,6 +395,8 @@ void tst_run_window::changeProgram()
     QCOMPARE(script.requests().at(0).kind, QStringLiteral("open"));
     QCOMPARE(script.requests().at(0).caption, QStringLiteral("Executable"));
     QCOMPARE(script.requests().at(0).detail, QCoreApplication::applicationDirPath());
+    // Programs here have no ending: every file is shown.
+    QCOMPARE(script.requests().at(0).filter, QStringLiteral("applications (*)"));
     // Cancelled: the program stays.
     QCOMPARE(part<QLabel>(*dialog, "label_executable")->text(), qvtest::standin());
 
@@ -409,7 +424,7 @@ void tst_run_window::setOptions()
 void tst_run_window::warningAndEchoViewers()
 {
     QVERIFY(qvtest::writeAll(dir->filePath(QStringLiteral("runnumber.qv")), "#C runs\n3\r\n"));
-    // Before a run there is no warning file: the viewer shows the path only.
+    // Before a run there is no warning file: the viewer says so.
     button(*dialog, "pushButton_showWarn")->click();
     const QList<Dialog_fileView *> views = dialog->findChildren<Dialog_fileView *>();
     QCOMPARE(views.size(), 2);
@@ -419,7 +434,8 @@ void tst_run_window::warningAndEchoViewers()
             shown = v;
     QVERIFY(shown);
     QCOMPARE(part<QLabel>(*shown, "label_filename")->text(), dir->filePath("warning.qvo"));
-    QCOMPARE(part<QPlainTextEdit>(*shown, "plainTextEdit")->toPlainText(), QString());
+    QCOMPARE(part<QPlainTextEdit>(*shown, "plainTextEdit")->toPlainText(),
+             QStringLiteral("File '%1' does not exist.").arg(dir->filePath("warning.qvo")));
 
     QVERIFY(runToEnd(*dialog));
     QCOMPARE(qvtest::readAll(dir->filePath(QStringLiteral("runnumber.qv"))), QByteArray("4\n"));
@@ -483,9 +499,9 @@ void tst_run_window::converterStandIn_data()
     QTest::newRow("no control file") << QByteArray("convert_missing") << "-nohess"
                                      << QStringList(four.mid(1)) << success;
     QTest::newRow("fails") << QByteArray("convert_fail") << "-nohess" << QStringList()
-                           << QString(QStringLiteral("cannot convert\n") + unknown);
+                           << QString(QStringLiteral("cannot convert\n") + exitCode(2));
     QTest::newRow("other options") << QByteArray("convert") << "-nohess -x" << QStringList()
-                                   << QString(QStringLiteral("usage: converter -nohess\n") + unknown);
+                                   << QString(QStringLiteral("usage: converter -nohess\n") + exitCode(3));
 }
 
 void tst_run_window::converterStandIn()

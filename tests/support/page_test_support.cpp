@@ -2,6 +2,7 @@
 
 #include "control_file.h"
 #include "file_widget.h"
+#include "model_changes.h"
 #include "qv_model.h"
 #include "test_support.h"
 
@@ -100,8 +101,16 @@ QMap<QString, QByteArray> savedAfter(const QString &source,
     bool done = copyDir(source, dir);
     open_model window;
     done = done && window.read(dir);
-    if (between)
+    if (between) {
+        // The window skips its comparison while the change count stands:
+        // whatever changes what a save writes must move it.
+        const QMap<QString, QByteArray> read = window.files->written_set();
+        const quint64 count = model_changes::count();
         between(window);
+        if (model_changes::count() == count && window.files->written_set() != read)
+            QTest::qFail("the model changed but its change count did not move", __FILE__,
+                         __LINE__);
+    }
     done = done && window.save();
     if (ok)
         *ok = done;

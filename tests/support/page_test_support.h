@@ -61,7 +61,8 @@ public:
 // Copies the model directory `source` into a temporary directory, opens it,
 // runs `between` on the open model (may be empty), saves, and answers every
 // file of the directory with its bytes. `ok` is false when the read or the
-// save failed.
+// save failed. The test fails when `between` changed what the save writes
+// without moving the model's change count.
 QMap<QString, QByteArray> savedAfter(const QString &source,
                                      const std::function<void(open_model &)> &between,
                                      bool *ok = nullptr);
