@@ -135,11 +135,14 @@ void qv_forecast::reset()
     catch_tuning_basis = 2;
 
     reset_seas_fleet_relf();
-    // One cap per fleet, none set (-1), so that a cap can be typed in a new
-    // model and in one whose file lists none.
+    // One cap per fleet and per area, none set, so that a cap can be typed
+    // in a new model and in one whose file lists none. An area without a cap
+    // holds 0, as the reader leaves an area the file does not list.
     max_catch_fleets->setRowCount(0);
     writeRange(max_catch_fleets, 0, 0, num_fleets, cellText(-1));
     max_catch_areas->setRowCount(0);
+    writeRange(max_catch_areas, 0, 0, max_catch_areas->columnCount(), cellText(0));
+    max_catch_areas->setRowHeader(0, QStringLiteral("Catch"));
     set_num_alloc_groups(0);
     int basis = 2;
     set_input_catch_basis(basis);

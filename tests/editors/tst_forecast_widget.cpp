@@ -137,7 +137,8 @@ private slots:
     void relativeFTableFollowsBasis();
     void fewerLoopsLowerTheFirstLoop();
     void allocationGroupsAddedAndRemoved();
-    void fleetCapTypedAndSaved();
+    void capTypedAndSaved_data();
+    void capTypedAndSaved();
     void fixedCatchRowsFollowCount();
     void fixedCatchColumnsFollowBasis_data();
     void fixedCatchColumnsFollowBasis();
@@ -646,32 +647,48 @@ void tst_forecast_widget::allocationGroupsAddedAndRemoved()
     QVERIFY(!p.saved().contains("\r\n1 1\r\n"));
 }
 
-// The file lists no cap; the page still offers one cell per fleet, and a
-// typed cap is saved, the other fleets staying without one.
-void tst_forecast_widget::fleetCapTypedAndSaved()
+void tst_forecast_widget::capTypedAndSaved_data()
 {
+    QTest::addColumn<bool>("byArea");
+    QTest::addColumn<QString>("noCap");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("by fleet") << false << "-1" << "1 250";
+    QTest::newRow("by area") << true << "0" << "1 250";
+}
+
+// A new model and one whose file lists no cap have a cell per fleet and per
+// area, so that a cap can be typed and saved.
+void tst_forecast_widget::capTypedAndSaved()
+{
+    QFETCH(bool, byArea);
+    QFETCH(QString, noCap);
+    QFETCH(QString, line);
+    const auto table = [byArea](qv_forecast *fc) {
+        return byArea ? fc->getMaxCatchAreaTable() : fc->getMaxCatchFleetTable();
+    };
+
     qv_model fresh;
     forecast_widget newPage(&fresh);
-    tableview *newView = viewOf(&newPage, fresh.getForecast()->getMaxCatchFleetTable());
+    tableview *newView = viewOf(&newPage, table(fresh.getForecast()));
     QVERIFY(newView);
     QCOMPARE(newView->model()->rowCount(), 1);
-    QCOMPARE(newView->model()->index(0, 0).data().toString(), QStringLiteral("-1"));
+    QCOMPARE(newView->model()->index(0, 0).data().toString(), noCap);
 
     bool ok = false;
     const auto before = qvtest::savedAfter(fixtureModel(QStringLiteral("small")), nullptr, &ok);
     QVERIFY(ok);
     opened_page p;
     QVERIFY(p.open(QStringLiteral("small")));
-    QCOMPARE(p.fc()->getMaxCatchFleets(), (QStringList{"-1", "-1"}));
-    tableview *view = viewOf(p.page, p.fc()->getMaxCatchFleetTable());
+    tableview *view = viewOf(p.page, table(p.fc()));
     QVERIFY(view);
+    QCOMPARE(view->model()->index(0, 0).data().toString(), noCap);
     p.page->show();
     p.find<QTabWidget>(QStringLiteral("tabWidget"))->setCurrentIndex(2);
     typeIntoCell(view, 0, 0, QStringLiteral("250"));
-    QCOMPARE(p.fc()->getMaxCatchFleets(), (QStringList{"250", "-1"}));
+    QCOMPARE(table(p.fc())->getRowData(0).value(0), QStringLiteral("250"));
 
     const QStringList added = qvtest::newLines(before.value(QStringLiteral("forecast.qv")), p.saved());
-    QCOMPARE(added, QStringList{"1 250"});
+    QCOMPARE(added, QStringList{line});
 }
 
 // The count reaches the table once typed in full: typing 12 never passes

@@ -129,11 +129,14 @@ void tst_forecast::reset_restoresDefaultsAndKeepsDimensions()
     QCOMPARE(fc.get_num_alloc_groups(), 0);
     QCOMPARE(fc.getFixedFcastCatchModel()->rowCount(), 0);
     QCOMPARE(fc.getFixedFcastCatchModel()->columnCount(), 4);
-    // A cap can be typed for every fleet: one row, no cap set.
+    // A cap can be typed for every fleet and every area: one row, no cap set.
     QCOMPARE(fc.getMaxCatchFleetTable()->rowCount(), 1);
     QCOMPARE(fc.getMaxCatchFleets(), (QStringList{"-1", "-1"}));
     QCOMPARE(fc.getMaxCatchFleetTable()->getRowHeader(0), QString("Catch"));
-    QCOMPARE(fc.getMaxCatchAreaTable()->rowCount(), 0);
+    QCOMPARE(fc.getMaxCatchAreaTable()->rowCount(), 1);
+    QCOMPARE(fc.getMaxCatchAreas().count(), fc.get_num_areas());
+    QCOMPARE(fc.getMaxCatchAreas().count(QStringLiteral("0")), fc.get_num_areas());
+    QCOMPARE(fc.getMaxCatchAreaTable()->getRowHeader(0), QString("Catch"));
 
     // One forecast year; the previous model's fraction rows are gone.
     QCOMPARE(fc.get_num_forecast_years(), 1);
