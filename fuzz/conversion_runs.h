@@ -98,8 +98,23 @@ inline QString check_converted(const QString &dir, int &messages)
     return QString();
 }
 
+// The messages a conversion may print: the capped warnings of its three
+// reads and four writes and a few of its own, and up to three for each line
+// of the control file (a parameter line's environmental, deviation and block
+// links, each of which the 3.30 layout may have no place for).
+inline int conversion_bound(const QString &source)
+{
+    QFile control(reader_runs::path_in(source, QStringLiteral("control.ctl")));
+    const int lines = control.open(QIODevice::ReadOnly) ? control.readAll().count('\n') + 1 : 0;
+    return 50 + 3 * lines;
+}
+
 // Converts the base model with the input as its file `name`, into a
-// directory made afresh for each input, and checks the result.
+// directory made afresh for each input, and checks the result. The
+// converter prints its messages, one line each, so that their bound grows
+// with the control file; the messages counted against the reader's bound
+// are those of the editor opening and saving the converted model, which
+// shows each in a box.
 inline reader_runs::outcome convert_run(const QByteArray &bytes, const QString &dir,
                                         const QString &name)
 {
@@ -112,21 +127,25 @@ inline reader_runs::outcome convert_run(const QByteArray &bytes, const QString &
 
     reader_runs::outcome result;
     bool written = false;
+    int printed = 0;
     {
         message_recorder rec;
         rec.setAnswer(QMessageBox::No);
         model_conversion_324 conversion;
         written = conversion.convert(source, target, model_conversion_324::model_names());
-        result.messages = rec.count();
+        printed = rec.count();
     }
     // The conversion writes the starter once every file was read whole.
     result.converted = QFileInfo::exists(reader_runs::path_in(target, QStringLiteral("starter.qv")));
-    if (!result.converted)
-        return result;
-    if (!written)
+    const int bound = conversion_bound(source);
+    if (printed > bound) {
+        result.broken = QStringLiteral("the conversion printed %1 messages, more than %2")
+                            .arg(printed).arg(bound);
+    } else if (result.converted && !written) {
         result.broken = QStringLiteral("the model was read whole, but its conversion was not written");
-    else
+    } else if (result.converted) {
         result.broken = check_converted(target, result.messages);
+    }
     return result;
 }
 
@@ -145,9 +164,8 @@ inline reader_runs::outcome forecast_run(const QByteArray &bytes, const QString 
     return convert_run(bytes, dir, QStringLiteral("forecast.qv"));
 }
 
-// The conversion reads three files and writes four, each with its capped
-// warnings, warns of each link it drops, and the check reads and writes
-// the set again.
+// The editor's open and save of the converted model: the readers and
+// writers of its four files, each with its capped warnings.
 const reader_runs::reader_run data_324{"convert_data_324", data_run, 50, true};
 const reader_runs::reader_run control_324{"convert_control_324", control_run, 50, true};
 const reader_runs::reader_run forecast_324{"convert_forecast_324", forecast_run, 50, true};
