@@ -4,7 +4,8 @@
 # target found a crash, a sanitizer report, an input that takes more than
 # 2 s, or an allocation above 2 GB. Every failing input is kept under
 # tests/fixtures/fuzz/<reader>/, where the regression test replays it.
-# QV_FUZZ_BUILD_DIR names another build folder.
+# QV_FUZZ_BUILD_DIR names another build folder; QV_FUZZ_TARGETS, a list of
+# target names (data, convert_control_324, ...), runs only those.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
@@ -124,6 +125,13 @@ readers=()
 for bin in "$build"/fuzz/fuzz_*; do
     [ -f "$bin" ] && [ -x "$bin" ] && readers+=("$(basename "$bin" | sed 's/^fuzz_//')")
 done
+if [ -n "${QV_FUZZ_TARGETS:-}" ]; then
+    chosen=()
+    for reader in "${readers[@]}"; do
+        [[ " $QV_FUZZ_TARGETS " == *" $reader "* ]] && chosen+=("$reader")
+    done
+    readers=("${chosen[@]}")
+fi
 
 pids=()
 for reader in "${readers[@]}"; do
