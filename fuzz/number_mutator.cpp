@@ -3,7 +3,8 @@
 // blank, a line joined to the next) reads the rest of the file out of step
 // and stops the read long before the conversion. Half of the mutations here
 // change one number of the file into another instead, which keeps the file
-// in step; the other half are libFuzzer's own.
+// in step, or repeat or drop a whole line, as a changed count or option asks
+// for one line more or less; the other half are libFuzzer's own.
 
 #include <cstddef>
 #include <cstdint>
@@ -59,6 +60,36 @@ std::vector<token> numbers(const uint8_t *data, size_t size)
 const char *const chosen[] = {"0", "1", "2", "3", "4", "5", "6", "-1", "-2", "-3", "10", "99",
                               "-99", "999", "-999", "0.5", "1e9", "-1e9", "1990", "2000"};
 
+// The line that holds byte `at`, with its line end.
+token line_at(const uint8_t *data, size_t size, size_t at)
+{
+    size_t begin = at;
+    while (begin > 0 && data[begin - 1] != '\n')
+        --begin;
+    size_t end = at;
+    while (end < size && data[end] != '\n')
+        ++end;
+    return {begin, end < size ? end + 1 : end};
+}
+
+// Replaces the bytes of `part` with `value`; answers the new size, or 0
+// when it would not fit.
+size_t replace(uint8_t *data, size_t size, size_t max_size, const token &part,
+               const std::string &value)
+{
+    const size_t new_size = size - (part.end - part.begin) + value.size();
+    if (new_size > max_size || new_size == 0)
+        return 0;
+    std::memmove(data + part.begin + value.size(), data + part.end, size - part.end);
+    std::memcpy(data + part.begin, value.data(), value.size());
+    return new_size;
+}
+
+std::string text_of(const uint8_t *data, const token &part)
+{
+    return std::string(reinterpret_cast<const char *>(data) + part.begin, part.end - part.begin);
+}
+
 std::string replacement(const uint8_t *data, const std::vector<token> &tokens,
                         std::minstd_rand &rng)
 {
@@ -66,8 +97,7 @@ std::string replacement(const uint8_t *data, const std::vector<token> &tokens,
     if (rng() % 3 != 0)
         return chosen[rng() % count];
     // A number from elsewhere in the file: a year, a bound, a count.
-    const token &other = tokens[rng() % tokens.size()];
-    return std::string(reinterpret_cast<const char *>(data) + other.begin, other.end - other.begin);
+    return text_of(data, tokens[rng() % tokens.size()]);
 }
 
 } // namespace
@@ -80,11 +110,23 @@ extern "C" size_t LLVMFuzzerCustomMutator(uint8_t *data, size_t size, size_t max
     if (tokens.empty())
         return LLVMFuzzerMutate(data, size, max_size);
     const token &picked = tokens[rng() % tokens.size()];
-    const std::string value = replacement(data, tokens, rng);
-    const size_t new_size = size - (picked.end - picked.begin) + value.size();
-    if (new_size > max_size)
-        return LLVMFuzzerMutate(data, size, max_size);
-    std::memmove(data + picked.begin + value.size(), data + picked.end, size - picked.end);
-    std::memcpy(data + picked.begin, value.data(), value.size());
-    return new_size;
+    size_t new_size = 0;
+    switch (rng() % 8) {
+    case 0: {
+        // The line repeated; a last line has no line end of its own.
+        const token line = line_at(data, size, picked.begin);
+        std::string copy = text_of(data, line);
+        if (copy.back() != '\n')
+            copy += '\n';
+        new_size = replace(data, size, max_size, {line.begin, line.begin}, copy);
+        break;
+    }
+    case 1:
+        new_size = replace(data, size, max_size, line_at(data, size, picked.begin), std::string());
+        break;
+    default:
+        new_size = replace(data, size, max_size, picked, replacement(data, tokens, rng));
+        break;
+    }
+    return new_size != 0 ? new_size : LLVMFuzzerMutate(data, size, max_size);
 }
