@@ -49,14 +49,15 @@ MainWindow::MainWindow(QWidget *parent)
     scrollDock();
     setWindowTitle(getAppName());
     setWindowIcon(QIcon(QStringLiteral(":/icons/Quorvel_icon_128.png")));
-    readSettings();
 
+    // Before the settings: the dock's size at the first start follows these.
     QFont labelFont(QStringLiteral("Arial"), 14, QFont::Bold);
     ui->label_qv_ver->setFont(labelFont);
     ui->label_qv_ver->setText(QStringLiteral("%1 %2").arg(getAppName(), getAppVersion()));
     labelFont.setPointSize(11);
     ui->label_gui_ver->setFont(labelFont);
     ui->label_gui_ver->setText(tr("For use with Quorvel %1").arg(getQVVersion()));
+    readSettings();
 
     buildMenus(ui->menuBar);
     connectDock();

@@ -9,9 +9,11 @@
 #include "ui_mainwindow.h"
 #include "user_dialogs.h"
 
+#include <QDockWidget>
 #include <QGuiApplication>
 #include <QPoint>
 #include <QScreen>
+#include <QScrollArea>
 #include <QSettings>
 #include <QSize>
 
@@ -40,6 +42,17 @@ void keepOnScreen(QWidget *window)
                  qBound(room.top(), frame.top(), room.bottom() + 1 - frame.height()));
 }
 
+// The size a dock that scrolls needs to show its contents whole: its
+// scroll area asks only for the first 24 lines of them.
+QSize wholeSize(const QDockWidget *dock)
+{
+    const auto *area = qobject_cast<const QScrollArea *>(dock->widget());
+    if (!area || !area->widget())
+        return dock->sizeHint();
+    const QSize cut = area->widget()->sizeHint() - area->sizeHint();
+    return dock->sizeHint() + cut.expandedTo(QSize(0, 0));
+}
+
 } // namespace
 
 void MainWindow::readSettings()
@@ -65,7 +78,7 @@ void MainWindow::readSettings()
     // Without a stored size the dock takes the size its contents ask for:
     // it scrolls, so its least size would show only a corner of them.
     const QSize dockSize = settings->value(settings_keys::size).toSize();
-    ui->dockWidget_help->resize(dockSize.isValid() ? dockSize : ui->dockWidget_help->sizeHint());
+    ui->dockWidget_help->resize(dockSize.isValid() ? dockSize : wholeSize(ui->dockWidget_help));
     ui->dockWidget_help->move(settings->value(settings_keys::pos, QPoint(300, 300)).toPoint());
     keepOnScreen(ui->dockWidget_help);
     ui->dockWidget_help->setVisible(settings->value(settings_keys::visible, true).toBool());

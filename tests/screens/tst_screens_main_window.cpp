@@ -220,8 +220,17 @@ void tst_screens_main_window::opensWithinTheScreen()
     QVERIFY2(screen.contains(dock->frameGeometry()), qPrintable(sizeName(dock->size())));
     if (!storedSize.isValid()) {
         QCOMPARE(dock->pos(), QPoint(300, 300));
-        // Its contents whole: a scrolling dock could be drawn at its least size.
+        // Its contents whole once the dock window is laid out: a scrolling
+        // dock could be drawn at its least size, or at the few lines a
+        // scroll area asks for.
+        QVERIFY(QTest::qWaitForWindowExposed(dock));
+        settle();
         auto *area = qvtest::child<QScrollArea>(window, "dockWidget_help_scroll");
+        const QSize whole = area->widget()->sizeHint();
+        QVERIFY2(area->viewport()->width() >= whole.width()
+                     && area->viewport()->height() >= whole.height(),
+                 qPrintable(sizeName(area->viewport()->size()) + QStringLiteral(" for ")
+                            + sizeName(whole)));
         QVERIFY(!area->horizontalScrollBar()->isVisible());
         QVERIFY(!area->verticalScrollBar()->isVisible());
     }
