@@ -8,6 +8,8 @@
 #include "tableview.h"
 
 #include <QAbstractSpinBox>
+#include <QCheckBox>
+#include <QGroupBox>
 #include <QLocale>
 
 namespace {
@@ -30,6 +32,7 @@ data_widget::data_widget(qv_model *model_data, QWidget *parent)
     ui->spinBox_num_std_yrs->setMaximum(20);
     ranges.take(this);
     takeValuesOnReturn();
+    placeSdReportingCheck();
     // Shown as the model holds them; their editing is not built.
     for (QSpinBox *shownOnly : {ui->spinBox_length_pop_bin_method, ui->spinBox_length_pop_bin_width,
                                 ui->spinBox_length_pop_bin_min, ui->spinBox_length_pop_bin_max})
@@ -100,6 +103,22 @@ tableview *data_widget::placeView(QLayout *layout)
     return view;
 }
 
+// The additional sd reporting's flag is shown, not switched: its editing is
+// not built. The group box's own check, disabled, would disable the tables
+// inside it, which are edited here; so the flag gets a disabled check of its
+// own above the group.
+void data_widget::placeSdReportingCheck()
+{
+    QGroupBox *group = ui->groupBox_add_sd;
+    sdReportingCheck = new QCheckBox(group->title(), ui->tab_add_report);
+    sdReportingCheck->setObjectName(QStringLiteral("checkBox_add_sd"));
+    sdReportingCheck->setChecked(group->isChecked());
+    sdReportingCheck->setEnabled(false);
+    group->setCheckable(false);
+    group->setTitle(QString());
+    ui->verticalLayout_9->insertWidget(0, sdReportingCheck);
+}
+
 void data_widget::takeValuesOnReturn()
 {
     // A count typed digit by digit would otherwise pass through smaller
@@ -118,9 +137,10 @@ void data_widget::connectDimensions()
 {
     connect(ui->spinBox_year_start, SIGNAL(valueChanged(int)), model, SLOT(set_start_year(int)));
     connect(ui->spinBox_year_start, SIGNAL(valueChanged(int)), this, SLOT(changeTotalYears()));
-    connect(ui->spinBox_year_start, SIGNAL(valueChanged(int)), this, SLOT(limitEndYear()));
+    connect(ui->spinBox_year_start, SIGNAL(valueChanged(int)), this, SLOT(limitYears()));
     connect(ui->spinBox_year_end, SIGNAL(valueChanged(int)), model, SLOT(set_end_year(int)));
     connect(ui->spinBox_year_end, SIGNAL(valueChanged(int)), this, SLOT(changeTotalYears()));
+    connect(ui->spinBox_year_end, SIGNAL(valueChanged(int)), this, SLOT(limitYears()));
     connect(ui->spinBox_seas_per_yr, SIGNAL(valueChanged(int)), model, SLOT(set_num_seasons(int)));
     connect(ui->spinBox_seas_per_yr, SIGNAL(valueChanged(int)), this, SLOT(changeMaxSeason(int)));
     connect(ui->spinBox_subseasons, SIGNAL(valueChanged(int)), model, SLOT(set_num_subseasons(int)));
@@ -195,5 +215,4 @@ void data_widget::connectEnvironmentAndTags()
     connect(ui->spinBox_tag_max_per, SIGNAL(valueChanged(int)), model, SLOT(set_tag_max_periods(int)));
     connect(ui->pushButton_tag_rec_obs, SIGNAL(clicked()), this, SIGNAL(showRecapObs()));
     connect(ui->spinBox_block_pattern_num, SIGNAL(valueChanged(int)), this, SLOT(changeBlockPattern(int)));
-    connect(ui->groupBox_add_sd, SIGNAL(toggled(bool)), this, SLOT(keepSdReportingFlag()));
 }

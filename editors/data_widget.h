@@ -7,6 +7,7 @@
 
 #include <memory>
 
+class QCheckBox;
 class QLayout;
 class QLineEdit;
 class QSpinBox;
@@ -116,15 +117,15 @@ public slots:
 private slots:
     void changeTotalYears();
     void numSdYearsChanged();
-    void limitEndYear();
+    void limitYears();
     void monthsEdited();
-    void keepSdReportingFlag();
 
 private:
     Q_DISABLE_COPY(data_widget)
 
     // Construction (data_widget.cpp)
     tableview *placeView(QLayout *layout);
+    void placeSdReportingCheck();
     void takeValuesOnReturn();
     void connectDimensions();
     void connectSettings();
@@ -146,6 +147,7 @@ private:
     void showMorphs(bool flag);
     void showTags(bool flag);
     void showBlockPattern(int num);
+    void showSdReportingFlag();
 
     // Editing (data_widget_slots.cpp)
     bool editing() const;
@@ -169,6 +171,7 @@ private:
     tableview *blockYearsView;
     tableview *sdSetupView;
     tableview *sdBinsView;
+    QCheckBox *sdReportingCheck;
     // The form's ranges, which a box widens only to show a stored value.
     form_ranges ranges;
     // True while the page copies the model into its controls.

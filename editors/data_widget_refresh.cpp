@@ -54,7 +54,7 @@ void data_widget::fillDimensions()
 {
     ranges.show(ui->spinBox_year_start, model->get_start_year());
     ranges.show(ui->spinBox_year_end, model->get_end_year());
-    limitEndYear();
+    limitYears();
     changeTotalYears();
 
     const int seasons = model->get_num_seasons();
@@ -144,18 +144,18 @@ void data_widget::fillBlocksAndReporting()
     setBlockPattern(1);
 
     sd_reporting *reporting = model->getAddSdReporting();
-    keepSdReportingFlag();
+    showSdReportingFlag();
     showTable(sdSetupView, reporting->getSetupModel(), reporting->getSetupModel()->rowCount());
     showTable(sdBinsView, reporting->getBinsModel(), reporting->getBinsModel()->rowCount());
 }
 
-// The check shows whether the model reports more standard deviations. The
-// page does not switch that (the tables inside stay editable), so a click on
-// the check puts the model's flag back.
-void data_widget::keepSdReportingFlag()
+// Whether the model reports more standard deviations; its tables are
+// edited while it does.
+void data_widget::showSdReportingFlag()
 {
-    const QSignalBlocker quiet(ui->groupBox_add_sd);
-    ui->groupBox_add_sd->setChecked(model->getAddSdReprtActive() != 0);
+    const bool active = model->getAddSdReprtActive() != 0;
+    sdReportingCheck->setChecked(active);
+    ui->groupBox_add_sd->setEnabled(active);
 }
 
 // ---- dimensions and seasons -------------------------------------------------
@@ -166,12 +166,15 @@ void data_widget::changeTotalYears()
     ranges.show(ui->spinBox_year_total, total);
 }
 
-// The end year goes no lower than the start year, unless the stored end
-// year lies below it.
-void data_widget::limitEndYear()
+// The end year goes no lower than the start year and the start year no
+// higher than the end year, unless a stored year lies beyond the other:
+// typed in either order, no end year comes before the start year.
+void data_widget::limitYears()
 {
+    QSpinBox *start = ui->spinBox_year_start;
     QSpinBox *end = ui->spinBox_year_end;
-    form_ranges::show(end, end->value(), ui->spinBox_year_start->value(), ranges.maximum(end));
+    form_ranges::show(end, end->value(), start->value(), ranges.maximum(end));
+    form_ranges::show(start, start->value(), ranges.minimum(start), end->value());
 }
 
 // The season boxes go up to the number of seasons. A box above it comes

@@ -1,8 +1,7 @@
 #include "errorfloatdialog.h"
 
+#include "typed_spin_box.h"
 #include "ui_errorfloatdialog.h"
-
-#include <QDoubleSpinBox>
 
 #include <algorithm>
 #include <cmath>
@@ -90,7 +89,7 @@ void ErrorFloatDialog::setTargetSum(float sum)
 void ErrorFloatDialog::setNumValues(int n)
 {
     while (valueBoxes.count() < n) {
-        auto *box = new QDoubleSpinBox(this);
+        auto *box = new real_spin_box(this);
         box->setKeyboardTracking(false);
         valueBoxes.append(box);
         ui->horizontalLayout_values->addWidget(box);

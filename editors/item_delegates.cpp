@@ -1,6 +1,7 @@
 #include "item_delegates.h"
 
 #include "model_numbers.h"
+#include "typed_spin_box.h"
 
 #include <QDoubleSpinBox>
 #include <QLocale>
@@ -17,11 +18,14 @@ QString realText(double value, int precision = 6)
     return QString::number(value, 'g', precision);
 }
 
-// Typed numbers read in the C locale's syntax whatever the desktop's is.
+// Typed numbers read in the C locale's syntax whatever the desktop's is,
+// and as the whole text when the edit is finished: an editor that took
+// each keystroke kept 100 of a typed 1001 and 0 of "0,22".
 template <typename Editor>
 Editor *numberEditor(Editor *editor)
 {
     editor->setLocale(QLocale::c());
+    editor->setKeyboardTracking(false);
     return editor;
 }
 
@@ -111,14 +115,14 @@ QString cellDelegate::editorText(const QWidget *editor)
 
 QWidget *cellDelegate::intEditor(QWidget *parent, int min, int max)
 {
-    auto *editor = numberEditor(new QSpinBox(parent));
+    auto *editor = numberEditor(new whole_spin_box(parent));
     editor->setRange(min, max);
     return editor;
 }
 
 QWidget *cellDelegate::realEditor(QWidget *parent, double min, double max, int decimals)
 {
-    auto *editor = numberEditor(new QDoubleSpinBox(parent));
+    auto *editor = numberEditor(new real_spin_box(parent));
     editor->setDecimals(decimals);
     editor->setRange(min, max);
     return editor;

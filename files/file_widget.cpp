@@ -45,22 +45,31 @@ QString bareToken(const QString &bare, const char *fallback)
     return token;
 }
 
-// The log emptied, or made, only where it is a plain file of its own: a
-// link, a second name of another file or anything else by that name is
-// left alone and not used. O_NONBLOCK: a pipe swapped in must not hang.
-bool openLog(QFile *log, const QString &path)
+// The log is used only where it is a plain file of its own: a link, a
+// second name of another file or anything else by that name is left alone.
+// A change of directory empties it (`make` false), and the first message
+// makes it where there is none (`make` true), so that opening a model adds
+// nothing to its directory while nothing goes wrong. An empty log is left
+// untouched. O_NONBLOCK: a pipe swapped in must not hang.
+bool openLog(QFile *log, const QString &path, bool make)
 {
     const QByteArray name = QFile::encodeName(path);
     struct stat st;
     int flags = O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
-    if (::lstat(name.constData(), &st) != 0)
+    if (::lstat(name.constData(), &st) != 0) {
+        if (!make)
+            return false;
         flags |= O_CREAT | O_EXCL;
-    else if (!S_ISREG(st.st_mode) || st.st_nlink != 1)
+    } else if (!S_ISREG(st.st_mode) || st.st_nlink != 1) {
         return false;
+    } else if (make) {
+        flags |= O_APPEND;
+    }
     const int fd = ::open(name.constData(), flags, 0666);
     if (fd < 0)
         return false;
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_nlink != 1 || ::ftruncate(fd, 0) != 0
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_nlink != 1
+        || (!make && st.st_size != 0 && ::ftruncate(fd, 0) != 0)
         || !log->open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
         return false;
@@ -325,7 +334,8 @@ void file_widget::set_default_file_names(QString dir, bool)
 
     // Emptied for every directory opened; a failed open is not reported.
     error_log->close();
-    openLog(error_log, joined(dir, QStringLiteral("qv_error.txt")));
+    error_log_path = joined(dir, QStringLiteral("qv_error.txt"));
+    openLog(error_log, error_log_path, false);
 }
 
 void file_widget::new_directory(QString dir, bool)
@@ -605,6 +615,8 @@ int file_widget::option_to_write(starter_option option) const
 
 int file_widget::report_read_error(const QString &logged, const QString &shown)
 {
+    if (!error_log->isOpen() && !error_log_path.isEmpty())
+        openLog(error_log, error_log_path, true);
     if (error_log->isOpen()) {
         error_log->write(logged.toUtf8());
         error_log->flush();

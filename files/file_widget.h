@@ -248,6 +248,7 @@ private:
     QString data_file_name;
     float datafile_version = 0;
     QFile *error_log = nullptr;
+    QString error_log_path;
 
     // Set by set_data_file / set_control_file, cleared when the starter has
     // been written with the choice or the directory changes.

@@ -151,6 +151,8 @@ bool file_widget::write_files()
             return false;
     }
 
+    // What a stopped save left here goes before this one takes disk space.
+    recover_saves();
     // Every save writes the 3.30 layout.
     setDatafileVersion(3.3, false);
     name_files_for_saving();

@@ -180,6 +180,46 @@ bool keep_old(const QString &target, QString &kept)
     return ok;
 }
 
+// A temporary file that keeps the system's reason of a failed write. A disk
+// that takes a write only in part (a full disk) makes QFile report a shorter
+// count, or an error without words, with errno still telling why.
+class temporary_file : public QFile
+{
+public:
+    using QFile::QFile;
+
+    // The errno of the first write that was not taken whole; 0 when none.
+    int failure() const { return m_errno; }
+
+    bool flush_all()
+    {
+        errno = 0;
+        if (flush())
+            return true;
+        note();
+        return false;
+    }
+
+protected:
+    qint64 writeData(const char *data, qint64 len) override
+    {
+        errno = 0;
+        const qint64 n = QFile::writeData(data, len);
+        if (n != len)
+            note();
+        return n;
+    }
+
+private:
+    void note()
+    {
+        if (m_errno == 0)
+            m_errno = errno != 0 ? errno : EIO;
+    }
+
+    int m_errno = 0;
+};
+
 } // namespace
 
 struct save_set::entry {
@@ -187,7 +227,7 @@ struct save_set::entry {
     QString target;     // the file replaced: a link in its directory followed
     QString dir;
     QString temporary;
-    std::unique_ptr<QFile> file;
+    std::unique_ptr<temporary_file> file;
     bool written = false;
     bool existed = false;
     bool placed = false;
@@ -282,7 +322,7 @@ QFile *save_set::begin(const QString &requested)
         return nullptr;
     save_files::own(made.temporary);
     take_over_owner(fd, made.target);
-    made.file = std::make_unique<QFile>(made.temporary);
+    made.file = std::make_unique<temporary_file>(made.temporary);
     if (!made.file->open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
         made.reason = made.file->errorString();
@@ -296,8 +336,13 @@ bool save_set::end(QFile *file)
     for (const auto &e : m_entries) {
         if (e->file.get() != file || file == nullptr)
             continue;
-        bool ok = file->flush() && file->error() == QFileDevice::NoError;
-        QString why = ok ? QString() : file->errorString();
+        temporary_file &temp = *e->file;
+        bool ok = temp.flush_all() && temp.error() == QFileDevice::NoError
+                  && temp.failure() == 0;
+        QString why;
+        if (!ok)
+            why = temp.failure() != 0 ? save_files::reason(temp.failure())
+                                      : temp.errorString();
         const int injected =
             current_faults.writing_errno ? current_faults.writing_errno(e->target) : 0;
         if (ok && injected != 0) {

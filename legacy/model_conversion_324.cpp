@@ -59,9 +59,13 @@ bool write_file(const model_file &file, qv_model *model, const QString &target)
 {
     qv_file out(target);
     out.set_comments(file.comments);
-    if (file.write(&out, model) > 0)
+    // Bytes written are not yet a file in place.
+    if (file.write(&out, model) > 0 && out.write_ok())
         return true;
-    problem(QStringLiteral("The file %1 could not be written.").arg(target));
+    const QString reason = out.write_error();
+    problem(reason.isEmpty() ? QStringLiteral("The file %1 could not be written.").arg(target)
+                             : QStringLiteral("The file %1 could not be written: %2")
+                                   .arg(target, reason));
     return false;
 }
 

@@ -93,7 +93,9 @@ private slots:
     void showPopulations();
     void showFisheries();
     void showSurveys();
-    void copy_file(QString old_file, QString new_file);
+    // Inside an open save set the target waits for the set's commit; false
+    // when the source could not be read or the target not written whole.
+    bool copy_file(QString old_file, QString new_file);
     int ask_missing_file(QString fn);
     void set_start_age_rept();
     void set_start_use_values();

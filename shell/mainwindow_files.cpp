@@ -24,7 +24,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 
@@ -379,18 +378,20 @@ bool MainWindow::chooseNewDirectory()
     return true;
 }
 
-// Relative names are taken in the model directory. The target is replaced
-// only once the whole source has been copied.
-void MainWindow::copy_file(QString old_file, QString new_file)
+// Relative names are taken in the model directory. The target is written as
+// every file of a save is: replaced only once the whole source is written,
+// and never through a link out of its directory.
+bool MainWindow::copy_file(QString old_file, QString new_file)
 {
     QFile source(QDir(currentDir).absoluteFilePath(old_file));
     if (!source.open(QIODevice::ReadOnly))
-        return;
-    QSaveFile target(QDir(currentDir).absoluteFilePath(new_file));
+        return false;
+    qv_file target(QDir(currentDir).absoluteFilePath(new_file));
     if (!target.open(QIODevice::WriteOnly))
-        return;
-    target.write(source.readAll());
-    target.commit();
+        return false;
+    target.write_bytes(source.readAll());
+    target.close();
+    return target.write_ok();
 }
 
 QString MainWindow::findFile(QString title, QString filters)

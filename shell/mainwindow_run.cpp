@@ -8,6 +8,7 @@
 #include "message_presenter.h"
 #include "qv_file.h"
 #include "qv_model.h"
+#include "save_set.h"
 #include "settings_keys.h"
 #include "user_dialogs.h"
 
@@ -151,7 +152,8 @@ bool MainWindow::copyForConverter(const QTemporaryDir &copy)
 }
 
 // Copies the converter's outputs from the directory it ran in into the new
-// one, under the set's names; nothing when one it needs is missing.
+// one, under the set's names, as one save: all of them or none, nothing
+// when one it needs is missing.
 bool MainWindow::importConverted(const QString &runDir)
 {
     const QDir from(runDir);
@@ -172,9 +174,29 @@ bool MainWindow::importConverted(const QString &runDir)
         return false;
     }
     const QDir to(currentDir);
-    for (const converted_file &file : written)
-        copy_file(from.filePath(file.source), to.filePath(file.target));
-    return true;
+    save_set set;
+    QStringList failed;
+    {
+        save_set::scope importing(set);
+        for (const converted_file &file : written) {
+            const QString target = to.filePath(file.target);
+            if (copy_file(from.filePath(file.source), target))
+                continue;
+            const QString why = set.reason(target);
+            failed << (why.isEmpty() ? tr("%1 could not be read").arg(from.filePath(file.source))
+                                     : tr("%1: %2").arg(target, why));
+        }
+    }
+    if (failed.isEmpty() && !set.commit())
+        failed << tr("%1: %2").arg(set.stuck(), set.reason(set.stuck()));
+    if (failed.isEmpty())
+        return true;
+    show_message(this, QMessageBox::Warning, tr("Converted Files"),
+                 tr("The converted files could not be written into %1:\n%2\n\nNothing was "
+                    "copied there.")
+                     .arg(currentDir, failed.join(QLatin1Char('\n'))),
+                 QMessageBox::Ok);
+    return false;
 }
 
 // The imported starter gets the user's last phase back before the model is

@@ -8,8 +8,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QList>
+#include <QMap>
+#include <QPair>
 
 #include <cstdio>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace tool_support {
 
@@ -55,6 +60,26 @@ QString linkMessage(const QFileInfo &link, const QString &to)
         .arg(link.filePath(), target, to);
 }
 
+// A file of the source with a second name there (a save keeps an old file
+// so) gets its second name in the copy too, so that an open of the copy
+// finds what an open of the source would.
+using inode = QPair<dev_t, ino_t>;
+
+bool copyFile(const QString &path, const QString &target, QMap<inode, QString> &copied)
+{
+    struct stat st;
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0 || st.st_nlink < 2)
+        return QFile::copy(path, target);
+    const inode id(st.st_dev, st.st_ino);
+    const auto first = copied.constFind(id);
+    if (first != copied.constEnd())
+        return ::link(QFile::encodeName(first.value()).constData(),
+                      QFile::encodeName(target).constData())
+               == 0;
+    copied.insert(id, target);
+    return QFile::copy(path, target);
+}
+
 } // namespace
 
 bool copyTree(const QString &from, const QString &to, QStringList *links)
@@ -64,6 +89,7 @@ bool copyTree(const QString &from, const QString &to, QStringList *links)
     QDirIterator it(from, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
                     QDirIterator::Subdirectories);
     const QDir source(from);
+    QMap<inode, QString> copied;
     while (it.hasNext()) {
         const QString path = it.next();
         const QFileInfo info = it.fileInfo();
@@ -76,7 +102,7 @@ bool copyTree(const QString &from, const QString &to, QStringList *links)
         else if (info.isDir())
             ok = QDir().mkpath(target);
         else if (info.isFile())
-            ok = QFile::copy(path, target);
+            ok = copyFile(path, target, copied);
         if (!ok)
             return false;
     }

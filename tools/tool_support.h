@@ -19,7 +19,8 @@ void offscreenByDefault();
 // missing); false when something could not be copied. A symbolic link is
 // copied as what it leads to (a link to nothing, or to a directory, as
 // nothing), so that nothing written into `to` reaches outside it; each link
-// is added to `links` as a message naming it and where it leads.
+// is added to `links` as a message naming it and where it leads. Files with
+// two names in `from` have them in `to` too (a stopped save leaves such).
 bool copyTree(const QString &from, const QString &to, QStringList *links = nullptr);
 // Prints each text as a message line, under the title "Symbolic link".
 void printLinks(const QStringList &links);

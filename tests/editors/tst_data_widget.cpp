@@ -251,7 +251,7 @@ void tst_data_widget::formDefaults()
         "spinBox_max_age=1", "spinBox_num_areas=1", "comboBox_f_dep=0", "comboBox_spr_basis=0",
         "comboBox_f_rpt_units=0", "comboBox_f_report_basis=0", "spinBox_length_pop_bin_width=2",
         "spinBox_length_pop_bin_max=10", "spinBox_morph_num_stocks=1", "groupBox_comp_morph=off",
-        "groupBox_tag=off", "groupBox_add_sd=on"};
+        "groupBox_tag=off", "checkBox_add_sd=on"};
     for (const QString &pair : expected) {
         const QString name = pair.section(QLatin1Char('='), 0, 0);
         QCOMPARE(name + QLatin1Char('=') + shown(&page, name), pair);
@@ -364,7 +364,8 @@ void tst_data_widget::showsTheModel_data()
         {"rich", "spinBox_block_patterns_total", "2"},
         {"rich", "spinBox_block_pattern_num", "1"},
         {"rich", "spinBox_blocks_count", "2"},
-        {"rich", "groupBox_add_sd", "on"},
+        {"rich", "checkBox_add_sd", "on"},
+        {"small", "checkBox_add_sd", "off"},
         // Values beyond the form's own ranges are shown as they are.
         {"beyond_ranges", "spinBox_seas_per_yr", "13"},
         {"beyond_ranges", "spinBox_subseasons", "12"},
@@ -517,8 +518,8 @@ void tst_data_widget::rangesAreTheSettingsOwn_data()
         const char *box;
         int minimum, maximum;
     } rows[] = {
-        {"spinBox_year_start", -2, 3000},
-        // No end year before the start year.
+        // No end year before the start year, however the two are typed.
+        {"spinBox_year_start", -2, 2001},
         {"spinBox_year_end", 1971, 3000},
         {"spinBox_seas_per_yr", 1, 12},
         {"spinBox_subseasons", 2, 10},
@@ -567,7 +568,10 @@ void tst_data_widget::typedValuesOutsideTheRangesRefused_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("line");
     QTest::newRow("no ages") << "spinBox_max_age" << "0" << "10 #_Nages";
+    // Not the 6 of its first digit either.
+    QTest::newRow("ages beyond the range") << "spinBox_max_age" << "60" << "10 #_Nages";
     QTest::newRow("end year before the start year") << "spinBox_year_end" << "1960" << "2001 #_endyr";
+    QTest::newRow("start year after the end year") << "spinBox_year_start" << "2005" << "1971 #_styr";
     QTest::newRow("more sub-seasons") << "spinBox_subseasons" << "12" << "2 #_N_subseasons";
 }
 
@@ -674,22 +678,28 @@ void tst_data_widget::populationBinsShownOnly()
     QCOMPARE(length->getAltBinMax(), 400);
 }
 
-// The check shows the model's flag; switching it changes neither the flag
-// nor what the check shows, and the reporting tables stay editable.
+// The check shows the model's flag and takes no edit, which would reach
+// nothing; the reporting tables are edited while the flag is on.
 void tst_data_widget::sdReportingFlagShownOnly()
 {
     for (const char *fixture : {"rich", "small"}) {
         open_page open{QLatin1String(fixture)};
         QVERIFY(open.read);
         const int flag = open.model()->getAddSdReprtActive();
-        auto *group = control<QGroupBox>(open.page, "groupBox_add_sd");
-        QCOMPARE(group->isChecked(), flag != 0);
-        QVERIFY(group->isEnabled());
-        // The space bar switches a focused group box's check, as a click does.
-        QTest::keyClick(group, Qt::Key_Space);
+        // The check is disabled: its tables are not.
+        auto *check = control<QCheckBox>(open.page, "checkBox_add_sd");
+        QCOMPARE(check->text(), QStringLiteral("Additional Standard Deviation reporting"));
+        QCOMPARE(check->isChecked(), flag != 0);
+        QVERIFY(!check->isEnabled());
+        QTest::mouseClick(check, Qt::LeftButton);
+        QTest::keyClick(check, Qt::Key_Space);
+        QCOMPARE(check->isChecked(), flag != 0);
         QCOMPARE(open.model()->getAddSdReprtActive(), flag);
-        QCOMPARE(group->isChecked(), flag != 0);
-        for (tableview *view : group->findChildren<tableview *>())
+        auto *group = control<QGroupBox>(open.page, "groupBox_add_sd");
+        QVERIFY(!group->isCheckable());
+        const QList<tableview *> views = group->findChildren<tableview *>();
+        QCOMPARE(views.size(), 2);
+        for (tableview *view : views)
             QCOMPARE(view->isEnabled(), flag != 0);
     }
 }
@@ -985,19 +995,25 @@ void tst_data_widget::yearAndAgeCellsHoldStoredValues_data()
     QTest::addColumn<QString>("tab");
     QTest::addColumn<QString>("stored");
     QTest::addColumn<QString>("typed");
-    QTest::newRow("sd year before 1900") << "tab_settings" << "1850" << "1860";
-    QTest::newRow("sd year after 3000") << "tab_settings" << "3050" << "3100";
-    QTest::newRow("age bin above 50") << "tab_age" << "55" << "60";
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("sd year before 1900") << "tab_settings" << "1850" << "1860" << true;
+    QTest::newRow("sd year after 3000") << "tab_settings" << "3050" << "3100" << true;
+    QTest::newRow("age bin above 50") << "tab_age" << "55" << "60" << true;
+    // Once 22, and 100.
+    QTest::newRow("decimal comma in an sd year") << "tab_settings" << "1990" << "0,22" << false;
+    QTest::newRow("age bin beyond the readers' range") << "tab_age" << "55" << "1001" << false;
 }
 
 // The cells of the sd-report years and of the age bins take what the readers
 // take: a stored value beyond the form's cell ranges (1900..3000, 0..50)
-// survives its editor, and another such value can be typed.
+// survives its editor, and another such value can be typed; a text that is
+// no number within the readers' range leaves the cell.
 void tst_data_widget::yearAndAgeCellsHoldStoredValues()
 {
     QFETCH(QString, tab);
     QFETCH(QString, stored);
     QFETCH(QString, typed);
+    QFETCH(bool, taken);
     open_page open(QStringLiteral("beyond_ranges"));
     QVERIFY(open.read);
     auto *view = open.page->findChild<QWidget *>(tab)->findChild<tableview *>();
@@ -1016,7 +1032,7 @@ void tst_data_widget::yearAndAgeCellsHoldStoredValues()
     box->selectAll();
     QTest::keyClicks(box, typed);
     delegate->setModelData(editor.get(), cells, cell);
-    QCOMPARE(cells->data(cell).toString(), typed);
+    QCOMPARE(cells->data(cell).toString(), taken ? typed : stored);
 }
 
 // A length bin is a real number; its editor writes what the user typed.

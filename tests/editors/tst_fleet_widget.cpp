@@ -31,6 +31,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -187,7 +188,12 @@ QStringList fleetNames(const qv_model *model)
     return names;
 }
 
+// One of a fleet's tables.
+using table_of = std::function<tablemodel *(Fleet *)>;
+
 } // namespace
+
+Q_DECLARE_METATYPE(table_of)
 
 class tst_fleet_widget : public QObject
 {
@@ -217,6 +223,8 @@ private slots:
     void typedRealsStoreNumbersOnly();
     void unboundBoxesStoreWhatTheyShow();
     void countBoxesShowTheRealCount();
+    void typedCountsKeepTheirRows_data();
+    void typedCountsKeepTheirRows();
     void generalMethodsFollowTheFleet();
     void columnsFitASampleOfRows();
     void showSlotsOpenTheirPageWhereverItIs_data();
@@ -782,6 +790,55 @@ void tst_fleet_widget::countBoxesShowTheRealCount()
     count->stepDown();
     QCOMPARE(p.fleet(1)->getLengthModel()->rowCount(), 149);
     QCOMPARE(p.fleet(1)->getLengthObservation(0).value(0), QStringLiteral("1991"));
+}
+
+void tst_fleet_widget::typedCountsKeepTheirRows_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<table_of>("table");
+    QTest::newRow("mean body weight") << "spinBox_num_mbwt"
+                                      << table_of([](Fleet *f) { return f->getMbwtModel(); });
+    QTest::newRow("lengths") << "spinBox_obs_len_numObs"
+                             << table_of([](Fleet *f) { return f->getLengthModel(); });
+    QTest::newRow("ages") << "spinBox_obs_age_numObs"
+                          << table_of([](Fleet *f) { return f->getAgeModel(); });
+    QTest::newRow("size at age") << "spinBox_obs_saa_numObs"
+                                 << table_of([](Fleet *f) { return f->getSaaModel(); });
+    QTest::newRow("generalized sizes") << "spinBox_obs_gen_numObs"
+                                       << table_of([](Fleet *f) { return f->getGenModel(0); });
+    QTest::newRow("recaptures") << "spinBox_obs_rec_numObs"
+                                << table_of([](Fleet *f) { return f->getRecapModel(); });
+    QTest::newRow("morphs") << "spinBox_obs_morph_numObs"
+                            << table_of([](Fleet *f) { return f->getMorphModel(); });
+    QTest::newRow("lambda changes") << "spinBox_lambda_num_changes"
+                                    << table_of([](Fleet *f) { return f->getLambdaModel(); });
+}
+
+// A count typed key by key over 3 rows never passes through 1: typing 12
+// keeps the 3 rows there were and adds 9.
+void tst_fleet_widget::typedCountsKeepTheirRows()
+{
+    QFETCH(QString, box);
+    QFETCH(table_of, table);
+    fleets_page p;
+    QVERIFY(p.open());
+    p.model()->setNumGeneralCompMethods(1);
+    tablemodel *rows = table(p.fleet(0));
+    rows->setRowCount(3);
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < rows->columnCount(); ++c)
+            rows->setData(rows->index(r, c), QString::number(10 * r + c + 1));
+    const QStringList before = {rows->getRowText(0), rows->getRowText(1), rows->getRowText(2)};
+    p.page->refresh();
+    p.show(0);
+    QSpinBox *count = p.spin(box.toLatin1());
+    QVERIFY(count);
+    QCOMPARE(count->value(), 3);
+
+    qvtest::typeInto(count, QStringLiteral("12"));
+    rows = table(p.fleet(0));
+    QCOMPARE(rows->rowCount(), 12);
+    QCOMPARE((QStringList{rows->getRowText(0), rows->getRowText(1), rows->getRowText(2)}), before);
 }
 
 void tst_fleet_widget::generalMethodsFollowTheFleet()

@@ -712,11 +712,11 @@ void tst_population_widget::countsBeyondTheFormShown()
     QCOMPARE(count->value(), stored.size() - 1);
     const QStringList after = rows(opened.model());
     QCOMPARE(after, stored.mid(0, stored.size() - 1));
-    // Typing stays within the larger of the form's maximum and the stored
-    // count: the third digit of 999 is refused.
+    // A typed count beyond the larger of the form's maximum and the stored
+    // count is not taken, nor a part of it: 999 once gave 99 rows.
     qvtest::typeInto(count, QStringLiteral("999"));
-    QCOMPARE(count->value(), 99);
-    QCOMPARE(rows(opened.model()).size(), 99);
+    QCOMPARE(count->value(), stored.size() - 1);
+    QCOMPARE(rows(opened.model()), after);
 }
 
 void tst_population_widget::subMorphs()

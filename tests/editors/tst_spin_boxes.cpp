@@ -2,8 +2,10 @@
 // finished (Return, leaving the box, a step of its arrows), never at each
 // keystroke: typing 12 over 4 must not pass through 1, which cuts a table to
 // one row first. Real boxes read the C locale's syntax whatever the desktop's.
-// The forms are read too, so that a form with spin boxes that no row below
-// builds fails here.
+// A typed text is taken whole or not at all: one that is no number, or a
+// number beyond the box's range, leaves the value the box had. The forms are
+// read too, so that a form with spin boxes that no row below builds fails
+// here.
 
 #include "NewFleetDialog.h"
 #include "age_composition_widget.h"
@@ -63,7 +65,7 @@ QStringList formSpinBoxes(const QString &form)
         if (!xml.isStartElement() || xml.name() != QLatin1String("widget"))
             continue;
         const QStringRef kind = xml.attributes().value(QLatin1String("class"));
-        if (kind == QLatin1String("QSpinBox") || kind == QLatin1String("QDoubleSpinBox"))
+        if (kind.endsWith(QLatin1String("SpinBox")) || kind.endsWith(QLatin1String("spin_box")))
             names << xml.attributes().value(QLatin1String("name")).toString();
     }
     return names;
@@ -135,6 +137,62 @@ QStringList faults(QWidget *widget)
     return found;
 }
 
+// Texts that no spin box takes, and the whole number just beyond the box's
+// maximum; the toolkit's box took 25 of "0,25", 15 of "1,5", 0.15 of
+// "0.15abc", 13 of "1e3" and all but the last digit of a number beyond it.
+QStringList refusedTexts(const QAbstractSpinBox *box)
+{
+    QStringList texts{QStringLiteral("0,25"), QStringLiteral("1,5"), QStringLiteral("0.15abc"),
+                      QStringLiteral("abc"), QStringLiteral("-"), QStringLiteral("1e3"),
+                      QString(QChar(0x0663))};
+    if (auto *whole = qobject_cast<const QSpinBox *>(box))
+        texts << QString::number(qint64(whole->maximum()) + 1);
+    else if (auto *real = qobject_cast<const QDoubleSpinBox *>(box))
+        texts << QString::number(qint64(real->maximum()) + 1);
+    return texts;
+}
+
+QVariant boxValue(const QAbstractSpinBox *box)
+{
+    if (auto *whole = qobject_cast<const QSpinBox *>(box))
+        return whole->value();
+    return qobject_cast<const QDoubleSpinBox *>(box)->value();
+}
+
+// Key by key over what the box shows, as an input method gives a character
+// beyond ASCII, then Return.
+void typeOver(QAbstractSpinBox *box, const QString &text)
+{
+    box->selectAll();
+    for (const QChar c : text) {
+        if (c.unicode() < 128)
+            QTest::keyClick(box, char(c.unicode()));
+        else
+            QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+    QTest::keyClick(box, Qt::Key_Return);
+}
+
+// The boxes of `widget` that took a part of a text typed into them, as
+// "box: text".
+QStringList partlyTaken(QWidget *widget)
+{
+    QStringList found;
+    for (QAbstractSpinBox *box : widget->findChildren<QAbstractSpinBox *>()) {
+        if (!box->isEnabled() || box->isReadOnly())
+            continue;
+        for (const QString &text : refusedTexts(box)) {
+            const QVariant before = boxValue(box);
+            typeOver(box, text);
+            // The box shows its value again.
+            if (boxValue(box) != before || box->text().endsWith(text))
+                found << QStringLiteral("%1: \"%2\" gave %3")
+                             .arg(box->objectName(), text, box->text());
+        }
+    }
+    return found;
+}
+
 void addRow(const QString &name, const QString &form, const factory &make)
 {
     QTest::newRow(qPrintable(name)) << form << QVariant::fromValue(make);
@@ -151,6 +209,8 @@ class tst_spin_boxes : public QObject
 private slots:
     void takeValuesWhenFinished_data();
     void takeValuesWhenFinished();
+    void typedTextTakenWholeOrNotAtAll_data();
+    void typedTextTakenWholeOrNotAtAll();
     void everyFormIsWalked();
 };
 
@@ -183,6 +243,24 @@ void tst_spin_boxes::takeValuesWhenFinished()
     for (const QString &name : form.isEmpty() ? QStringList() : formSpinBoxes(form))
         QVERIFY2(held.contains(name), qPrintable(name));
     const QStringList found = faults(widget.get());
+    QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
+}
+
+void tst_spin_boxes::typedTextTakenWholeOrNotAtAll_data()
+{
+    takeValuesWhenFinished_data();
+}
+
+void tst_spin_boxes::typedTextTakenWholeOrNotAtAll()
+{
+    QFETCH(QVariant, make);
+    message_recorder messages;
+    const QLocale desktop;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    qvtest::open_model window;
+    std::unique_ptr<QWidget> widget(make.value<factory>()(window));
+    const QStringList found = partlyTaken(widget.get());
+    QLocale::setDefault(desktop);
     QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
 }
 

@@ -259,6 +259,8 @@ private slots:
 
     void openFinishesStoppedSave_data();
     void openFinishesStoppedSave();
+    void saveClearsStoppedSave_data();
+    void saveClearsStoppedSave();
     void errorLogOnlyWhenPlain_data();
     void errorLogOnlyWhenPlain();
     void linksOutOfTheDirectory_data();
@@ -788,6 +790,41 @@ void tst_file_set::openFinishesStoppedSave()
     QVERIFY(again.open(dir->path()));
     QCOMPARE(rec.count(), 0);
     QCOMPARE(qvtest::dirContents(dir->path()), expected);
+}
+
+void tst_file_set::saveClearsStoppedSave_data()
+{
+    QTest::addColumn<bool>("full");
+    QTest::newRow("the save succeeds") << false;
+    QTest::newRow("the disk is full for the save") << true;
+}
+
+// A save killed while it wrote, after this model was opened, left its new
+// files behind: the next save removes them before it writes its own, so
+// that they never stay, nor fill the disk against it.
+void tst_file_set::saveClearsStoppedSave()
+{
+    QFETCH(bool, full);
+    message_recorder rec;
+    auto dir = modelCopy(QStringLiteral("small"));
+    page p;
+    QVERIFY(p.open(dir->path()));
+    QProcess child;
+    child.start(QStringLiteral(QV_STOPPED_SAVE), {dir->path(), qvtest::fixture(QStringLiteral("models/rich")),
+                                                  QStringLiteral("written")});
+    QVERIFY(child.waitForFinished(30000));
+    QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+    QVERIFY(!hiddenSaveFiles(dir->path()).isEmpty());
+
+    save_set::faults faults;
+    faults.writing_errno = [full](const QString &target) {
+        return full && target.endsWith(QLatin1String("/small.dat")) ? int(ENOSPC) : 0;
+    };
+    save_set::set_faults(faults);
+    const bool saved = p.files.write_files();
+    save_set::set_faults(save_set::faults());
+    QCOMPARE(saved, !full);
+    QCOMPARE(hiddenSaveFiles(dir->path()), QStringList());
 }
 
 void tst_file_set::errorLogOnlyWhenPlain_data()

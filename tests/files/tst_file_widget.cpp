@@ -131,9 +131,8 @@ void tst_file_widget::afterConstruction()
     QCOMPARE(p.control<QTabWidget>("tabWidget")->currentWidget()->objectName(), QStringLiteral("tab_input"));
     QCOMPARE(p.label("label_run_num_val"), QStringLiteral(" 0 "));
 
-    QFile log(appDir + QStringLiteral("/qv_error.txt"));
-    QVERIFY(log.exists());
-    QCOMPARE(log.size(), 0);
+    // No log is made while nothing goes wrong.
+    QVERIFY(!QFile::exists(appDir + QStringLiteral("/qv_error.txt")));
     QCOMPARE(p.files.get_run_num_file(), QStringLiteral("RunNumber.QV"));
 }
 
@@ -499,11 +498,13 @@ void tst_file_widget::errorLogPerDirectory()
     p.files.new_directory(first.path());
     QVERIFY(!p.files.read_starter_file());
     QVERIFY(qvtest::readAll(first.filePath(QStringLiteral("qv_error.txt"))).contains("does not exist"));
-    // Another directory gets its own log, empty while nothing goes wrong;
-    // opening the first one again empties its log.
+    // Another directory gets no log while nothing goes wrong there, and its
+    // own log with the first message; opening the first one again empties
+    // its log.
     p.files.new_directory(second.path());
-    QVERIFY(QFile::exists(second.filePath(QStringLiteral("qv_error.txt"))));
-    QCOMPARE(QFileInfo(second.filePath(QStringLiteral("qv_error.txt"))).size(), 0);
+    QVERIFY(!QFile::exists(second.filePath(QStringLiteral("qv_error.txt"))));
+    QVERIFY(!p.files.read_starter_file());
+    QVERIFY(qvtest::readAll(second.filePath(QStringLiteral("qv_error.txt"))).contains("does not exist"));
     p.files.new_directory(first.path());
     QCOMPARE(QFileInfo(first.filePath(QStringLiteral("qv_error.txt"))).size(), 0);
 }

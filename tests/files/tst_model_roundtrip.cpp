@@ -72,6 +72,7 @@ private slots:
     void benchLeavesTheModelAlone();
     void linksAreReported_data();
     void linksAreReported();
+    void stoppedSaveInTheSource_data();
     void stoppedSaveInTheSource();
     void starterInAnotherCase();
 };
@@ -235,10 +236,24 @@ void tst_model_roundtrip::linksAreReported()
     QVERIFY(!QFileInfo(out + QLatin1Char('/') + file).isSymLink());
 }
 
-// A save stopped in the source is finished in the copy, with its message;
-// the source stays as it is.
+void tst_model_roundtrip::stoppedSaveInTheSource_data()
+{
+    QTest::addColumn<QString>("stop");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<bool>("finished");
+    // Before the record: new files and second names of the old ones, which
+    // the copy must keep as second names for the open to drop them.
+    QTest::newRow("old files kept") << "old_files_kept" << 0 << false;
+    QTest::newRow("two files placed") << "file_placed" << 1 << true;
+}
+
+// A save stopped in the source is finished or undone in the copy, as an
+// open of the source would, and nothing of it stays; the source stays as it is.
 void tst_model_roundtrip::stoppedSaveInTheSource()
 {
+    QFETCH(QString, stop);
+    QFETCH(int, index);
+    QFETCH(bool, finished);
     QTemporaryDir work;
     const QString source = work.filePath(QStringLiteral("source"));
     const QString out = work.filePath(QStringLiteral("out"));
@@ -246,19 +261,20 @@ void tst_model_roundtrip::stoppedSaveInTheSource()
     QVERIFY(qvtest::copyDir(qvtest::fixture(QStringLiteral("models/small")), source));
     QMap<QString, QByteArray> saved = qvtest::dirContents(source);
     const QMap<QString, QByteArray> fresh = qvtest::dirContents(rich);
-    for (auto it = fresh.constBegin(); it != fresh.constEnd(); ++it)
+    for (auto it = fresh.constBegin(); finished && it != fresh.constEnd(); ++it)
         saved.insert(it.key(), it.value());
     QProcess child;
-    child.start(QStringLiteral(QV_STOPPED_SAVE), {source, rich, QStringLiteral("file_placed"), QStringLiteral("1")});
+    child.start(QStringLiteral(QV_STOPPED_SAVE), {source, rich, stop, QString::number(index)});
     QVERIFY(child.waitForFinished(30000));
     QCOMPARE(child.exitStatus(), QProcess::CrashExit);
     const QMap<QString, QByteArray> sourceBefore = qvtest::dirContents(source);
 
     const run_result run = runTool({source, out});
-    QCOMPARE(run.status, 1);
-    QCOMPARE(run.lines.size(), 1);
-    QVERIFY2(run.lines.first().startsWith(QStringLiteral("Interrupted Save: A save in %1 was stopped").arg(out)),
-             qPrintable(run.lines.first()));
+    QCOMPARE(run.status, finished ? 1 : 0);
+    QCOMPARE(run.lines.size(), finished ? 1 : 0);
+    if (finished)
+        QVERIFY2(run.lines.first().startsWith(QStringLiteral("Interrupted Save: A save in %1 was stopped").arg(out)),
+                 qPrintable(run.lines.first()));
     QCOMPARE(qvtest::dirContents(out), saved);
     QCOMPARE(qvtest::dirContents(source), sourceBefore);
 }

@@ -12,6 +12,9 @@
 #include <cerrno>
 #include <cstring>
 
+#include <csignal>
+
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -62,6 +65,8 @@ private slots:
     void ownerKept();
     void reasons_data();
     void reasons();
+    void partWritten_data();
+    void partWritten();
 
 private:
     QString path(const char *name) const { return m_dir.filePath(QLatin1String(name)); }
@@ -501,6 +506,43 @@ void tst_save_set::reasons()
     QCOMPARE(set.reason(path("b.qv")), reasonOf(expected));
     QVERIFY(!set.commit());
     QCOMPARE(qvtest::readAll(path("a.qv")), QByteArray("old\r\n"));
+}
+
+void tst_save_set::partWritten_data()
+{
+    QTest::addColumn<int>("lineBytes");
+    // Short lines gather in the file's buffer; a line longer than the
+    // buffer goes to the disk in one write.
+    QTest::newRow("buffered lines") << 100;
+    QTest::newRow("one long line") << 40000;
+}
+
+// A disk that takes a write only in part (a full disk, here the size limit
+// of the process) fails the file with the system's reason: neither a
+// shortened file nor a reason-less failure.
+void tst_save_set::partWritten()
+{
+    QFETCH(int, lineBytes);
+    QVERIFY(qvtest::writeAll(path("a.qv"), "old\r\n"));
+    const QString line(lineBytes, QLatin1Char('x'));
+    const rlim_t limit = rlim_t(lineBytes) / 2;
+    struct rlimit before;
+    QVERIFY(::getrlimit(RLIMIT_FSIZE, &before) == 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    const struct rlimit small = {limit, before.rlim_max};
+    QVERIFY(::setrlimit(RLIMIT_FSIZE, &small) == 0);
+    qv_file file(path("a.qv"));
+    const bool written = file.open(QIODevice::WriteOnly);
+    file.write_line(line);
+    file.close();
+    ::setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, oldHandler);
+
+    QVERIFY(written);
+    QVERIFY(!file.write_ok());
+    QCOMPARE(file.write_error(), reasonOf(EFBIG));
+    QCOMPARE(qvtest::readAll(path("a.qv")), QByteArray("old\r\n"));
+    QCOMPARE(names(), QStringList({"a.qv"}));
 }
 
 QTEST_MAIN(tst_save_set)

@@ -11,7 +11,9 @@
 #include "file_widget.h"
 #include "forecast_file.h"
 #include "message_presenter.h"
+#include "model_conversion_324.h"
 #include "model_host.h"
+#include "save_set.h"
 
 #include <QDir>
 #include <QProcess>
@@ -19,6 +21,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cerrno>
+#include <cstring>
 #include <functional>
 
 namespace {
@@ -238,6 +242,7 @@ private slots:
     void valuesWithoutA330PlaceAreNamed();
     void singleAllocationGroupTakesAll();
     void starterInAnotherCase();
+    void unwrittenFileNamedWithItsReason();
     void wrongArguments_data();
     void wrongArguments();
     void linksAreReported();
@@ -743,6 +748,32 @@ void tst_qv_convert::starterInAnotherCase()
     const QDir converted(out);
     QVERIFY(!converted.exists(QStringLiteral("starter.qv")));
     QVERIFY(qvtest::readAll(converted.filePath(QStringLiteral("Starter.qv"))).startsWith("#V330"));
+}
+
+// A converted file that is not written whole is named with the system's
+// reason, and the conversion fails: bytes handed to the file are not yet a
+// file in place.
+void tst_qv_convert::unwrittenFileNamedWithItsReason()
+{
+    QTemporaryDir tmp;
+    const QString dir = tmp.filePath(QStringLiteral("old"));
+    QVERIFY(copyRich(dir));
+    message_recorder rec;
+    rec.setAnswer(QMessageBox::No);
+    save_set::faults faults;
+    faults.writing_errno = [](const QString &target) {
+        return target.endsWith(QLatin1String("control.qv_new")) ? ENOSPC : 0;
+    };
+    save_set::set_faults(faults);
+    model_conversion_324 conversion;
+    const bool converted = conversion.convert(dir, dir, model_conversion_324::new_names());
+    save_set::set_faults({});
+    QVERIFY(!converted);
+    const QString told = rec.texts().join(QLatin1Char('\n'));
+    QVERIFY2(told.contains(QStringLiteral("control.qv_new could not be written: ")
+                           + QString::fromLocal8Bit(std::strerror(ENOSPC))),
+             qPrintable(told));
+    QVERIFY(!QFileInfo::exists(QDir(dir).filePath(QStringLiteral("control.qv_new"))));
 }
 
 void tst_qv_convert::wrongArguments_data()

@@ -64,9 +64,11 @@ void tst_main_window_convert::convertsTheRichModel()
                                    QStringLiteral(QV_CONVERT));
     QTemporaryDir old;
     QVERIFY(qvtest::copyDir(qvtest::fixture(QStringLiteral("legacy/models/rich")), old.path()));
-    // The error log the open leaves, empty.
-    QVERIFY(qvtest::writeAll(old.filePath(QStringLiteral("qv_error.txt")), QByteArray()));
+    // Files the conversion only reads; no error log, which the open must not add.
+    QVERIFY(qvtest::writeAll(old.filePath(QStringLiteral("runnumber.qv")), "7\r\n"));
+    QVERIFY(qvtest::writeAll(old.filePath(QStringLiteral("notes/read.me")), "mine\n"));
     const QMap<QString, QByteArray> before = qvtest::dirContents(old.path());
+    const QStringList listing = qvtest::agedListing(old.path());
     QTemporaryDir target;
 
     message_recorder messages;
@@ -89,6 +91,7 @@ void tst_main_window_convert::convertsTheRichModel()
     QCOMPARE(qvtest::filesPage(window)->get_starter_file(),
              target.filePath(QStringLiteral("starter.qv")));
     QCOMPARE(qvtest::dirContents(old.path()), before);
+    QCOMPARE(qvtest::treeListing(old.path()), listing);
     // The converter ran with phase 0; the user's phase 5 is back.
     QCOMPARE(model->get_last_estim_phase(), 5);
     QVERIFY(qvtest::readAll(target.filePath(QStringLiteral("starter.qv")))

@@ -6,6 +6,7 @@
 #include "message_presenter.h"
 #include "page_test_support.h"
 #include "qv_model.h"
+#include "save_set.h"
 #include "user_dialogs.h"
 #include "window_test_support.h"
 
@@ -112,6 +113,8 @@ private slots:
     void closingAnswers();
     void replacingAsks_data();
     void replacingAsks();
+    void failedSaveCancels_data();
+    void failedSaveCancels();
     void chooseAnotherAsksNoMore();
 
 private:
@@ -874,6 +877,51 @@ void tst_main_window_files::replacingAsks()
     QCOMPARE(modelOf(window)->get_start_year(),
              answer == QMessageBox::Discard ? 1980 : 1966);
     QCOMPARE(startYearShown(window), modelOf(window)->get_start_year());
+}
+
+void tst_main_window_files::failedSaveCancels_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::newRow("closing") << "close";
+    QTest::newRow("Open existing model") << "open";
+    QTest::newRow("choose another data file") << "data";
+    QTest::newRow("Read current files") << "read";
+}
+
+// Save answered, and the save fails: the command goes no further, and the
+// edits stay in the model and keep being asked about.
+void tst_main_window_files::failedSaveCancels()
+{
+    QFETCH(QString, command);
+    message_recorder messages;
+    dialog_script dialogs;
+    auto dir = qvtest::modelCopy(QStringLiteral("small"));
+    MainWindow window;
+    window.show();
+    window.openDirectory(qvtest::starterOf(*dir));
+    editStartYear(window, 1966);
+    const contents before = qvtest::dirContents(dir->path());
+    save_set::faults faults;
+    faults.refuse_temporary = [](const QString &target) {
+        return target.endsWith(QLatin1String("/small.dat"));
+    };
+    save_set::set_faults(faults);
+    messages.queueAnswer(QMessageBox::Save);
+    if (command == QLatin1String("close"))
+        QVERIFY(!window.close());
+    else
+        replaceModel(window, command, dialogs, dir->path());
+    save_set::set_faults(save_set::faults());
+
+    QCOMPARE(messages.titles(), QStringList({"Unsaved Changes", "File Write Error"}));
+    QCOMPARE(dialogs.requests().size(), 0);
+    QVERIFY(window.isVisible());
+    QCOMPARE(qvtest::dirContents(dir->path()), before);
+    QCOMPARE(modelOf(window)->get_start_year(), 1966);
+    messages.clear();
+    messages.setAnswer(QMessageBox::Discard);
+    QVERIFY(window.close());
+    QVERIFY(asked(messages, QStringLiteral("Unsaved Changes")));
 }
 
 // "Choose Another" follows a read that already took the model's place (the

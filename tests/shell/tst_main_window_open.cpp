@@ -15,6 +15,7 @@ private slots:
     void initTestCase();
     void init();
 
+    void starterInAnotherCase_data();
     void starterInAnotherCase();
     void stoppedSaveIsFinishedOnOpen();
 
@@ -32,20 +33,47 @@ void tst_main_window_open::init()
     qvtest::window_env::clearSettings();
 }
 
-// The open dialog offers Starter.qv; the model opens without a box, and
-// the save writes under the name read.
+void tst_main_window_open::starterInAnotherCase_data()
+{
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<bool>("byDialog");
+    QTest::newRow("Starter.qv, from the open dialog") << QStringList({"Starter.qv"}) << true;
+    QTest::newRow("STARTER.QV, from the command line") << QStringList({"STARTER.QV"}) << false;
+    QTest::newRow("two cases") << QStringList({"STARTER.QV", "Starter.qv"}) << true;
+}
+
+// The open dialog (or the command line) gives Starter.qv: the model opens
+// without a box, and the save writes under the name read. Of two such
+// names, none is read and the message names both.
 void tst_main_window_open::starterInAnotherCase()
 {
+    QFETCH(QStringList, names);
+    QFETCH(bool, byDialog);
     message_recorder messages;
     dialog_script dialogs;
     auto dir = qvtest::modelCopy(QStringLiteral("small"));
-    const QString starter = dir->filePath(QStringLiteral("Starter.qv"));
-    QVERIFY(QFile::rename(qvtest::starterOf(*dir), starter));
+    for (const QString &name : names)
+        QVERIFY(QFile::copy(qvtest::starterOf(*dir), dir->filePath(name)));
+    QVERIFY(QFile::remove(qvtest::starterOf(*dir)));
+    const QString starter = dir->filePath(names.first());
     const QMap<QString, QByteArray> before = qvtest::dirContents(dir->path());
 
     MainWindow window;
-    dialogs.queuePath(starter);
-    qvtest::action(window, "action_Open")->trigger();
+    if (byDialog) {
+        dialogs.queuePath(starter);
+        qvtest::action(window, "action_Open")->trigger();
+    } else {
+        window.openDirectory(starter);
+    }
+    if (names.size() > 1) {
+        QCOMPARE(messages.titles().value(0), QStringLiteral("File Read Error"));
+        const QString text = messages.texts().value(0);
+        for (const QString &name : names)
+            QVERIFY2(text.contains(name), qPrintable(text));
+        QCOMPARE(qvtest::modelOf(window)->get_num_fleets(), 1);
+        QCOMPARE(qvtest::dirContents(dir->path()), before);
+        return;
+    }
     QCOMPARE(messages.count(), 0);
     QCOMPARE(qvtest::modelOf(window)->get_num_fleets(), 2);
     QCOMPARE(qvtest::filesPage(window)->get_starter_file(), starter);

@@ -64,9 +64,9 @@ QString runNumberShown(MainWindow &window)
 // conversion can be compared with those before it.
 std::unique_ptr<QTemporaryDir> olderModel()
 {
+    // No error log: opening and converting the model add nothing to it.
     auto dir = qvtest::modelCopy(QStringLiteral("small"));
-    if (!qvtest::setVersion(dir->path(), "3.24")
-        || !qvtest::writeAll(dir->filePath(QStringLiteral("qv_error.txt")), QByteArray()))
+    if (!qvtest::setVersion(dir->path(), "3.24"))
         QTest::qFail("cannot make the older model", __FILE__, __LINE__);
     return dir;
 }
@@ -113,6 +113,8 @@ private slots:
     void convertImportsNothingMissingOrStale();
     void convertIntoTheSameDirectory_data();
     void convertIntoTheSameDirectory();
+    void convertWritesNothingThroughALink_data();
+    void convertWritesNothingThroughALink();
     void convertAsksForAMissingConverterOnce();
 
 private:
@@ -265,7 +267,10 @@ void tst_main_window_run::convertEndToEnd()
                              "1983 #_styr"));
     QVERIFY(qvtest::editFile(qvtest::starterOf(*source), "8" + phaseLine, "0" + phaseLine));
     qvtest::standin_env from("QV_STANDIN_SOURCE", source->path().toUtf8());
+    QVERIFY(qvtest::writeAll(old->filePath(QStringLiteral("runnumber.qv")), "7\r\n"));
+    QVERIFY(qvtest::writeAll(old->filePath(QStringLiteral("notes/read.me")), "mine\n"));
     const QMap<QString, QByteArray> before = qvtest::dirContents(old->path());
+    const QStringList listing = qvtest::agedListing(old->path());
     QTemporaryDir target;
     QString output, options, given;
     dialogs.onDialog([&](QDialog *dialog) {
@@ -292,6 +297,7 @@ void tst_main_window_run::convertEndToEnd()
              qPrintable(ranIn));
     QVERIFY(!QFileInfo::exists(ranIn));
     QCOMPARE(qvtest::dirContents(old->path()), before);
+    QCOMPARE(qvtest::treeListing(old->path()), listing);
     // The converted set, under the set's names, read as the new model.
     for (const char *name : {"starter.qv", "forecast.qv", "small.dat", "control.ctl"})
         QVERIFY2(QFile::exists(target.filePath(QLatin1String(name))), name);
@@ -425,6 +431,48 @@ void tst_main_window_run::convertIntoTheSameDirectory()
     QCOMPARE(qvtest::dirContents(old->path()), before);
     QVERIFY(!runDirectory(output).isEmpty());
     QVERIFY(!QFileInfo::exists(runDirectory(output)));
+}
+
+void tst_main_window_run::convertWritesNothingThroughALink_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("existing");
+    QTest::newRow("forecast to a file outside") << "forecast.qv" << true;
+    QTest::newRow("data file to no file outside") << "small.dat" << false;
+}
+
+// A new directory whose file of the set is a link out of it: the import
+// writes nothing there nor through the link, and says so.
+void tst_main_window_run::convertWritesNothingThroughALink()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, existing);
+    message_recorder messages;
+    dialog_script dialogs;
+    auto old = olderModel();
+    auto source = qvtest::modelCopy(QStringLiteral("small"));
+    qvtest::standin_env from("QV_STANDIN_SOURCE", source->path().toUtf8());
+    QTemporaryDir target, outside;
+    const QString theirs = outside.filePath(QStringLiteral("theirs"));
+    if (existing)
+        QVERIFY(qvtest::writeAll(theirs, "theirs\n"));
+    QVERIFY(QFile::link(theirs, target.filePath(name)));
+    const QStringList outsideBefore = qvtest::agedListing(outside.path());
+    dialogs.onDialog(runOnce());
+    dialogs.queuePath(target.path());
+    messages.queueChoice(0);
+    MainWindow window;
+    window.openDirectory(qvtest::starterOf(*old));
+
+    QCOMPARE(qvtest::treeListing(outside.path()), outsideBefore);
+    QCOMPARE(messages.titles().last(), QStringLiteral("Converted Files"));
+    QVERIFY2(messages.texts().last().contains(target.filePath(name))
+                 && messages.texts().last().contains(theirs),
+             qPrintable(messages.texts().last()));
+    // Only the link.
+    const QStringList left = QDir(target.path()).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    QCOMPARE(left, QStringList(name));
+    QCOMPARE(modelOf(window)->get_num_fleets(), 1);
 }
 
 void tst_main_window_run::convertAsksForAMissingConverterOnce()

@@ -11,6 +11,7 @@
 #include "user_dialogs.h"
 #include "window_test_support.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -147,6 +148,8 @@ private slots:
     void showingMovesNothing();
     void everyEditMovesTheCount_data();
     void everyEditMovesTheCount();
+    void everyButtonMovesTheCount_data();
+    void everyButtonMovesTheCount();
 
 private:
     std::unique_ptr<qvtest::window_env> env;
@@ -227,6 +230,53 @@ void tst_unsaved_edits::everyEditMovesTheCount()
     QVERIFY2(missed.isEmpty(), qPrintable(missed.join(QLatin1Char(' '))));
     // The sweep made edits; a page whose controls never reached the model
     // would pass it idly.
+    QVERIFY2(edits >= 3, qPrintable(QString::number(edits)));
+}
+
+void tst_unsaved_edits::everyButtonMovesTheCount_data()
+{
+    QTest::addColumn<QString>("action");
+    // The pages whose buttons change the model: new, copied and deleted
+    // methods and fleets.
+    QTest::newRow("action_Model_Data") << QStringLiteral("action_Model_Data");
+    QTest::newRow("action_Fleets") << QStringLiteral("action_Fleets");
+}
+
+// Each button of the page clicked once, in turn; the questions they ask are
+// answered Yes.
+void tst_unsaved_edits::everyButtonMovesTheCount()
+{
+    QFETCH(QString, action);
+    message_recorder messages;
+    messages.setAnswer(QMessageBox::Yes);
+    dialog_script dialogs;
+    auto dir = qvtest::modelCopy(QStringLiteral("rich"));
+    MainWindow window;
+    window.show();
+    window.openDirectory(qvtest::starterOf(*dir));
+    qvtest::action(window, qPrintable(action))->trigger();
+    file_widget *files = qvtest::filesPage(window);
+
+    QStringList missed;
+    int edits = 0;
+    contents before = files->written_set();
+    for (QAbstractButton *button : currentPage(window)->findChildren<QAbstractButton *>()) {
+        if (qobject_cast<QCheckBox *>(button) || qobject_cast<QRadioButton *>(button)
+            || !button->isEnabled() || button->isHidden())
+            continue;
+        bringIntoView(button);
+        const quint64 count = model_changes::count();
+        button->click();
+        const bool moved = model_changes::count() != count;
+        const contents after = files->written_set();
+        if (after == before)
+            continue;
+        ++edits;
+        if (!moved)
+            missed << button->objectName();
+        before = after;
+    }
+    QVERIFY2(missed.isEmpty(), qPrintable(missed.join(QLatin1Char(' '))));
     QVERIFY2(edits >= 3, qPrintable(QString::number(edits)));
 }
 

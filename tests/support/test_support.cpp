@@ -3,6 +3,8 @@
 #include "message_presenter.h"
 
 #include <QDir>
+#include <QCryptographicHash>
+#include <QDateTime>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
@@ -55,6 +57,43 @@ QMap<QString, QByteArray> dirContents(const QString &dir)
             files.insert(name, readAll(dir + QLatin1Char('/') + name));
     }
     return files;
+}
+
+QStringList treeListing(const QString &dir)
+{
+    QStringList lines;
+    const QDir root(dir);
+    QDirIterator it(dir, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        const QFileInfo info = it.fileInfo();
+        const QByteArray bytes = info.isFile() && !info.isSymLink() ? readAll(info.filePath())
+                                                                   : QByteArray();
+        lines << QStringLiteral("%1 %2 %3 %4 %5")
+                     .arg(root.relativeFilePath(info.filePath()),
+                          info.isSymLink() ? QStringLiteral("link:") + info.symLinkTarget()
+                          : info.isDir()   ? QStringLiteral("dir")
+                                           : QStringLiteral("file"))
+                     .arg(info.size())
+                     .arg(info.lastModified().toMSecsSinceEpoch())
+                     .arg(QString::fromLatin1(
+                         QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex()));
+    }
+    lines.sort();
+    return lines;
+}
+
+QStringList agedListing(const QString &dir)
+{
+    const QDateTime past = QDateTime::currentDateTime().addDays(-3);
+    QDirIterator it(dir, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile file(it.next());
+        if (!it.fileInfo().isSymLink() && file.open(QIODevice::ReadWrite))
+            file.setFileTime(past, QFileDevice::FileModificationTime);
+    }
+    return treeListing(dir);
 }
 
 QStringList linesOf(const QByteArray &bytes)

@@ -31,6 +31,15 @@ constexpr int build_slowdown = 4;
 constexpr int build_slowdown = 1;
 #endif
 
+// Every entry under a directory, each as one line of its path, kind, size,
+// time of last change and checksum of its bytes: equal listings mean that
+// nothing under it was made, changed or touched.
+QStringList treeListing(const QString &dir);
+// The listing after every file under the directory was given a time of last
+// change days ago, so that a file written again shows in a later listing
+// even when its bytes are the same.
+QStringList agedListing(const QString &dir);
+
 // The lines of a written file, without their CR LF.
 QStringList linesOf(const QByteArray &bytes);
 // The first line that differs, for a readable failure; empty when none does.
