@@ -20,6 +20,15 @@ QTemporaryDir &scratch()
     return dir;
 }
 
+// Inputs run, and of those how many reached the conversion.
+int inputs = 0;
+int converted = 0;
+
+void print_conversions()
+{
+    std::fprintf(stderr, "qv-fuzz: %d of %d inputs reached the conversion\n", converted, inputs);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
@@ -34,6 +43,8 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
         std::fprintf(stderr, "no temporary directory\n");
         std::abort();
     }
+    if (fuzz_reader().converts)
+        std::atexit(print_conversions);
     return 0;
 }
 
@@ -42,9 +53,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QByteArray input = QByteArray::fromRawData(reinterpret_cast<const char *>(data),
                                                      int(size));
     const reader_runs::reader_run &reader = fuzz_reader();
-    const int messages = reader.run(input, scratch().path());
-    if (messages > reader.max_messages) {
-        std::fprintf(stderr, "flood of boxes: %d messages from one input\n", messages);
+    const reader_runs::outcome result = reader.run(input, scratch().path());
+    ++inputs;
+    if (result.converted)
+        ++converted;
+    if (result.messages > reader.max_messages) {
+        std::fprintf(stderr, "flood of boxes: %d messages from one input\n", result.messages);
+        std::abort();
+    }
+    if (!result.broken.isEmpty()) {
+        std::fprintf(stderr, "conversion check failed: %s\n", qPrintable(result.broken));
         std::abort();
     }
     return 0;

@@ -18,7 +18,7 @@
 
 namespace legacy_runs {
 
-inline int data_324_run(const QByteArray &bytes, const QString &dir)
+inline reader_runs::outcome data_324_run(const QByteArray &bytes, const QString &dir)
 {
     return reader_runs::read_and_write(bytes, dir, QStringLiteral("data_324.dat"),
                                        reader_runs::shaper(), read_data_file_324,
@@ -32,7 +32,7 @@ inline void forecast_324_shape(qv_model &model)
     read_data_file_324(&file, &model);
 }
 
-inline int forecast_324_run(const QByteArray &bytes, const QString &dir)
+inline reader_runs::outcome forecast_324_run(const QByteArray &bytes, const QString &dir)
 {
     return reader_runs::read_and_write(bytes, dir, QStringLiteral("forecast_324.qv"),
                                        forecast_324_shape, read_forecast_file_324,
@@ -79,7 +79,7 @@ inline QList<reader_runs::shaper> control_324_shapes()
     return {control_324_shape, reader_runs::shaper()};
 }
 
-inline int control_324_run(const QByteArray &bytes, const QString &dir)
+inline reader_runs::outcome control_324_run(const QByteArray &bytes, const QString &dir)
 {
     const QList<reader_runs::shaper> shapes = control_324_shapes();
     QByteArray file = bytes;

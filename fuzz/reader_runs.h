@@ -41,18 +41,36 @@ inline bool write_bytes(const QString &path, const QByteArray &bytes)
         && file.write(bytes) == bytes.size();
 }
 
+// What one run of an input gave.
+struct outcome
+{
+    int messages = 0;
+    // The model was read whole and converted (the conversion's runs only).
+    bool converted = false;
+    // The check of the result that failed, empty when none did.
+    QString broken;
+};
+
+// The outcome of a run whose only result is its messages.
+inline outcome counted(const message_recorder &rec)
+{
+    outcome result;
+    result.messages = rec.count();
+    return result;
+}
+
 using shaper = std::function<void(qv_model &)>;
 using reader = bool (*)(qv_file *, qv_model *);
 using writer = int (*)(qv_file *, qv_model *);
 
 // Shapes the model, reads `name` (holding the bytes) and writes the model
 // back under a second name.
-inline int read_and_write(const QByteArray &bytes, const QString &dir, const QString &name,
+inline outcome read_and_write(const QByteArray &bytes, const QString &dir, const QString &name,
                           const shaper &shape, reader read, writer write)
 {
     const QString path = path_in(dir, name);
     if (!write_bytes(path, bytes))
-        return 0;
+        return {};
     message_recorder rec;
     qv_model model;
     model.reset();
@@ -63,10 +81,10 @@ inline int read_and_write(const QByteArray &bytes, const QString &dir, const QSt
     qv_file out(path_in(dir, QStringLiteral("written_") + name));
     out.set_comments(in.get_comments());
     write(&out, &model);
-    return rec.count();
+    return counted(rec);
 }
 
-inline int data_run(const QByteArray &bytes, const QString &dir)
+inline outcome data_run(const QByteArray &bytes, const QString &dir)
 {
     return read_and_write(bytes, dir, QStringLiteral("data.dat"), shaper(),
                           read_data_file_330, write_data_file_330);
@@ -90,7 +108,7 @@ inline void forecast_shape(qv_model &model)
     model.assignFleetNumbers();
 }
 
-inline int forecast_run(const QByteArray &bytes, const QString &dir)
+inline outcome forecast_run(const QByteArray &bytes, const QString &dir)
 {
     return read_and_write(bytes, dir, QStringLiteral("forecast.qv"), forecast_shape,
                           read_forecast_file_330, write_forecast_file_330);
@@ -159,7 +177,7 @@ inline int take_shape(QByteArray &file, int shapes)
     return qAbs(line.mid(7).toInt() % shapes);
 }
 
-inline int control_run(const QByteArray &bytes, const QString &dir)
+inline outcome control_run(const QByteArray &bytes, const QString &dir)
 {
     const QList<shaper> shapes = control_shapes();
     QByteArray file = bytes;
@@ -176,11 +194,11 @@ inline QString no_file_chosen(QWidget *, const QString &, const QString &, const
 
 // The starter is read by the Files page of a model directory, as the
 // editor opens a model, and written back by it.
-inline int starter_run(const QByteArray &bytes, const QString &dir)
+inline outcome starter_run(const QByteArray &bytes, const QString &dir)
 {
     const QString path = path_in(dir, QStringLiteral("starter.qv"));
     if (!write_bytes(path, bytes))
-        return 0;
+        return {};
     message_recorder rec;
     file_widget::set_file_chooser(no_file_chosen);
     qv_model model;
@@ -189,19 +207,24 @@ inline int starter_run(const QByteArray &bytes, const QString &dir)
     files.new_directory(dir);
     files.read_starter_file(path);
     files.write_starter_file(path_in(dir, QStringLiteral("written_starter.qv")));
-    return rec.count();
+    return counted(rec);
 }
 
-// A whole-set input holds the starter, data, forecast and control files in
-// that order, separated by this line; a file left out is missing.
+// A whole-set input holds the starter, data, forecast and control files
+// and the side files qv3.par, ProfileValues.qv and runnumber.qv, in that
+// order, separated by this line; a file left out is missing, and so is a
+// side file left empty.
 const char file_separator[] = "\n#==== next file ====\n";
+
+enum set_file { set_starter, set_data, set_forecast, set_control, set_param, set_profile,
+                set_run_number, set_files };
 
 inline QList<QByteArray> split_files(const QByteArray &bytes)
 {
     const QByteArray separator(file_separator);
     QList<QByteArray> files;
     int from = 0;
-    while (files.count() < 3) {
+    while (files.count() < set_files - 1) {
         const int at = bytes.indexOf(separator, from);
         if (at < 0)
             break;
@@ -210,6 +233,18 @@ inline QList<QByteArray> split_files(const QByteArray &bytes)
     }
     files << bytes.mid(from);
     return files;
+}
+
+// Writes the side files the input holds into the model directory; answers
+// whether it holds a profile-values file.
+inline bool write_side_files(const QString &dir, const QList<QByteArray> &files)
+{
+    const char *const names[] = {"qv3.par", "ProfileValues.qv", "runnumber.qv"};
+    for (int file = set_param; file < files.count(); ++file) {
+        if (!files.at(file).isEmpty())
+            write_bytes(path_in(dir, QLatin1String(names[file - set_param])), files.at(file));
+    }
+    return !files.value(set_profile).isEmpty();
 }
 
 // Writes a file of the set where the starter names it, when that is inside
@@ -225,50 +260,56 @@ inline void write_named(const QString &dir, const QString &path, const QByteArra
 
 // The whole set is read as the editor opens a model directory and saved as
 // its save does, into a directory made afresh for each input.
-inline int set_run(const QByteArray &bytes, const QString &dir)
+inline outcome set_run(const QByteArray &bytes, const QString &dir)
 {
     const QString set_dir = path_in(dir, QStringLiteral("set"));
     QDir(set_dir).removeRecursively();
     if (!QDir().mkpath(set_dir))
-        return 0;
+        return {};
     const QList<QByteArray> files = split_files(bytes);
     const QString starter = path_in(set_dir, QStringLiteral("starter.qv"));
-    write_bytes(starter, files.at(0));
-    if (files.count() > 2)
-        write_bytes(path_in(set_dir, QStringLiteral("forecast.qv")), files.at(2));
+    write_bytes(starter, files.at(set_starter));
+    if (files.count() > set_forecast)
+        write_bytes(path_in(set_dir, QStringLiteral("forecast.qv")), files.at(set_forecast));
+    const bool profile = write_side_files(set_dir, files);
     file_widget::set_file_chooser(no_file_chosen);
     file_widget::set_control_file_io(read_control_file_330, write_control_file_330);
 
     // The data and control files go where the starter names them.
-    if (files.count() > 1) {
+    if (files.count() > set_data) {
         message_recorder quiet;
         qv_model model;
         file_widget probe(&model);
         probe.new_directory(set_dir);
         probe.read_starter_file(starter);
-        write_named(set_dir, probe.get_data_file(), files.at(1));
-        if (files.count() > 3)
-            write_named(set_dir, probe.get_control_file(), files.at(3));
+        write_named(set_dir, probe.get_data_file(), files.at(set_data));
+        if (files.count() > set_control)
+            write_named(set_dir, probe.get_control_file(), files.at(set_control));
     }
 
     message_recorder rec;
     qv_model model;
     file_widget page(&model);
     page.new_directory(set_dir);
+    // The starter says whether the parameter file is read; the profile
+    // values are the user's choice, made here when there are some.
+    page.set_pro_file(profile);
     page.read_files(&model);
     page.write_files();
-    return rec.count();
+    return counted(rec);
 }
 
 // A reader as the hostile-input checks run it.
 struct reader_run {
     const char *name;   // the fuzz target's and the regression folder's name
-    int (*run)(const QByteArray &, const QString &);
+    outcome (*run)(const QByteArray &, const QString &);
     // More messages than this from one input is a flood of boxes. One read
     // stops at its first problem, after at most a few capped warnings, and
     // the writer after it has capped warnings of its own; the whole set
     // adds up the readers and writers of its files and the save's questions.
     int max_messages;
+    // Whether its inputs go on to the conversion, whose count is kept.
+    bool converts = false;
 };
 
 const reader_run data{"data", data_run, 20};

@@ -4,7 +4,8 @@
 # target found a crash, a sanitizer report, an input that takes more than
 # 2 s, or an allocation above 2 GB. Every failing input is kept under
 # tests/fixtures/fuzz/<reader>/, where the regression test replays it.
-# QV_FUZZ_BUILD_DIR names another build folder.
+# QV_FUZZ_BUILD_DIR names another build folder; QV_FUZZ_TARGETS, a list of
+# target names (data, convert_control_324, ...), runs only those.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
@@ -32,7 +33,8 @@ cmake --build "$build" -j"$(nproc)" --target fuzzers
 
 fixtures=$root/tests/fixtures
 # One whole-set input (see reader_runs.h): starter, data, forecast and
-# control file, separated by one line; a file not found is left empty.
+# control file and the side files qv3.par, ProfileValues.qv and
+# runnumber.qv, separated by one line; a file not found is left empty.
 set_input() {
     local f first=1
     for f in "$@"; do
@@ -53,6 +55,20 @@ make_seeds() {
     forecast) cp -r "$fixtures/forecast/." "$out/" ;;
     data_324) cp -r "$fixtures/legacy/data/." "$out/" ;;
     forecast_324) cp -r "$fixtures/legacy/forecast/." "$out/" ;;
+    # The conversion reads each input as that file of the rich 3.24 model
+    # (see conversion_runs.h): the model's own file and the 3.24 fixtures.
+    convert_data_324)
+        cp "$fixtures/legacy/models/rich/data.dat" "$out/model-data.dat"
+        cp -r "$fixtures/legacy/data/." "$out/"
+        ;;
+    convert_control_324)
+        cp "$fixtures/legacy/models/rich/control.ctl" "$out/model-control.ctl"
+        cp -r "$fixtures/legacy/control/." "$out/"
+        ;;
+    convert_forecast_324)
+        cp "$fixtures/legacy/models/rich/forecast.qv" "$out/model-forecast.qv"
+        cp -r "$fixtures/legacy/forecast/." "$out/"
+        ;;
     starter)
         local f n=0
         while IFS= read -r f; do
@@ -79,14 +95,15 @@ make_seeds() {
         done < <(find "$fixtures/legacy/control" -name '*.ctl')
         ;;
     set)
-        # Every model directory of the fixtures as one input, and the
-        # fixture files that fit together.
+        # Every model directory of the fixtures as one input, with its side
+        # files, and the fixture files that fit together.
         local starter dir n=0
         while IFS= read -r starter; do
             dir=$(dirname "$starter")
             n=$((n + 1))
             set_input "$starter" "$(ls "$dir"/*.dat 2>/dev/null | head -1)" \
                 "$dir/forecast.qv" "$(ls "$dir"/*.ctl 2>/dev/null | head -1)" \
+                "$dir/qv3.par" "$dir/ProfileValues.qv" "$dir/runnumber.qv" \
                 >"$out/set$n-$(basename "$dir")"
         done < <(find "$fixtures" -name starter.qv)
         set_input "$fixtures/starter/starter_330.qv" "$fixtures/data/small.dat" \
@@ -108,6 +125,13 @@ readers=()
 for bin in "$build"/fuzz/fuzz_*; do
     [ -f "$bin" ] && [ -x "$bin" ] && readers+=("$(basename "$bin" | sed 's/^fuzz_//')")
 done
+if [ -n "${QV_FUZZ_TARGETS:-}" ]; then
+    chosen=()
+    for reader in "${readers[@]}"; do
+        [[ " $QV_FUZZ_TARGETS " == *" $reader "* ]] && chosen+=("$reader")
+    done
+    readers=("${chosen[@]}")
+fi
 
 pids=()
 for reader in "${readers[@]}"; do
@@ -146,10 +170,12 @@ for i in "${!readers[@]}"; do
         verdict="FAILED (exit $status)"
         failed=1
     fi
-    printf '%-9s %8s execs  cov %6s  ft %6s  corpus %5s  %s\n' \
+    printf '%-20s %8s execs  cov %6s  ft %6s  corpus %5s  %s\n' \
         "$reader" "${execs:-?}" "${cov:-?}" "${ft:-?}" "${corp:-?}" "$verdict"
+    # The conversion's targets count the inputs read whole and converted.
+    grep -o '[0-9]* of [0-9]* inputs reached the conversion' "$log" | tail -1 | sed 's/^/    /' || true
     if [ "$verdict" != ok ]; then
-        grep -E '^==[0-9]+==.*ERROR|^SUMMARY|runtime error|flood of boxes|ALARM|out-of-memory' "$log" \
+        grep -E '^==[0-9]+==.*ERROR|^SUMMARY|runtime error|flood of boxes|conversion check failed|ALARM|out-of-memory' "$log" \
             | head -5 | sed 's/^/    /' || true
         echo "    log: $log"
         mkdir -p "$fixtures/fuzz/$reader"

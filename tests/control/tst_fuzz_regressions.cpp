@@ -53,7 +53,8 @@ QString firstFile(const QDir &dir, const QString &pattern)
 }
 
 // The whole-set inputs the fuzzer is seeded with (run_fuzzers.sh): every
-// fixture directory with a starter, and fixture files that fit together.
+// fixture directory with a starter, with its side files, and fixture files
+// that fit together.
 QList<QPair<QString, QByteArray>> setSeeds()
 {
     QList<QPair<QString, QByteArray>> seeds;
@@ -63,7 +64,10 @@ QList<QPair<QString, QByteArray>> setSeeds()
         seeds.append({root.relativeFilePath(dir.path()),
                       reader_runs::set_input({starter, firstFile(dir, QStringLiteral("*.dat")),
                                               dir.filePath(QStringLiteral("forecast.qv")),
-                                              firstFile(dir, QStringLiteral("*.ctl"))})});
+                                              firstFile(dir, QStringLiteral("*.ctl")),
+                                              dir.filePath(QStringLiteral("qv3.par")),
+                                              dir.filePath(QStringLiteral("ProfileValues.qv")),
+                                              dir.filePath(QStringLiteral("runnumber.qv"))})});
     }
     const auto fixture = [&root](const char *path) { return root.filePath(QLatin1String(path)); };
     seeds.append({QStringLiteral("small files"),
@@ -84,6 +88,7 @@ class tst_fuzz_regressions : public QObject
 private slots:
     void boundedRead_data();
     void boundedRead();
+    void setSavesSideFiles();
 };
 
 void tst_fuzz_regressions::boundedRead_data()
@@ -117,11 +122,33 @@ void tst_fuzz_regressions::boundedRead()
     QVERIFY(dir.isValid());
     QElapsedTimer timer;
     timer.start();
-    const int messages = run.run(input, dir.path());
+    const int messages = run.run(input, dir.path()).messages;
     const qint64 ms = timer.elapsed();
     QVERIFY2(ms <= max_ms, qPrintable(QStringLiteral("%1 ms").arg(ms)));
     QVERIFY2(messages <= run.max_messages,
              qPrintable(QStringLiteral("%1 messages, more than %2").arg(messages).arg(run.max_messages)));
+}
+
+// The side files of a whole-set input belong to its model: read and saved
+// with it, their values kept.
+void tst_fuzz_regressions::setSavesSideFiles()
+{
+    const QDir rich(qvtest::fixture(QStringLiteral("models/rich")));
+    QStringList paths;
+    for (const char *name : {"starter.qv", "rich.dat", "forecast.qv", "rich.ctl", "qv3.par",
+                             "ProfileValues.qv", "runnumber.qv"})
+        paths << rich.filePath(QLatin1String(name));
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QCOMPARE(reader_runs::set.run(reader_runs::set_input(paths), dir.path()).messages, 0);
+
+    const QDir saved(dir.filePath(QStringLiteral("set")));
+    for (const char *name : {"qv3.par", "ProfileValues.qv"}) {
+        const QString file = QLatin1String(name);
+        QCOMPARE(qvtest::readAll(saved.filePath(file)), qvtest::readAll(rich.filePath(file)));
+    }
+    // Saved with profile values, the model counts its runs again from 0.
+    QCOMPARE(qvtest::readAll(saved.filePath(QStringLiteral("runnumber.qv"))), QByteArray("0\r\n"));
 }
 
 QTEST_MAIN(tst_fuzz_regressions)
