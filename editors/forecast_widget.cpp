@@ -39,7 +39,7 @@ forecast_widget::forecast_widget(qv_model *model, QWidget *parent)
         {ui->spinBox_fcast_recr_beg, ui->label_fcast_recr_beg_yr_ref, nullptr, false, 4},
         {ui->spinBox_fcast_recr_end, ui->label_fcast_recr_end_yr_ref, nullptr, false, 5},
     };
-    keep_form_ranges();
+    ranges.take(this);
     show_placeholders();
     create_views();
     connect_page();
@@ -54,13 +54,6 @@ forecast_widget::~forecast_widget() = default;
 qv_forecast *forecast_widget::forecast() const
 {
     return model->getForecast();
-}
-
-void forecast_widget::keep_form_ranges()
-{
-    const QList<QSpinBox *> boxes = findChildren<QSpinBox *>();
-    for (const QSpinBox *box : boxes)
-        form_ranges.insert(box, qMakePair(box->minimum(), box->maximum()));
 }
 
 // A stored option that no item holds is shown as the box's placeholder.

@@ -1,8 +1,8 @@
 #ifndef FORECAST_WIDGET_H
 #define FORECAST_WIDGET_H
 
-#include <QHash>
-#include <QPair>
+#include "form_ranges.h"
+
 #include <QString>
 #include <QVector>
 #include <QWidget>
@@ -99,7 +99,6 @@ private:
     void connect_page();
     void connect_forecast(qv_forecast *fc);
     void disconnect_forecast(qv_forecast *fc);
-    void keep_form_ranges();
     void show_placeholders();
     qv_forecast *forecast() const;
 
@@ -135,7 +134,7 @@ private:
     QVector<year_row> years;
     // The ranges the form gives the spin boxes; refresh widens a box only
     // as far as a stored value needs.
-    QHash<const QSpinBox *, QPair<int, int>> form_ranges;
+    form_ranges ranges;
     // The forecast object the direct connections go to.
     qv_forecast *connected = nullptr;
     // Held by refresh (page_fill): the editing slots then return at once.

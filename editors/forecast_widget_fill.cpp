@@ -84,13 +84,12 @@ void forecast_widget::setComboToValue(QComboBox *box, int value)
 // as the value needs, so the box shows what is stored.
 void forecast_widget::show_value(QSpinBox *box, int value, int maximum)
 {
-    box->setRange(std::min(form_ranges.value(box).first, value), std::max(maximum, value));
-    box->setValue(value);
+    form_ranges::show(box, value, ranges.minimum(box), maximum);
 }
 
 void forecast_widget::show_value(QSpinBox *box, int value)
 {
-    show_value(box, value, form_ranges.value(box).second);
+    ranges.show(box, value);
 }
 
 void forecast_widget::show_real(QLineEdit *edit, float value)
